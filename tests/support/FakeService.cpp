@@ -13,20 +13,34 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 206: return "Partial Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 413: return "Payload Too Large";
-    case 416: return "Range Not Satisfiable";
-    case 422: return "Unprocessable Entity";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 206:
+        return "Partial Content";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 413:
+        return "Payload Too Large";
+    case 416:
+        return "Range Not Satisfiable";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -70,7 +84,7 @@ std::optional<QByteArray> headerParameter(const QByteArray &value, const QByteAr
         const auto match = it.next();
         if (match.captured(1).compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
             return (match.capturedLength(2) > 0 || match.capturedStart(2) >= 0 ? match.captured(2)
-                                                                                : match.captured(3))
+                                                                               : match.captured(3))
                 .toUtf8();
     }
     return std::nullopt;
@@ -143,10 +157,10 @@ QString RecordedRequest::queryValue(const QString &name) const
 
 ScriptedAnswer ScriptedAnswer::json(int status, const Json &body)
 {
-    return json(status, json::serialize(body));
+    return jsonText(status, json::serialize(body));
 }
 
-ScriptedAnswer ScriptedAnswer::json(int status, const QByteArray &rawJson)
+ScriptedAnswer ScriptedAnswer::jsonText(int status, const QByteArray &rawJson)
 {
     return raw(status, "application/json; charset=utf-8", rawJson);
 }
@@ -277,8 +291,7 @@ void FakeService::readFrom(Connection *connection)
     if (!connection->socket)
         return;
     connection->buffer.append(connection->socket->readAll());
-    while (parseOne(connection)) {
-    }
+    while (parseOne(connection)) { }
 }
 
 bool FakeService::parseOne(Connection *connection)
@@ -294,7 +307,8 @@ bool FakeService::parseOne(Connection *connection)
         request.method = requestLine.value(0);
         request.rawTarget = requestLine.value(1);
         const qsizetype questionMark = request.rawTarget.indexOf('?');
-        const QByteArray rawPath = questionMark < 0 ? request.rawTarget : request.rawTarget.left(questionMark);
+        const QByteArray rawPath
+            = questionMark < 0 ? request.rawTarget : request.rawTarget.left(questionMark);
         request.path = QUrl::fromPercentEncoding(rawPath);
         if (questionMark >= 0)
             request.query = parseQuery(request.rawTarget.mid(questionMark + 1));
@@ -334,8 +348,9 @@ void FakeService::finishRequest(Connection *connection, RecordedRequest request)
     Q_EMIT requestReceived(request);
 
     const Handler handler = handlerFor(request);
-    ScriptedAnswer answer = handler ? handler(request)
-                                    : ScriptedAnswer::json(404, Json{{"error", "Not scripted in the test."}});
+    ScriptedAnswer answer = handler
+        ? handler(request)
+        : ScriptedAnswer::json(404, Json { { "error", "Not scripted in the test." } });
     QPointer<QTcpSocket> socket = connection->socket;
     if (answer.delayMs > 0) {
         QTimer::singleShot(answer.delayMs, this, [this, socket, request, answer] {
@@ -349,7 +364,8 @@ void FakeService::finishRequest(Connection *connection, RecordedRequest request)
 
 FakeService::Handler FakeService::handlerFor(const RecordedRequest &request) const
 {
-    const auto exact = m_handlers.constFind(QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path);
+    const auto exact
+        = m_handlers.constFind(QString::fromLatin1(request.method) + QLatin1Char(' ') + request.path);
     if (exact != m_handlers.cend())
         return *exact;
     return m_handlers.value(QStringLiteral(" ") + request.path);
@@ -383,8 +399,8 @@ void FakeService::respond(QTcpSocket *socket, const RecordedRequest &request, Sc
             } else {
                 status = 206;
                 headers.emplaceBack("Content-Range",
-                                "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
-                                    + QByteArray::number(size));
+                    "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/'
+                        + QByteArray::number(size));
                 body = body.mid(first, last - first + 1);
             }
         }

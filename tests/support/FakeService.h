@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Json.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -7,11 +9,8 @@
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
-
 #include <functional>
 #include <utility>
-
-#include "Json.h"
 
 class QTcpSocket;
 
@@ -32,13 +31,13 @@ struct MultipartPart
 struct RecordedRequest
 {
     QByteArray method;
-    QString path;                               ///< decoded path, without the query
-    QByteArray rawTarget;                       ///< the request target exactly as sent
-    QList<std::pair<QString, QString>> query;   ///< decoded, in the order sent ('+' is a space)
-    HeaderList headers;                         ///< in the order sent
-    QByteArray body;                            ///< empty when the service discards bodies
+    QString path; ///< decoded path, without the query
+    QByteArray rawTarget; ///< the request target exactly as sent
+    QList<std::pair<QString, QString>> query; ///< decoded, in the order sent ('+' is a space)
+    HeaderList headers; ///< in the order sent
+    QByteArray body; ///< empty when the service discards bodies
     qint64 bodySize = 0;
-    QList<MultipartPart> parts;                 ///< parsed when the body is multipart/form-data
+    QList<MultipartPart> parts; ///< parsed when the body is multipart/form-data
 
     /// The first header of that name (case-insensitive), or a null array.
     [[nodiscard]] QByteArray header(const QByteArray &name) const;
@@ -54,14 +53,15 @@ struct RecordedRequest
 struct ScriptedAnswer
 {
     int status = 200;
-    HeaderList headers;     ///< sent as given; Content-Length is added unless present
+    HeaderList headers; ///< sent as given; Content-Length is added unless present
     QByteArray body;
-    int delayMs = 0;        ///< wait this long before answering
-    bool drop = false;      ///< close the connection without any answer
-    bool ranges = false;    ///< honour "Range: bytes=a-b" with 206 answers
+    int delayMs = 0; ///< wait this long before answering
+    bool drop = false; ///< close the connection without any answer
+    bool ranges = false; ///< honour "Range: bytes=a-b" with 206 answers
 
     static ScriptedAnswer json(int status, const Json &body);
-    static ScriptedAnswer json(int status, const QByteArray &rawJson);
+    /// JSON text sent exactly as given (it may be malformed on purpose).
+    static ScriptedAnswer jsonText(int status, const QByteArray &rawJson);
     static ScriptedAnswer raw(int status, const QByteArray &contentType, const QByteArray &body);
     static ScriptedAnswer dropped();
     /// A file served with its type, its length and byte ranges, as a media server does.
@@ -78,6 +78,8 @@ struct ScriptedAnswer
 /// A test scripts the answer per path (and optionally per method) and reads back
 /// every request. Requests from the code under test cross a real loopback socket.
 /// Unscripted paths answer 404 with a JSON error.
+Q_DECLARE_METATYPE(ScriptedAnswer)
+
 class FakeService : public QObject
 {
     Q_OBJECT

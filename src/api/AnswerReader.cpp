@@ -1,0 +1,81 @@
+#include "AnswerReader.h"
+
+#include "ApiException.h"
+
+#include <QByteArrayList>
+#include <QStringDecoder>
+
+namespace answer {
+namespace {
+
+enum class Charset { Utf8, Ascii, Latin1 };
+
+/// Character-set names we recognise, by their registered names and aliases.
+Charset charsetNamed(const QByteArray &name)
+{
+    static const QByteArrayList utf8 = { "utf-8", "utf8", "csutf8" };
+    static const QByteArrayList ascii = { "us-ascii", "ascii", "us", "iso-ir-6", "ansi_x3.4-1968",
+        "ansi_x3.4-1986", "iso_646.irv:1991", "iso646-us", "ibm367", "cp367", "csascii" };
+    const QByteArray lower = name.trimmed().toLower();
+    if (utf8.contains(lower))
+        return Charset::Utf8;
+    if (ascii.contains(lower))
+        return Charset::Ascii;
+    return Charset::Latin1; // Latin-1 itself, and every name we do not recognise
+}
+
+Charset charsetOf(const QByteArray &contentType)
+{
+    const QByteArrayList pieces = contentType.split(';');
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QByteArray parameter = pieces[i].trimmed();
+        const qsizetype eq = parameter.indexOf('=');
+        if (eq > 0 && parameter.left(eq).trimmed().toLower() == "charset") {
+            QByteArray value = parameter.mid(eq + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+                value = value.mid(1, value.size() - 2);
+            return charsetNamed(value);
+        }
+    }
+    // An absent header counts as application/octet-stream.
+    const QByteArray mediaType = pieces.value(0).trimmed().toLower();
+    return mediaType == "application/json" ? Charset::Utf8 : Charset::Latin1;
+}
+
+} // namespace
+
+std::optional<QString> decodeBody(const QByteArray &contentType, const QByteArray &body)
+{
+    switch (charsetOf(contentType)) {
+    case Charset::Utf8: {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder(body);
+        if (decoder.hasError())
+            return std::nullopt;
+        return text;
+    }
+    case Charset::Ascii:
+        for (const char byte : body) {
+            if (static_cast<unsigned char>(byte) > 0x7F)
+                return std::nullopt;
+        }
+        return QString::fromLatin1(body);
+    case Charset::Latin1:
+        return QString::fromLatin1(body);
+    }
+    return std::nullopt;
+}
+
+Json read(int status, const QByteArray &contentType, const QByteArray &body, const QString &invalidMessage)
+{
+    const std::optional<QString> text = decodeBody(contentType, body);
+    const Json object = text ? json::parse(text->toUtf8()) : Json(Json::value_t::discarded);
+    if (!object.is_object())
+        throw ApiException(status, invalidMessage);
+    if (status >= 200 && status <= 299)
+        return object;
+    const Json &error = json::member(object, "error");
+    throw ApiException(status, error.is_null() ? QStringLiteral("HTTP %1").arg(status) : json::textOf(error));
+}
+
+} // namespace answer

@@ -1,0 +1,405 @@
+#include "Api.h"
+
+#include "AnswerReader.h"
+#include "ApiException.h"
+#include "NetworkAccess.h"
+
+#include <QCoroNetworkReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <memory>
+
+namespace {
+
+const QByteArray deviceName = "Vorsai Windows";
+const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
+const QString invalidUploadResponse = QStringLiteral("The server returned an invalid upload response.");
+
+struct ReplyDeleter
+{
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+
+/// Form encoding of one query name or value: UTF-8, percent escapes, space as "+".
+QByteArray encodeQueryComponent(const QString &text)
+{
+    return QUrl::toPercentEncoding(text).replace("%20", "+");
+}
+
+/// The status of an answer, or nothing when the request never got one.
+std::optional<int> httpStatus(const QNetworkReply &reply)
+{
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return std::nullopt;
+    return status.toInt();
+}
+
+/// The last segment of a path; backslashes separate segments too.
+QString fileNameOf(const QString &path)
+{
+    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+/// A quoted parameter value of a form-data header, escaped as browsers do.
+QByteArray quotedParameter(const QString &value)
+{
+    QByteArray bytes = value.toUtf8();
+    bytes.replace('"', "%22").replace('\r', "%0D").replace('\n', "%0A");
+    return '"' + bytes + '"';
+}
+
+QHttpPart fieldPart(const QString &name, const QString &value)
+{
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=" + quotedParameter(name));
+    part.setBody(value.toUtf8());
+    return part;
+}
+
+/// A file part whose bytes are read from disk while the request is sent.
+QHttpPart filePart(const QString &name, const QString &path, QHttpMultiPart *owner)
+{
+    auto *file = new QFile(path, owner);
+    if (!file->open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("Could not read %1: %2").arg(path, file->errorString()).toStdString());
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition",
+        "form-data; name=" + quotedParameter(name) + "; filename=" + quotedParameter(fileNameOf(path)));
+    part.setRawHeader("Content-Type", "application/octet-stream");
+    part.setBodyDevice(file);
+    return part;
+}
+
+bool isBlank(const std::optional<QString> &text)
+{
+    return !text || text->trimmed().isEmpty();
+}
+
+} // namespace
+
+Api::Api(const QUrl &baseUrl, QObject *parent)
+    : QObject(parent)
+    , m_baseUrl(baseUrl.adjusted(QUrl::StripTrailingSlash))
+    , m_network(network::createManager(this))
+{ }
+
+void Api::setAccessToken(const QString &token)
+{
+    if (token == m_accessToken)
+        return;
+    m_accessToken = token;
+    Q_EMIT tokensChanged();
+}
+
+void Api::setRefreshToken(const QString &token)
+{
+    if (token == m_refreshToken)
+        return;
+    m_refreshToken = token;
+    Q_EMIT tokensChanged();
+}
+
+QUrl Api::endpointUrl(const QString &endpoint, const std::optional<QueryItems> &query) const
+{
+    QByteArray address = m_baseUrl.toEncoded() + "/api/v1/" + QUrl::toPercentEncoding(endpoint, "./");
+    if (query) {
+        QByteArrayList pairs;
+        for (const auto &[name, value] : *query)
+            pairs.append(encodeQueryComponent(name) + '=' + encodeQueryComponent(value));
+        address += '?' + pairs.join('&');
+    }
+    return QUrl::fromEncoded(address, QUrl::StrictMode);
+}
+
+void Api::addAuthorization(QNetworkRequest &request) const
+{
+    if (!m_accessToken.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
+}
+
+QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
+{
+    QNetworkRequest request(endpointUrl(endpoint, options.query));
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("X-Device-Name", deviceName);
+    request.setRawHeader("Content-Type", "application/json; charset=utf-8");
+    if (options.auth)
+        addAuthorization(request);
+
+    ReplyPtr reply;
+    if (options.method == "POST")
+        reply.reset(m_network->post(request, json::serialize(options.body.value_or(Json::object()))));
+    else
+        reply.reset(m_network->get(request));
+    co_await reply.get();
+
+    const std::optional<int> status = httpStatus(*reply);
+    if (!status)
+        throw TransportError(reply->errorString());
+    co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+        reply->readAll(), invalidResponse);
+}
+
+QCoro::Task<Json> Api::post(QString endpoint, Json body, bool auth)
+{
+    return call(std::move(endpoint), { .auth = auth, .body = std::move(body), .method = "POST" });
+}
+
+// ---- Session ---------------------------------------------------------------
+
+QCoro::Task<Json> Api::login(QString identity, QString password, QString twoFactorCode)
+{
+    return post(QStringLiteral("login.php"),
+        { { "identity", identity.toStdString() }, { "password", password.toStdString() },
+            { "two_factor_code", twoFactorCode.toStdString() } },
+        false);
+}
+
+QCoro::Task<Json> Api::refresh()
+{
+    return post(QStringLiteral("refresh.php"), { { "refresh_token", m_refreshToken.toStdString() } }, false);
+}
+
+QCoro::Task<Json> Api::logout()
+{
+    return post(QStringLiteral("logout.php"), Json::object());
+}
+
+QUrl Api::socialStartUrl(const QString &provider, const QString &callback) const
+{
+    return endpointUrl(QStringLiteral("social-start.php"),
+        QueryItems { { QStringLiteral("provider"), provider }, { QStringLiteral("callback"), callback } });
+}
+
+QCoro::Task<Json> Api::socialExchange(QString code)
+{
+    return post(QStringLiteral("social-exchange.php"), { { "code", code.toStdString() } }, false);
+}
+
+QCoro::Task<Json> Api::me()
+{
+    return call(QStringLiteral("me.php"), {});
+}
+
+// ---- Browsing --------------------------------------------------------------
+
+QCoro::Task<Json> Api::home()
+{
+    return call(QStringLiteral("home.php"), {});
+}
+
+QCoro::Task<Json> Api::discover()
+{
+    return call(QStringLiteral("feed.php"),
+        { .query = QueryItems { { QStringLiteral("limit"), QStringLiteral("50") } } });
+}
+
+QCoro::Task<Json> Api::trending()
+{
+    return call(QStringLiteral("trending.php"),
+        { .query = QueryItems { { QStringLiteral("limit"), QStringLiteral("50") } } });
+}
+
+QCoro::Task<Json> Api::search(QString text)
+{
+    return call(QStringLiteral("search.php"),
+        { .query = QueryItems {
+              { QStringLiteral("q"), text }, { QStringLiteral("limit"), QStringLiteral("30") } } });
+}
+
+QCoro::Task<Json> Api::track(qint64 trackId)
+{
+    return call(QStringLiteral("track.php"),
+        { .query = QueryItems { { QStringLiteral("id"), QString::number(trackId) } } });
+}
+
+QCoro::Task<Json> Api::like(qint64 trackId, bool active)
+{
+    return post(QStringLiteral("like.php"), { { "track_id", trackId }, { "active", active } });
+}
+
+QCoro::Task<Json> Api::repost(qint64 trackId, bool active)
+{
+    return post(QStringLiteral("repost.php"), { { "track_id", trackId }, { "active", active } });
+}
+
+QCoro::Task<Json> Api::comment(qint64 trackId, QString text)
+{
+    return post(QStringLiteral("comment.php"), { { "track_id", trackId }, { "body", text.toStdString() } });
+}
+
+QCoro::Task<Json> Api::profile(qint64 userId)
+{
+    return call(QStringLiteral("profile.php"),
+        { .query = QueryItems { { QStringLiteral("id"), QString::number(userId) } } });
+}
+
+QCoro::Task<Json> Api::follow(qint64 userId, bool active)
+{
+    return post(QStringLiteral("follow.php"), { { "user_id", userId }, { "active", active } });
+}
+
+// ---- Library and playlists -------------------------------------------------
+
+QCoro::Task<Json> Api::library()
+{
+    return call(QStringLiteral("library.php"), {});
+}
+
+QCoro::Task<Json> Api::recordListen(qint64 trackId)
+{
+    return post(QStringLiteral("library.php"), { { "track_id", trackId } });
+}
+
+QCoro::Task<Json> Api::createPlaylist(QString title, QString visibility)
+{
+    return post(QStringLiteral("playlists.php"),
+        { { "action", "create" }, { "title", title.toStdString() },
+            { "visibility", visibility.toStdString() } });
+}
+
+QCoro::Task<Json> Api::playlist(qint64 playlistId)
+{
+    return call(QStringLiteral("playlists.php"),
+        { .query = QueryItems { { QStringLiteral("id"), QString::number(playlistId) } } });
+}
+
+QCoro::Task<Json> Api::playlistAction(QString action, qint64 playlistId, std::optional<qint64> trackId)
+{
+    Json body = { { "action", action.toStdString() }, { "playlist_id", playlistId } };
+    if (trackId)
+        body["track_id"] = *trackId;
+    return post(QStringLiteral("playlists.php"), std::move(body));
+}
+
+// ---- Messages and notifications ---------------------------------------------
+
+QCoro::Task<Json> Api::messages()
+{
+    return call(QStringLiteral("messages.php"), {});
+}
+
+QCoro::Task<Json> Api::conversation(qint64 conversationId)
+{
+    return call(QStringLiteral("conversation.php"),
+        { .query = QueryItems { { QStringLiteral("id"), QString::number(conversationId) } } });
+}
+
+QCoro::Task<Json> Api::sendMessage(qint64 userId, QString text)
+{
+    return post(
+        QStringLiteral("send-message.php"), { { "user_id", userId }, { "body", text.toStdString() } });
+}
+
+QCoro::Task<Json> Api::notifications()
+{
+    return call(QStringLiteral("notifications.php"), {});
+}
+
+QCoro::Task<Json> Api::markNotificationRead(qint64 notificationId)
+{
+    return post(QStringLiteral("notifications.php"), { { "id", notificationId } });
+}
+
+QCoro::Task<Json> Api::markAllNotificationsRead()
+{
+    return post(QStringLiteral("notifications.php"), Json::object());
+}
+
+// ---- Account ---------------------------------------------------------------
+
+QCoro::Task<Json> Api::account()
+{
+    return call(QStringLiteral("account.php"), {});
+}
+
+QCoro::Task<Json> Api::updateAccount(QString displayName, QString bio, QString email)
+{
+    return post(QStringLiteral("account.php"),
+        { { "action", "update_profile" }, { "display_name", displayName.toStdString() },
+            { "bio", bio.toStdString() }, { "email", email.toStdString() } });
+}
+
+QCoro::Task<Json> Api::deactivateAccount(QString password)
+{
+    return post(QStringLiteral("account.php"),
+        { { "action", "deactivate" }, { "password", password.toStdString() } });
+}
+
+QCoro::Task<Json> Api::security()
+{
+    return call(QStringLiteral("security.php"), {});
+}
+
+QCoro::Task<Json> Api::securityAction(QString action, Json extra)
+{
+    Json body = { { "action", action.toStdString() } };
+    if (extra.is_object()) {
+        for (auto &[key, value] : extra.items())
+            body[key] = value;
+    }
+    return post(QStringLiteral("security.php"), std::move(body));
+}
+
+QCoro::Task<Json> Api::verification()
+{
+    return call(QStringLiteral("verification.php"), {});
+}
+
+QCoro::Task<Json> Api::requestVerification(QString reason)
+{
+    return post(QStringLiteral("verification.php"), { { "reason", reason.toStdString() } });
+}
+
+// ---- Release and upload ----------------------------------------------------
+
+QCoro::Task<Json> Api::checkWindowsUpdate()
+{
+    return call(QStringLiteral("windows-update.php"), { .auth = false });
+}
+
+QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
+{
+    if (!QFileInfo(upload.audioPath).isFile())
+        throw ApiException(0, QStringLiteral("The selected audio file no longer exists."));
+    const bool withCover = !isBlank(upload.coverPath);
+    if (withCover && !QFileInfo(*upload.coverPath).isFile())
+        throw ApiException(0, QStringLiteral("The selected cover artwork no longer exists."));
+
+    auto multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    multiPart->append(fieldPart(QStringLiteral("title"), upload.title));
+    multiPart->append(fieldPart(QStringLiteral("description"), upload.description));
+    multiPart->append(fieldPart(QStringLiteral("genre"), upload.genre));
+    multiPart->append(fieldPart(QStringLiteral("tags"), upload.tags));
+    multiPart->append(fieldPart(QStringLiteral("visibility"), upload.visibility));
+    multiPart->append(fieldPart(QStringLiteral("track_type"), upload.trackType));
+    multiPart->append(fieldPart(QStringLiteral("downloads_enabled"),
+        upload.downloadsEnabled ? QStringLiteral("1") : QStringLiteral("0")));
+    multiPart->append(filePart(QStringLiteral("audio"), upload.audioPath, multiPart.get()));
+    if (withCover)
+        multiPart->append(filePart(QStringLiteral("cover"), *upload.coverPath, multiPart.get()));
+
+    QNetworkRequest request(endpointUrl(QStringLiteral("upload.php")));
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("X-Device-Name", deviceName);
+    addAuthorization(request);
+
+    ReplyPtr reply(m_network->post(request, multiPart.get()));
+    multiPart.release()->setParent(reply.get()); // the parts are read until the reply ends
+    connect(reply.get(), &QNetworkReply::uploadProgress, this, &Api::uploadProgress);
+    co_await reply.get();
+
+    const std::optional<int> status = httpStatus(*reply);
+    if (!status)
+        throw ApiException(0, QStringLiteral("Could not connect to Vorsai to upload the track."));
+    co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+        reply->readAll(), invalidUploadResponse);
+}

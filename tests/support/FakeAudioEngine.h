@@ -1,0 +1,81 @@
+#pragma once
+
+#include "AudioEngine.h"
+
+#include <QStringList>
+
+/// @brief An audio engine without sound for tests: it records every call in
+/// order ("open <url>", "play", "pause", "seek <ms>", "stop", "volume <v>",
+/// "mute <true|false>") and answers like a real engine that loads instantly.
+/// A test drives the rest (duration, progress, the end of a file, failures).
+class FakeAudioEngine : public AudioEngine
+{
+    Q_OBJECT
+
+public:
+    using AudioEngine::AudioEngine;
+
+    QStringList calls;
+
+    QCoro::Task<> open(QUrl url) override
+    {
+        calls << QStringLiteral("open ") + url.toString();
+        reportCompleted(false);
+        reportPosition(Duration { 0 });
+        reportPlaying(true);
+        co_return;
+    }
+    void play() override
+    {
+        calls << QStringLiteral("play");
+        if (isCompleted()) {
+            reportCompleted(false);
+            reportPosition(Duration { 0 });
+        }
+        reportPlaying(true);
+    }
+    void pause() override
+    {
+        calls << QStringLiteral("pause");
+        reportPlaying(false);
+    }
+    void seek(std::chrono::milliseconds position) override
+    {
+        calls << QStringLiteral("seek %1").arg(position.count());
+        reportCompleted(false);
+        reportPosition(position);
+    }
+    QCoro::Task<> stop() override
+    {
+        calls << QStringLiteral("stop");
+        reportPlaying(false);
+        reportCompleted(false);
+        reportPosition(Duration { 0 });
+        reportDuration(Duration { 0 });
+        co_return;
+    }
+    void setVolume(double percent) override { calls << QStringLiteral("volume %1").arg(percent); }
+    void setMuted(bool muted) override
+    {
+        calls << QStringLiteral("mute %1").arg(muted ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
+    // What a real engine learns from the media.
+    using AudioEngine::reportDuration;
+    using AudioEngine::reportPlaying;
+    using AudioEngine::reportPosition;
+
+    /// The loaded file plays to its end and rests there, paused.
+    void finishMedia()
+    {
+        reportPosition(duration());
+        reportPlaying(false);
+        reportCompleted(true);
+    }
+    /// The loaded file turns out to be unplayable.
+    void fail(const QString &reason)
+    {
+        reportPlaying(false);
+        Q_EMIT failed(reason);
+    }
+};

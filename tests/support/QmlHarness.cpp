@@ -1,0 +1,75 @@
+#include "QmlHarness.h"
+
+#include <QFontDatabase>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
+
+namespace {
+
+void loadIconFont()
+{
+    static const bool loaded = [] {
+        const int id
+            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/MaterialIcons-Regular.ttf"));
+        if (id < 0)
+            qWarning("QmlHarness: the icon font is not in the resources");
+        return id >= 0;
+    }();
+    Q_UNUSED(loaded);
+}
+
+} // namespace
+
+QmlHarness::QmlHarness()
+{
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    // The offscreen platform has no GPU; the software scene graph draws everything.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    loadIconFont();
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_window = std::make_unique<QQuickWindow>();
+}
+
+QmlHarness::~QmlHarness()
+{
+    delete m_root;
+    m_window.reset();
+    m_engine.reset();
+}
+
+QQuickItem *QmlHarness::create(const QByteArray &qml, const QVariantMap &properties, QSize size)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Harnessed.qml")));
+    QObject *object = component.createWithInitialProperties(properties);
+    if (!object) {
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
+        return nullptr;
+    }
+    delete m_root;
+    m_root = qobject_cast<QQuickItem *>(object);
+    if (!m_root) {
+        delete object;
+        qWarning("QmlHarness: the component is not an item");
+        return nullptr;
+    }
+    m_window->resize(size);
+    m_root->setParentItem(m_window->contentItem());
+    m_root->setWidth(size.width());
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        qWarning("QmlHarness: the window was not exposed");
+    return m_root;
+}
+
+void QmlHarness::click(QQuickItem *item, std::optional<QPointF> at)
+{
+    const QPointF local = at.value_or(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+}

@@ -1,0 +1,171 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Api.h"
+#include "ApiException.h"
+#include "FakeService.h"
+#include "TaskRunner.h"
+
+class UploadTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    FakeService *m_service = nullptr;
+    Api *m_api = nullptr;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    TrackUpload upload(const QString &audioPath, std::optional<QString> coverPath = {})
+    {
+        return TrackUpload{.audioPath = audioPath,
+                           .coverPath = std::move(coverPath),
+                           .title = QStringLiteral("Sunrise Édit"),
+                           .description = QString(),
+                           .genre = QStringLiteral("House"),
+                           .tags = QStringLiteral("deep, warm"),
+                           .visibility = QStringLiteral("unlisted"),
+                           .trackType = QStringLiteral("edit"),
+                           .downloadsEnabled = false};
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = new FakeService(this);
+        m_api = new Api(m_service->baseUrl(), this);
+        m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})"));
+    }
+    void cleanup()
+    {
+        delete m_api;
+        delete m_service;
+    }
+
+    void sendsFieldsAndFilesInOrder()
+    {
+        const QByteArray audio = QByteArray("RIFF") + QByteArray(70000, '\x5A') + QByteArray("\r\n--end", 7);
+        const QString audioPath = writeFile("set one.wav", audio);
+        const QString coverPath = writeFile("cover.png", "\x89PNG-bytes");
+        m_api->setAccessToken("tok");
+        const Json answer = testing::wait(m_api->uploadTrack(upload(audioPath, coverPath)));
+        QCOMPARE(json::textOf(answer["message"]), QStringLiteral("Uploaded."));
+
+        const RecordedRequest request = m_service->requests().first();
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.path, FakeService::apiPath("upload.php"));
+        QCOMPARE(request.header("Accept"), QByteArray("application/json"));
+        QCOMPARE(request.header("X-Device-Name"), QByteArray("Vorsai Windows"));
+        QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok"));
+        QVERIFY(request.header("Content-Type").startsWith("multipart/form-data; boundary="));
+
+        QStringList names;
+        for (const MultipartPart &part : request.parts)
+            names.append(QString::fromUtf8(part.name));
+        QCOMPARE(names, QStringList({"title", "description", "genre", "tags", "visibility", "track_type",
+                                     "downloads_enabled", "audio", "cover"}));
+        QCOMPARE(QString::fromUtf8(request.parts[0].data), QStringLiteral("Sunrise Édit"));
+        QCOMPARE(request.parts[1].data, QByteArray()); // empty fields are still sent
+        QCOMPARE(request.parts[5].data, QByteArray("edit"));
+        QCOMPARE(request.parts[6].data, QByteArray("0"));
+        QVERIFY(!request.parts[6].hasFileName);
+        QCOMPARE(request.parts[7].fileName, QByteArray("set one.wav"));
+        QCOMPARE(request.parts[7].contentType, QByteArray("application/octet-stream"));
+        QCOMPARE(request.parts[7].data, audio);
+        QCOMPARE(request.parts[8].fileName, QByteArray("cover.png"));
+        QCOMPARE(request.parts[8].data, QByteArray("\x89PNG-bytes"));
+    }
+
+    void blankCoverSendsNoCoverAndIsNotChecked()
+    {
+        const QString audioPath = writeFile("a.mp3", "ID3");
+        TrackUpload request = upload(audioPath, QStringLiteral("   "));
+        request.downloadsEnabled = true;
+        testing::wait(m_api->uploadTrack(request));
+        const QList<MultipartPart> parts = m_service->requests().first().parts;
+        QCOMPARE(parts.size(), 8);
+        QCOMPARE(parts.last().name, QByteArray("audio"));
+        QCOMPARE(parts[6].data, QByteArray("1"));
+        QVERIFY(!m_service->requests().first().hasHeader("Authorization"));
+    }
+
+    void backslashesSeparateTheFileName()
+    {
+        const QString audioPath = writeFile(QStringLiteral("C:\\Users\\dj\\mix.flac"), "fLaC");
+        testing::wait(m_api->uploadTrack(upload(audioPath)));
+        QCOMPARE(m_service->requests().first().parts.at(7).fileName, QByteArray("mix.flac"));
+    }
+
+    void localFailures_data()
+    {
+        QTest::addColumn<bool>("audioExists");
+        QTest::addColumn<QString>("cover");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("audio gone") << false << QString() << "The selected audio file no longer exists.";
+        QTest::newRow("cover gone") << true << QStringLiteral("gone.png")
+                                    << "The selected cover artwork no longer exists.";
+    }
+    void localFailures()
+    {
+        QFETCH(bool, audioExists);
+        QFETCH(QString, cover);
+        QFETCH(QString, message);
+        const QString audioPath = audioExists ? writeFile("a.mp3", "ID3") : m_dir.filePath("deleted.mp3");
+        const auto failure = testing::failureOf<ApiException>(
+            m_api->uploadTrack(upload(audioPath, cover.isEmpty() ? std::nullopt
+                                                                 : std::optional(m_dir.filePath(cover)))));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), 0);
+        QCOMPARE(failure->message(), message);
+        QTest::qWait(50);
+        QCOMPARE(m_service->requests().size(), 0);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("413 HTML from a proxy")
+            << ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>") << 413
+            << "The server returned an invalid upload response.";
+        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})") << 422
+                                        << "Unsupported audio.";
+        QTest::newRow("500 without error") << ScriptedAnswer::jsonText(500, "{}") << 500 << "HTTP 500";
+        QTest::newRow("dropped") << ScriptedAnswer::dropped() << 0
+                                 << "Could not connect to Vorsai to upload the track.";
+    }
+    void answers()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        m_service->onApi("upload.php", answer);
+        const auto failure = testing::failureOf<ApiException>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), status);
+        QCOMPARE(failure->message(), message);
+    }
+
+    void noServiceIsStatusZero()
+    {
+        const QUrl base = m_service->baseUrl();
+        m_service->close();
+        Api api(base);
+        const auto failure = testing::failureOf<ApiException>(api.uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), 0);
+        QCOMPARE(failure->message(), QStringLiteral("Could not connect to Vorsai to upload the track."));
+    }
+};
+
+QTEST_GUILESS_MAIN(UploadTest)
+#include "test_upload.moc"
