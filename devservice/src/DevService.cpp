@@ -1,0 +1,146 @@
+#include "DevService.h"
+
+#include "Backend.h"
+#include "Crypto.h"
+#include "Totp.h"
+#include "demo/DemoContent.h"
+#include "http/ApiRouter.h"
+#include "http/Endpoints.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <iostream>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// JSON requests are small; only the upload may be large, and it has its own limit.
+constexpr std::uint64_t maxJsonBody = 1024 * 1024;
+
+std::string urlHost(const std::string &host)
+{
+    // A wildcard address is reached through loopback on this machine.
+    if (host == "0.0.0.0")
+        return "127.0.0.1";
+    if (host == "::")
+        return "[::1]";
+    return host.find(':') != std::string::npos ? "[" + host + "]" : host;
+}
+
+std::string fallbackMessage(int status)
+{
+    switch (status) {
+    case 400: return "The request is malformed.";
+    case 404: return "Not found.";
+    case 411: return "The request needs a Content-Length.";
+    case 413: return "The request is too large.";
+    case 416: return "The requested range is not valid.";
+    default: return "HTTP " + std::to_string(status);
+    }
+}
+
+std::uint64_t declaredLength(const httplib::Request &request)
+{
+    const std::string value = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    std::from_chars(value.data(), value.data() + value.size(), length);
+    return length;
+}
+
+bool isUpload(const httplib::Request &request) { return request.path == std::string(ApiRouter::prefix) + "upload.php"; }
+
+} // namespace
+
+DevService::DevService(const Options &options)
+{
+    crypto::initialise();
+    totp::initialise();
+    m_backend = std::make_unique<Backend>(options);
+    if (options.seedDemo)
+        demo::seedIfNew(*m_backend);
+    m_server = std::make_unique<httplib::Server>();
+    configure();
+}
+
+DevService::~DevService() { stop(); }
+
+const std::string &DevService::baseUrl() const { return m_backend->views.baseUrl(); }
+
+void DevService::configure()
+{
+    auto &server = *m_server;
+    // Body sizes are checked per route: JSON below, the upload while it streams.
+    server.set_payload_max_length(std::numeric_limits<std::size_t>::max());
+    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {
+        if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
+            return httplib::Server::HandlerResponse::Unhandled;
+        if (request.has_header("Transfer-Encoding")) {
+            sendError(response, 411, "Send the request body with a Content-Length.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (declaredLength(request) > maxJsonBody) {
+            sendError(response, 413, "The request body is too large.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
+        if (response.body.empty())
+            sendError(response, response.status, fallbackMessage(response.status));
+    });
+    server.set_exception_handler([](const httplib::Request &request, httplib::Response &response,
+                                    std::exception_ptr failure) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception &error) {
+            std::cerr << "error: " << request.method << " " << request.path << ": " << error.what() << std::endl;
+        }
+        sendError(response, 500, "Something went wrong on the development service.");
+    });
+    if (m_backend->options.logRequests) {
+        // The path only: queries and bodies may carry codes, and are not logged.
+        server.set_logger([](const httplib::Request &request, const httplib::Response &response) {
+            std::cerr << request.remote_addr << " \"" << request.method << " " << request.path << "\" "
+                      << response.status << std::endl;
+        });
+    }
+
+    m_router = std::make_unique<ApiRouter>(server, *m_backend);
+    auto &router = *m_router;
+    addSessionEndpoints(router);
+    addBrowseEndpoints(router);
+    addLibraryEndpoints(router);
+    addMessageEndpoints(router);
+    addAccountEndpoints(router);
+    addUploadEndpoint(router);
+    addReleaseEndpoint(router);
+    router.refuseOtherMethods();
+    addSocialSignInPages(router);
+    addMediaFiles(router);
+    addWebsitePages(router);
+}
+
+void DevService::start()
+{
+    const auto &options = m_backend->options;
+    if (options.port == 0) {
+        m_port = m_server->bind_to_any_port(options.host);
+    } else {
+        m_port = m_server->bind_to_port(options.host, options.port) ? options.port : -1;
+    }
+    if (m_port <= 0)
+        throw std::runtime_error("Cannot listen on " + options.host + " port " + std::to_string(options.port)
+                                 + " (is another program using it?)");
+    m_backend->views.setBaseUrl("http://" + urlHost(options.host) + ":" + std::to_string(m_port));
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+}
+
+void DevService::stop()
+{
+    if (m_server)
+        m_server->stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// How the service runs; every field has a command-line option.
+struct Options
+{
+    std::string host = "127.0.0.1";
+    int port = 8642; ///< 0 asks the system for a free port
+    std::filesystem::path dataDir;
+    std::int64_t accessTtlSeconds = 3600;
+    std::int64_t maxUploadMb = 200;
+    std::string latestVersion = "1.8.0";
+    bool allowRemote = false; ///< serve on an address other machines can reach
+    bool seedDemo = true;     ///< create the demo content in a new data folder
+    bool logRequests = true;
+
+    [[nodiscard]] std::uint64_t maxUploadBytes() const
+    {
+        return static_cast<std::uint64_t>(maxUploadMb) * 1024 * 1024;
+    }
+};
+
+/// The result of reading the command line: options to run with, or a text to
+/// print and an exit code (for --help, --version and mistakes).
+struct ParsedOptions
+{
+    std::optional<Options> options;
+    std::string message;
+    int exitCode = 0;
+};
+
+[[nodiscard]] ParsedOptions parseOptions(const std::vector<std::string> &arguments);
+
+/// The folder used without --data: $XDG_DATA_HOME/vorsai-devservice, else
+/// ~/.local/share/vorsai-devservice.
+[[nodiscard]] std::filesystem::path defaultDataDir();
+
+/// True for 127.0.0.0/8, ::1 and "localhost".
+[[nodiscard]] bool isLoopbackHost(const std::string &host);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Backend;
+
+/// The demo catalogue: artists, tracks with generated audio and artwork, and
+/// the social activity around them, created once in a new data folder.
+namespace demo {
+
+constexpr const char *plainAccount = "demo";
+constexpr const char *twoFactorAccount = "demo2fa";
+constexpr const char *password = "vorsai-demo";
+
+/// Fills an empty database with the demo content; does nothing when the
+/// folder was set up before.
+void seedIfNew(Backend &backend);
+
+/// Lines that tell a developer how to sign in to the demo accounts as they
+/// are now (a changed password or switched-off two-factor is reported as such).
+[[nodiscard]] std::vector<std::string> describeAccounts(Backend &backend);
+
+} // namespace demo
