@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
-#include <QTest>
+#include "TaskRunner.h"
 #include <QTimer>
 #include <QUrlQuery>
 
@@ -259,7 +259,7 @@ QList<RecordedRequest> FakeService::requestsTo(const QString &path) const
 
 bool FakeService::waitForRequests(int n, int timeoutMs)
 {
-    return QTest::qWaitFor([&] { return m_requests.size() >= n; }, timeoutMs);
+    return testing::spinUntil([&] { return m_requests.size() >= n; }, timeoutMs);
 }
 
 void FakeService::close()
