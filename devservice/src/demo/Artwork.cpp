@@ -159,7 +159,7 @@ void shards(Canvas &canvas, const Colour &ink)
 
 void drawCover(const std::filesystem::path &file, std::uint32_t seed)
 {
-    Canvas canvas(480, 480, seed);
+    Canvas canvas(400, 400, seed);
     const double baseHue = canvas.uniform(0, 1);
     canvas.gradient(baseHue);
     const auto ink = hue(std::fmod(baseHue + 0.5, 1.0), 1.0);

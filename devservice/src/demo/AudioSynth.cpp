@@ -21,6 +21,40 @@ constexpr double twoPi = 6.283185307179586;
 
 double noteFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
 
+/// sin(2π·cycles) from a table: the voices call it millions of times, and a
+/// demo loop does not need libm's precision.
+double fastSine(double cycles)
+{
+    static const auto table = [] {
+        std::array<float, 4096> values {};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = static_cast<float>(std::sin(twoPi * static_cast<double>(i) / values.size()));
+        return values;
+    }();
+    const double wrapped = cycles - std::floor(cycles);
+    return table[static_cast<std::size_t>(wrapped * table.size()) & (table.size() - 1)];
+}
+
+/// An exponential decay computed by one multiplication per sample.
+class Decay
+{
+public:
+    explicit Decay(double perSecond)
+        : m_factor(std::exp(-perSecond / sampleRate))
+    {
+    }
+    double next()
+    {
+        const double value = m_level;
+        m_level *= m_factor;
+        return value;
+    }
+
+private:
+    double m_factor;
+    double m_level = 1.0;
+};
+
 /// A minor-key progression, i–VI–III–VII, as semitone offsets of each chord's root and its triad.
 constexpr std::array<int, 4> progression = {0, 8, 3, 10};
 constexpr std::array<std::array<int, 3>, 4> triads = {{{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}}};
@@ -47,12 +81,19 @@ public:
         return triads[static_cast<std::size_t>(time / barSeconds()) % triads.size()];
     }
 
-    double noise() { return std::uniform_real_distribution<double>(-1.0, 1.0)(m_random); }
+    /// White noise from a xorshift generator, much cheaper than a distribution per sample.
+    double noise()
+    {
+        m_noiseState ^= m_noiseState << 13;
+        m_noiseState ^= m_noiseState >> 17;
+        m_noiseState ^= m_noiseState << 5;
+        return static_cast<double>(m_noiseState) / 2147483648.0 - 1.0;
+    }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
 
     /// Adds `voice(t)` for t from 0 to `duration` seconds, starting at `start`.
     template<class Voice>
-    void add(double start, double duration, double gain, Voice voice)
+    void add(double start, double duration, double gain, Voice &&voice)
     {
         const auto first = static_cast<std::size_t>(start * sampleRate);
         const auto count = static_cast<std::size_t>(duration * sampleRate);
@@ -62,36 +103,34 @@ public:
 
     void kick(double at)
     {
-        add(at, 0.35, 0.9, [](double t) {
-            const double phase = twoPi * (45.0 * t + 9.0 * (1.0 - std::exp(-t * 30.0)));
-            return std::sin(phase) * std::exp(-t * 9.0);
+        add(at, 0.35, 0.9, [sweep = Decay(30.0), level = Decay(9.0)](double t) mutable {
+            return fastSine(45.0 * t + 9.0 * (1.0 - sweep.next())) * level.next();
         });
     }
 
     void snare(double at)
     {
-        add(at, 0.25, 0.35, [this](double t) {
-            return (0.7 * noise() + 0.5 * std::sin(twoPi * 185.0 * t)) * std::exp(-t * 18.0);
+        add(at, 0.25, 0.35, [this, level = Decay(18.0)](double t) mutable {
+            return (0.7 * noise() + 0.5 * fastSine(185.0 * t)) * level.next();
         });
     }
 
     void hat(double at, double gain)
     {
-        double previous = 0;
-        add(at, 0.06, gain, [this, &previous](double t) {
+        add(at, 0.06, gain, [this, previous = 0.0, level = Decay(70.0)](double) mutable {
             const double white = noise();
             const double high = white - previous; // a first difference keeps only the hiss
             previous = white;
-            return high * std::exp(-t * 70.0);
+            return high * level.next();
         });
     }
 
     void bassNote(double at, double duration, double note)
     {
         const double frequency = noteFrequency(note);
-        double smoothed = 0;
-        add(at, duration, 0.35, [frequency, duration, &smoothed](double t) {
-            const double saw = 2.0 * std::fmod(frequency * t, 1.0) - 1.0;
+        add(at, duration, 0.35, [frequency, duration, smoothed = 0.0](double t) mutable {
+            const double cycles = frequency * t;
+            const double saw = 2.0 * (cycles - std::floor(cycles)) - 1.0;
             smoothed += 0.12 * (saw - smoothed);
             return smoothed * std::min(1.0, t * 200.0) * std::min(1.0, (duration - t) * 40.0);
         });
@@ -100,9 +139,10 @@ public:
     void pluck(double at, double note, double gain)
     {
         const double frequency = noteFrequency(note);
-        add(at, 0.5, gain, [frequency](double t) {
-            const double triangle = 2.0 * std::fabs(2.0 * std::fmod(frequency * t, 1.0) - 1.0) - 1.0;
-            return triangle * std::exp(-t * 7.0);
+        add(at, 0.5, gain, [frequency, level = Decay(7.0)](double t) mutable {
+            const double cycles = frequency * t;
+            const double triangle = 2.0 * std::fabs(2.0 * (cycles - std::floor(cycles)) - 1.0) - 1.0;
+            return triangle * level.next();
         });
     }
 
@@ -110,8 +150,8 @@ public:
     {
         const double frequency = noteFrequency(note);
         add(at, duration, gain, [frequency, duration](double t) {
-            const double tone = std::sin(twoPi * frequency * t) + 0.5 * std::sin(twoPi * frequency * 1.005 * t)
-                + 0.25 * std::sin(twoPi * frequency * 2.0 * t);
+            const double tone = fastSine(frequency * t) + 0.5 * fastSine(frequency * 1.005 * t)
+                + 0.25 * fastSine(frequency * 2.0 * t);
             const double envelope = std::min({1.0, t / 0.6, (duration - t) / 0.6});
             return tone * std::max(0.0, envelope);
         });
@@ -140,6 +180,7 @@ private:
     PieceSpec m_spec;
     std::vector<float> m_samples;
     std::mt19937 m_random;
+    std::uint32_t m_noiseState = 2463534242U;
 };
 
 void drums(Mixer &mix, bool broken)
@@ -194,9 +235,9 @@ void drone(Mixer &mix)
 {
     const double frequency = noteFrequency(mix.spec().rootNote);
     mix.add(0, mix.length(), 0.5, [frequency](double t) {
-        const double swell = 0.6 + 0.4 * std::sin(twoPi * 0.1 * t);
-        return swell * (std::sin(twoPi * frequency * t) + 0.6 * std::sin(twoPi * frequency * 1.5 * t)
-                        + 0.3 * std::sin(twoPi * frequency * 2.01 * t));
+        const double swell = 0.6 + 0.4 * fastSine(0.1 * t);
+        return swell * (fastSine(frequency * t) + 0.6 * fastSine(frequency * 1.5 * t)
+                        + 0.3 * fastSine(frequency * 2.01 * t));
     });
 }
 

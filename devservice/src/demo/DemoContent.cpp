@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include "demo/DemoContent.h"
 
 #include "Backend.h"
@@ -168,7 +170,10 @@ public:
     {
         planUsers();
         planTracks();
+        auto t0 = std::chrono::steady_clock::now();
         renderMedia();
+        auto t1 = std::chrono::steady_clock::now();
+        fprintf(stderr, "render %ld ms\n", (long)std::chrono::duration_cast<std::chrono::milliseconds>(t1-t0).count());
         Transaction transaction(m_b.db);
         createUsers();
         createTracks();
@@ -183,6 +188,8 @@ public:
         m_b.db.execute("UPDATE notifications SET read = 1 WHERE created_at < ?1", ago(1.0));
         m_b.db.execute("INSERT INTO settings (key, value) VALUES ('demo_seeded', ?1)", clock_time::nowText());
         transaction.commit();
+        fprintf(stderr, "db %ld ms\n", (long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()-t1).count());
+        double total=0; for (auto&t:m_tracks) total+=t.piece.seconds; fprintf(stderr,"audio seconds %f\n", total);
     }
 
 private:
@@ -233,7 +240,7 @@ private:
     double pieceLength()
     {
         const double roll = real(0, 1);
-        return roll < 0.2 ? real(6, 14) : roll < 0.85 ? real(15, 32) : real(40, 60);
+        return roll < 0.25 ? real(4, 10) : roll < 0.85 ? real(10, 24) : real(32, 60);
     }
 
     std::string uniqueTitle()

@@ -1,0 +1,136 @@
+#include "TestService.h"
+
+#include "demo/AudioSynth.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <random>
+#include <stdexcept>
+
+namespace testing_support {
+
+TempDir::TempDir()
+{
+    std::random_device random;
+    m_path = std::filesystem::temp_directory_path()
+        / ("vorsai-devservice-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(m_path);
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+std::string Answer::header(const std::string &name) const
+{
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string() : found->second;
+}
+
+Options TestService::quietOptions()
+{
+    Options options;
+    options.port = 0;
+    options.logRequests = false;
+    options.seedDemo = false;
+    return options;
+}
+
+TestService::TestService(Options options, std::shared_ptr<TempDir> dataDir)
+    : m_dataDir(dataDir ? std::move(dataDir) : std::make_shared<TempDir>())
+{
+    options.dataDir = m_dataDir->path();
+    m_service = std::make_unique<DevService>(options);
+    m_service->start();
+}
+
+TestService::~TestService() { m_service->stop(); }
+
+httplib::Client TestService::client() const
+{
+    httplib::Client client("127.0.0.1", m_service->port());
+    client.set_read_timeout(30, 0);
+    return client;
+}
+
+Answer TestService::read(const httplib::Result &result)
+{
+    if (!result)
+        throw std::runtime_error("request failed: " + httplib::to_string(result.error()));
+    Answer answer {result->status, Json::parse(result->body, nullptr, false), result->headers, result->body};
+    return answer;
+}
+
+namespace {
+
+httplib::Headers headersFor(const std::string &token)
+{
+    httplib::Headers headers {{"Accept", "application/json"}, {"X-Device-Name", "Vorsai Test"}};
+    if (!token.empty())
+        headers.emplace("Authorization", "Bearer " + token);
+    return headers;
+}
+
+} // namespace
+
+Answer TestService::get(const std::string &path, const std::string &token)
+{
+    return read(client().Get(path, headersFor(token)));
+}
+
+Answer TestService::postRaw(const std::string &path, const std::string &body, const std::string &token)
+{
+    return read(client().Post(path, headersFor(token), body, "application/json; charset=utf-8"));
+}
+
+Answer TestService::post(const std::string &path, const Json &body, const std::string &token)
+{
+    return postRaw(path, body.dump(), token);
+}
+
+std::int64_t TestService::createUser(const std::string &username, const std::string &password)
+{
+    std::lock_guard lock(backend().db.mutex());
+    NewUser user;
+    user.username = username;
+    user.email = username + "@example.test";
+    user.displayName = username;
+    user.password = password;
+    return backend().accounts.create(user);
+}
+
+Session TestService::login(const std::string &identity, const std::string &password, const std::string &code)
+{
+    const auto answer = post(api("login.php"),
+                             {{"identity", identity}, {"password", password}, {"two_factor_code", code}});
+    if (answer.status != 200)
+        throw std::runtime_error("login failed: " + answer.raw);
+    return {answer.body["user"]["id"].get<std::int64_t>(), answer.body["access_token"].get<std::string>(),
+            answer.body["refresh_token"].get<std::string>()};
+}
+
+Session TestService::signUp(const std::string &username, const std::string &password)
+{
+    createUser(username, password);
+    return login(username, password);
+}
+
+std::int64_t TestService::createTrack(std::int64_t userId, const std::string &title, const std::string &visibility)
+{
+    const std::string file = MediaStore::newName("ogg");
+    const auto durationMs = demo::renderPiece({demo::Style::Drone, 3, 120, 2.0, 45}, backend().media.audioDir() / file);
+    std::lock_guard lock(backend().db.mutex());
+    NewTrack track;
+    track.userId = userId;
+    track.title = title;
+    track.visibility = visibility;
+    track.audioFile = file;
+    track.audioType = "audio/ogg";
+    track.durationMs = durationMs;
+    return backend().catalog.create(track);
+}
+
+} // namespace testing_support
