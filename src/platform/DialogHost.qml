@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Vorsai
+
+// Shows the dialogs that states ask for through `dialogs`. Each request gets
+// its own dialog, created for it and destroyed when it closes, so overlapping
+// requests do not share fields.
+Item {
+    id: host
+
+    readonly property Dialogs dialogs: bridge
+
+    QmlDialogs {
+        id: bridge
+
+        onConfirmRequested: (request, title, text, confirmLabel) => {
+            confirmDialog.createObject(host, { request, title, text, confirmLabel }).open()
+        }
+        onPromptRequested: (request, title, label, hidden) => {
+            promptDialog.createObject(host, { request, title, label, hidden }).open()
+        }
+        onOpenFileRequested: (request, title, nameFilters) => {
+            fileDialog.createObject(host, { request, title, nameFilters }).open()
+        }
+    }
+
+    // A modal dialog that answers its request once, when it has closed:
+    // `answer` stays undefined when it is closed with Escape or a click outside.
+    component RequestDialog: Dialog {
+        required property int request
+        property var answer: undefined
+
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(440, host.Window.width - 48)
+        onClosed: {
+            bridge.answer(request, answer)
+            destroy()
+        }
+    }
+
+    Component {
+        id: confirmDialog
+
+        RequestDialog {
+            id: dialog
+
+            required property string text
+            required property string confirmLabel
+
+            objectName: "confirmDialog"
+
+            Label {
+                width: parent.width
+                text: dialog.text
+                wrapMode: Text.Wrap
+                color: Theme.dimmedText
+            }
+
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "cancelButton"
+                    text: "Cancel"
+                    flat: true
+                    onClicked: {
+                        dialog.answer = false
+                        dialog.close()
+                    }
+                }
+                Button {
+                    objectName: "confirmButton"
+                    text: dialog.confirmLabel
+                    flat: true
+                    onClicked: {
+                        dialog.answer = true
+                        dialog.close()
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: promptDialog
+
+        RequestDialog {
+            id: dialog
+
+            required property string label
+            required property bool hidden
+
+            objectName: "promptDialog"
+            onOpened: field.forceActiveFocus()
+
+            function submit() {
+                dialog.answer = field.text
+                dialog.close()
+            }
+
+            TextField {
+                id: field
+
+                objectName: "promptField"
+                width: parent.width
+                placeholderText: dialog.label
+                echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
+                // Secrets are typed as they are: no prediction, no corrections.
+                inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                                                : Qt.ImhNone
+                Accessible.name: dialog.label
+                onAccepted: dialog.submit()
+            }
+
+            footer: DialogButtonBox {
+                Button {
+                    objectName: "cancelButton"
+                    text: "Cancel"
+                    flat: true
+                    onClicked: dialog.close()
+                }
+                Button {
+                    objectName: "okButton"
+                    text: "OK"
+                    flat: true
+                    onClicked: dialog.submit()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fileDialog
+
+        FileDialog {
+            required property int request
+
+            fileMode: FileDialog.OpenFile
+            onAccepted: {
+                bridge.answer(request, selectedFile)
+                destroy()
+            }
+            onRejected: {
+                bridge.answer(request, undefined)
+                destroy()
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+/// @brief What a flow asks the user and waits for: a confirmation, a line of
+/// text, a file.
+///
+/// A state never opens a dialog itself; its view hands it the window's
+/// Dialogs, and tests hand it a script of answers. Every call yields nothing
+/// when the user closes the dialog without choosing (Escape, a click outside
+/// it) or when the window goes away while it is open.
+class Dialogs : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The window provides the dialogs.")
+
+public:
+    using QObject::QObject;
+
+    /// A modal question with the buttons "Cancel" (false) and `confirmLabel`
+    /// (true). Only true confirms.
+    virtual QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) = 0;
+
+    /// A modal dialog with one text field labelled `label`: the text exactly as
+    /// typed on "OK", nothing on "Cancel". `hidden` shows bullets instead of
+    /// the characters (passwords).
+    virtual QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) = 0;
+
+    /// The system's open-file dialog for one existing file. `nameFilters` are
+    /// in Qt's form, e.g. "Audio (*.mp3 *.wav)". Yields the local path.
+    virtual QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) = 0;
+};

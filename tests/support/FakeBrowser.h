@@ -1,0 +1,56 @@
+#pragma once
+
+#include "UrlLauncher.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+/// @brief Stands in for the system's browser: it records every address the
+/// application opens, and after a sign-in start address it plays the browser
+/// that the service sends back: it requests each target of `script` from the
+/// callback server named in the address, over a real socket, one after the
+/// other, and records what each got.
+class FakeBrowser : public UrlLauncher
+{
+    Q_OBJECT
+
+public:
+    struct Visit
+    {
+        QString target; ///< path and query, e.g. "/oauth/callback?code=abc"
+        bool answered = false;
+        int status = 0; ///< 0 when no answer came (nothing listening)
+        QByteArray contentType;
+        QByteArray body;
+    };
+
+    explicit FakeBrowser(QObject *parent = nullptr);
+
+    /// What openUrl() reports.
+    bool opens = true;
+    /// Requests made after a start address has been opened.
+    QStringList script;
+    QList<QUrl> opened;
+    QList<Visit> visits;
+
+    bool openUrl(const QUrl &url) override;
+
+    /// The `callback` parameter of the last address opened.
+    [[nodiscard]] QUrl callbackAddress() const;
+    /// Spins the event loop until every target of the script has been visited.
+    bool waitForVisits(int timeoutMs = 5000);
+    /// Requests `target` from the callback server now and waits for the end.
+    Visit visit(const QString &target, int timeoutMs = 5000);
+
+private:
+    void visitNext();
+    void request(const QString &target, std::function<void(Visit)> done);
+
+    QNetworkAccessManager m_network;
+    qsizetype m_next = 0;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QCoroTimer>
+#include <QList>
+#include <QVariant>
+#include <chrono>
+
+/// @brief Dialogs that answer from a script, for state tests.
+///
+/// Each call takes the next answer: a bool for confirm, a QString for prompt
+/// and openFile, or an invalid QVariant for "closed without a choice"; an
+/// empty script answers nothing. Answers arrive after a turn of the event
+/// loop, as a real dialog's would, so code that checks its screen after the
+/// wait is exercised. Every request is recorded.
+class ScriptedDialogs : public Dialogs
+{
+    Q_OBJECT
+
+public:
+    struct Request
+    {
+        QString kind; ///< "confirm", "prompt" or "openFile"
+        QString title;
+        QString text; ///< the question, or the prompt's label
+        QString confirmLabel;
+        bool hidden = false;
+        QStringList nameFilters;
+    };
+
+    using Dialogs::Dialogs;
+
+    QList<QVariant> answers;
+    QList<Request> requests;
+
+    QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) override
+    {
+        requests.append({ QStringLiteral("confirm"), title, text, confirmLabel, false, {} });
+        const QVariant answer = co_await next();
+        if (!answer.isValid())
+            co_return std::nullopt;
+        co_return answer.toBool();
+    }
+
+    QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override
+    {
+        requests.append({ QStringLiteral("prompt"), title, label, {}, hidden, {} });
+        co_return textOf(co_await next());
+    }
+
+    QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override
+    {
+        requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters });
+        co_return textOf(co_await next());
+    }
+
+private:
+    QCoro::Task<QVariant> next()
+    {
+        const QVariant answer = answers.isEmpty() ? QVariant() : answers.takeFirst();
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        co_return answer;
+    }
+
+    static std::optional<QString> textOf(const QVariant &answer)
+    {
+        if (!answer.isValid())
+            return std::nullopt;
+        return answer.toString();
+    }
+};
