@@ -16,9 +16,6 @@
 
 namespace {
 
-// JSON requests are small; only the upload may be large, and it has its own limit.
-constexpr std::uint64_t maxJsonBody = 1024 * 1024;
-
 std::string urlHost(const std::string &host)
 {
     // A wildcard address is reached through loopback on this machine.
@@ -71,16 +68,18 @@ const std::string &DevService::baseUrl() const { return m_backend->views.baseUrl
 void DevService::configure()
 {
     auto &server = *m_server;
-    // Body sizes are checked per route: JSON below, the upload while it streams.
+    // Body sizes are checked per route: JSON bodies by the router, the upload
+    // while it streams. What no route accepts is refused before it is read.
     server.set_payload_max_length(std::numeric_limits<std::size_t>::max());
-    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {
+    const auto largestBody = m_backend->options.maxUploadBytes();
+    server.set_pre_routing_handler([largestBody](const httplib::Request &request, httplib::Response &response) {
         if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
             return httplib::Server::HandlerResponse::Unhandled;
         if (request.has_header("Transfer-Encoding")) {
             sendError(response, 411, "Send the request body with a Content-Length.");
             return httplib::Server::HandlerResponse::Handled;
         }
-        if (declaredLength(request) > maxJsonBody) {
+        if (declaredLength(request) > largestBody) {
             sendError(response, 413, "The request body is too large.");
             return httplib::Server::HandlerResponse::Handled;
         }

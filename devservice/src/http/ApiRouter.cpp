@@ -12,6 +12,9 @@
 
 namespace {
 
+// JSON requests are small; only the upload may be large, and it has its own limit.
+constexpr std::size_t maxJsonBody = 1024 * 1024;
+
 std::optional<std::string> bearerToken(const httplib::Request &request)
 {
     const std::string header = text::trim(request.get_header_value("Authorization"));
@@ -100,6 +103,8 @@ std::function<void(const httplib::Request &, httplib::Response &)> ApiRouter::ha
         Call call {request, response, m_backend, std::nullopt};
         std::lock_guard lock(m_backend.db.mutex());
         answer(call, [&] {
+            if (request.body.size() > maxJsonBody)
+                throw HttpError::tooLarge("The request body is too large.");
             authenticate(call, access);
             return endpoint(call);
         });
