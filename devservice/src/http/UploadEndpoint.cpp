@@ -78,6 +78,7 @@ Json upload(Call &call, const httplib::ContentReader &reader)
     const bool complete
         = reader([&](const httplib::MultipartFormData &part) { return upload.beginPart(part); },
                  [&](const char *data, std::size_t length) { return upload.receive(data, length); });
+    upload.finish();
     if (upload.exceededLimit())
         throw HttpError::tooLarge("The upload is larger than the limit of " + std::to_string(b.options.maxUploadMb)
                                   + " MB.");

@@ -27,7 +27,7 @@ UploadReceiver::~UploadReceiver()
 
 bool UploadReceiver::beginPart(const httplib::MultipartFormData &part)
 {
-    finishFile();
+    finish();
     m_currentName = part.name;
     m_currentIsFile = !part.filename.empty();
     const bool wanted = m_currentIsFile ? (part.name == "audio" || part.name == "cover") && !m_files.count(part.name)
@@ -69,7 +69,7 @@ bool UploadReceiver::receive(const char *data, std::size_t length)
     return true;
 }
 
-void UploadReceiver::finishFile()
+void UploadReceiver::finish()
 {
     if (m_out.is_open())
         m_out.close();

@@ -33,6 +33,8 @@ public:
 
     bool beginPart(const httplib::MultipartFormData &part);
     bool receive(const char *data, std::size_t length);
+    /// Closes the last file once the body has been read.
+    void finish();
 
     [[nodiscard]] bool exceededLimit() const { return m_exceeded; }
     [[nodiscard]] bool hasOversizedField() const { return m_oversizedField; }
@@ -41,7 +43,6 @@ public:
     [[nodiscard]] const ReceivedFile *file(const std::string &name) const;
 
 private:
-    void finishFile();
 
     std::filesystem::path m_stagingDir;
     std::uint64_t m_maxBytes;
