@@ -1,5 +1,3 @@
-#include <chrono>
-#include <cstdio>
 #include "demo/DemoContent.h"
 
 #include "Backend.h"
@@ -170,10 +168,7 @@ public:
     {
         planUsers();
         planTracks();
-        auto t0 = std::chrono::steady_clock::now();
         renderMedia();
-        auto t1 = std::chrono::steady_clock::now();
-        fprintf(stderr, "render %ld ms\n", (long)std::chrono::duration_cast<std::chrono::milliseconds>(t1-t0).count());
         Transaction transaction(m_b.db);
         createUsers();
         createTracks();
@@ -188,8 +183,6 @@ public:
         m_b.db.execute("UPDATE notifications SET read = 1 WHERE created_at < ?1", ago(1.0));
         m_b.db.execute("INSERT INTO settings (key, value) VALUES ('demo_seeded', ?1)", clock_time::nowText());
         transaction.commit();
-        fprintf(stderr, "db %ld ms\n", (long)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()-t1).count());
-        double total=0; for (auto&t:m_tracks) total+=t.piece.seconds; fprintf(stderr,"audio seconds %f\n", total);
     }
 
 private:
