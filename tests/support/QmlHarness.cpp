@@ -10,26 +10,26 @@ Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
 
 namespace {
 
-void loadIconFont()
+/// What the application sets up once before it loads any QML.
+void setUpOnce()
 {
-    static const bool loaded = [] {
-        const int id
-            = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/MaterialIcons-Regular.ttf"));
-        if (id < 0)
+    static const bool done = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        // The offscreen platform has no GPU; the software scene graph draws everything.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf"))
+            < 0)
             qWarning("QmlHarness: the icon font is not in the resources");
-        return id >= 0;
+        return true;
     }();
-    Q_UNUSED(loaded);
+    Q_UNUSED(done);
 }
 
 } // namespace
 
 QmlHarness::QmlHarness()
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    // The offscreen platform has no GPU; the software scene graph draws everything.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    loadIconFont();
+    setUpOnce();
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_window = std::make_unique<QQuickWindow>();
@@ -61,7 +61,8 @@ QQuickItem *QmlHarness::create(const QByteArray &qml, const QVariantMap &propert
     }
     m_window->resize(size);
     m_root->setParentItem(m_window->contentItem());
-    m_root->setWidth(size.width());
+    if (m_root->width() <= 0) // a bar or a page fills the window's width
+        m_root->setWidth(size.width());
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qWarning("QmlHarness: the window was not exposed");

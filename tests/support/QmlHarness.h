@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] QQmlEngine &engine() { return *m_engine; }
     [[nodiscard]] QQuickWindow *window() const { return m_window.get(); }
+    /// The item made by the last create().
+    [[nodiscard]] QQuickItem *root() const { return m_root; }
 
     /// Creates the component in `qml` (with its own imports), sets `properties`
     /// before its bindings complete, and shows it in the window at `size`.

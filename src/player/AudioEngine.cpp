@@ -1,0 +1,29 @@
+#include "AudioEngine.h"
+
+#include "Assign.h"
+
+using player::assign;
+
+void AudioEngine::reportPlaying(bool playing)
+{
+    if (assign(m_playing, playing))
+        Q_EMIT playingChanged(playing);
+}
+
+void AudioEngine::reportCompleted(bool completed)
+{
+    if (assign(m_completed, completed))
+        Q_EMIT completedChanged(completed);
+}
+
+void AudioEngine::reportPosition(Duration position)
+{
+    if (assign(m_position, position))
+        Q_EMIT positionChanged(position);
+}
+
+void AudioEngine::reportDuration(Duration duration)
+{
+    if (assign(m_duration, duration))
+        Q_EMIT durationChanged(duration);
+}

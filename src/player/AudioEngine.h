@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+
+/// @brief Plays one media address at a time and reports what it does.
+///
+/// The player depends on this interface only, so it can be driven without sound
+/// in tests. Every notification is emitted on the thread the engine lives on
+/// (the user-interface thread), and only when its value really changes; the
+/// protected report functions guarantee the second part for every engine.
+class AudioEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Duration = std::chrono::microseconds;
+
+    using QObject::QObject;
+
+    /// Drops whatever is loaded and starts `url` from its beginning, also when
+    /// the previous media was paused. Ends once the engine has accepted the
+    /// address; whether it can really be played is reported later, by
+    /// failed() or by the notifications.
+    virtual QCoro::Task<> open(QUrl url) = 0;
+    /// Resumes; a media that has played to its end starts again from its beginning.
+    virtual void play() = 0;
+    /// Pauses, keeping the position.
+    virtual void pause() = 0;
+    /// Jumps to an absolute position of the loaded media.
+    virtual void seek(std::chrono::milliseconds position) = 0;
+    /// Stops and unloads the media; ends once the engine has done so.
+    virtual QCoro::Task<> stop() = 0;
+    /// Output volume in percent, 0 to 100.
+    virtual void setVolume(double percent) = 0;
+    virtual void setMuted(bool muted) = 0;
+
+    [[nodiscard]] bool isPlaying() const { return m_playing; }
+    [[nodiscard]] bool isCompleted() const { return m_completed; }
+    [[nodiscard]] Duration position() const { return m_position; }
+    [[nodiscard]] Duration duration() const { return m_duration; }
+
+Q_SIGNALS:
+    /// False on pause, on stop, on a failure and when the media reaches its end.
+    void playingChanged(bool playing);
+    /// True when the media has played to its end (it stays loaded and paused
+    /// there); false again when a media starts or a seek moves the position.
+    void completedChanged(bool completed);
+    void positionChanged(AudioEngine::Duration position);
+    /// Known once the media's header has been read; zero without media.
+    void durationChanged(AudioEngine::Duration duration);
+    /// The media just opened could not be loaded or played. `reason` is the
+    /// engine's own short description, for the log.
+    void failed(const QString &reason);
+
+protected:
+    void reportPlaying(bool playing);
+    void reportCompleted(bool completed);
+    void reportPosition(Duration position);
+    void reportDuration(Duration duration);
+
+private:
+    bool m_playing = false;
+    bool m_completed = false;
+    Duration m_position { 0 };
+    Duration m_duration { 0 };
+};

@@ -1,0 +1,274 @@
+#include "MpvAudioEngine.h"
+
+#include "MpvNames.h"
+#include "PlayerLog.h"
+
+#include <QCoroFuture>
+#include <QMetaObject>
+#include <clocale>
+#include <cmath>
+#include <mpv/client.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+/// reply_userdata of the observed properties; commands use their own counter.
+enum class Observed : quint64 { Pause = 1, TimePos, Duration, EndReached };
+
+/// The environment variable that chooses mpv's audio output.
+constexpr char audioOutputVariable[] = "VORSAI_AUDIO_OUTPUT";
+
+bool flagOf(const mpv_event_property &property)
+{
+    // A property without a value (no file loaded) reads as "no".
+    return property.format == MPV_FORMAT_FLAG && *static_cast<const int *>(property.data) != 0;
+}
+
+AudioEngine::Duration durationOf(const mpv_event_property &property)
+{
+    if (property.format != MPV_FORMAT_DOUBLE)
+        return AudioEngine::Duration { 0 };
+    const double seconds = *static_cast<const double *>(property.data);
+    if (!std::isfinite(seconds))
+        return AudioEngine::Duration { 0 };
+    return AudioEngine::Duration { std::llround(seconds * 1e6) };
+}
+
+QByteArrayList loadArguments(const QUrl &url)
+{
+    return { mpv::command::loadfile, url.toString(QUrl::FullyEncoded).toUtf8(), mpv::command::replace };
+}
+
+QString errorText(int error)
+{
+    return QString::fromUtf8(mpv_error_string(error));
+}
+
+} // namespace
+
+MpvAudioEngine::MpvAudioEngine(QObject *parent)
+    : AudioEngine(parent)
+{
+    // Qt sets the C locale from the environment; mpv parses numbers itself and
+    // refuses to start under a locale whose decimal separator is not a point.
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        throw std::runtime_error("mpv could not be created");
+
+    setOption(mpv::option::videoOutput, "null");
+    setOption(mpv::option::video, "no");
+    // A finished file stays loaded and paused at its end: that is how the end
+    // of a track shows, and "play" can start it again.
+    setOption(mpv::option::keepOpen, "yes");
+    // No helper processes, and none of the user's own mpv scripts in our process.
+    setOption(mpv::option::ytdl, "no");
+    setOption(mpv::option::loadScripts, "no");
+    // A stream that never answers fails in seconds instead of after a minute.
+    setOption(mpv::option::networkTimeout, "10");
+    // A machine without a sound device still plays, silently, instead of failing.
+    setOption(mpv::option::audioFallbackToNull, "yes");
+    const QByteArray audioOutput = qgetenv(audioOutputVariable);
+    if (!audioOutput.isEmpty())
+        setOption(mpv::option::audioOutput, audioOutput);
+
+    if (const int error = mpv_initialize(m_mpv); error < 0) {
+        mpv_terminate_destroy(m_mpv);
+        throw std::runtime_error(std::string("mpv could not be started: ") + mpv_error_string(error));
+    }
+
+    mpv_observe_property(m_mpv, quint64(Observed::Pause), mpv::property::pause, MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, quint64(Observed::TimePos), mpv::property::timePos, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, quint64(Observed::Duration), mpv::property::duration, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, quint64(Observed::EndReached), mpv::property::eofReached, MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(m_mpv, &MpvAudioEngine::wakeUp, this);
+}
+
+MpvAudioEngine::~MpvAudioEngine()
+{
+    // After this returns mpv calls wakeUp no more; drains already queued die
+    // with this object.
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    // Whoever still waits for a command resumes (its coroutine must not touch
+    // this engine any more, and does not).
+    for (auto &[id, command] : m_pendingCommands)
+        command.done.finish();
+    m_pendingCommands.clear();
+    mpv_terminate_destroy(m_mpv);
+}
+
+void MpvAudioEngine::wakeUp(void *engine)
+{
+    // Called on any mpv thread: only queue the drain, and only once until it runs.
+    auto *self = static_cast<MpvAudioEngine *>(engine);
+    if (!self->m_drainQueued.exchange(true))
+        QMetaObject::invokeMethod(self, &MpvAudioEngine::drainEvents, Qt::QueuedConnection);
+}
+
+void MpvAudioEngine::setOption(const char *name, const QByteArray &value)
+{
+    if (const int error = mpv_set_option_string(m_mpv, name, value.constData()); error < 0)
+        qCWarning(lcPlayer) << "mpv refused the option" << name << "=" << value << ":" << errorText(error);
+}
+
+void MpvAudioEngine::setFlag(const char *name, bool value)
+{
+    int flag = value ? 1 : 0;
+    mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_FLAG, &flag);
+}
+
+void MpvAudioEngine::setDouble(const char *name, double value)
+{
+    mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
+}
+
+QCoro::Task<> MpvAudioEngine::open(QUrl url)
+{
+    // loadfile keeps the pause state; a new track must start playing.
+    m_pauseRequested = false;
+    setFlag(mpv::property::pause, false);
+    co_await runCommand(Command::Load, loadArguments(url));
+}
+
+void MpvAudioEngine::play()
+{
+    // A finished file rests paused at its end; playing it means from the start.
+    if (isCompleted())
+        setDouble(mpv::property::timePos, 0.0);
+    m_pauseRequested = false;
+    setFlag(mpv::property::pause, false);
+}
+
+void MpvAudioEngine::pause()
+{
+    m_pauseRequested = true;
+    setFlag(mpv::property::pause, true);
+}
+
+void MpvAudioEngine::seek(std::chrono::milliseconds position)
+{
+    setDouble(mpv::property::timePos, std::chrono::duration<double>(position).count());
+}
+
+QCoro::Task<> MpvAudioEngine::stop()
+{
+    co_await runCommand(Command::Stop, QByteArrayList(1, mpv::command::stop));
+}
+
+void MpvAudioEngine::setVolume(double percent)
+{
+    setDouble(mpv::property::volume, percent);
+}
+
+void MpvAudioEngine::setMuted(bool muted)
+{
+    setFlag(mpv::property::mute, muted);
+}
+
+QCoro::Task<> MpvAudioEngine::runCommand(Command command, QByteArrayList arguments)
+{
+    std::vector<const char *> argv;
+    argv.reserve(arguments.size() + 1);
+    for (const QByteArray &argument : std::as_const(arguments))
+        argv.push_back(argument.constData());
+    argv.push_back(nullptr);
+
+    const quint64 id = ++m_lastCommandId;
+    if (const int error = mpv_command_async(m_mpv, id, argv.data()); error < 0) {
+        qCWarning(lcPlayer) << "mpv refused the command" << arguments.first() << ":" << errorText(error);
+        if (command == Command::Load)
+            Q_EMIT failed(errorText(error));
+        co_return;
+    }
+    ++m_mediaChangesInFlight;
+    auto &pending = m_pendingCommands.emplace(id, PendingCommand { command, {} }).first->second;
+    pending.done.start();
+    // The answer is handled by a drain, which runs later on this thread, so
+    // it cannot arrive before this wait begins.
+    co_await pending.done.future();
+}
+
+void MpvAudioEngine::drainEvents()
+{
+    m_drainQueued.store(false);
+    for (;;) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (event->event_id == MPV_EVENT_NONE)
+            break;
+        handle(*event);
+    }
+    publish();
+}
+
+void MpvAudioEngine::handle(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto &property = *static_cast<const mpv_event_property *>(event.data);
+        switch (Observed(event.reply_userdata)) {
+        case Observed::Pause:
+            m_paused = flagOf(property);
+            break;
+        case Observed::TimePos:
+            m_position = durationOf(property);
+            break;
+        case Observed::Duration:
+            m_duration = durationOf(property);
+            break;
+        case Observed::EndReached:
+            m_endReached = flagOf(property);
+            break;
+        }
+        break;
+    }
+    case MPV_EVENT_START_FILE:
+        m_hasMedia = true;
+        break;
+    case MPV_EVENT_END_FILE: {
+        // With keep-open a file that plays to its end does not end here; what
+        // ends is a file that was replaced, stopped, or could not be played.
+        m_hasMedia = false;
+        const auto &end = *static_cast<const mpv_event_end_file *>(event.data);
+        if (end.reason == MPV_END_FILE_REASON_ERROR && m_mediaChangesInFlight == 0)
+            m_failure = errorText(end.error);
+        break;
+    }
+    case MPV_EVENT_COMMAND_REPLY:
+        finishCommand(event.reply_userdata, event.error);
+        break;
+    default:
+        break;
+    }
+}
+
+void MpvAudioEngine::finishCommand(quint64 id, int error)
+{
+    const auto found = m_pendingCommands.find(id);
+    if (found == m_pendingCommands.end())
+        return;
+    --m_mediaChangesInFlight;
+    if (error < 0) {
+        qCWarning(lcPlayer) << "mpv could not run a command:" << errorText(error);
+        if (found->second.command == Command::Load)
+            m_failure = errorText(error);
+    }
+    found->second.done.finish();
+    m_pendingCommands.erase(found);
+}
+
+void MpvAudioEngine::publish()
+{
+    reportDuration(m_duration);
+    reportPosition(m_position);
+    reportPlaying(m_hasMedia && !m_paused);
+    // eof-reached turns true once the last audio has been handed to the audio
+    // output, which may still be playing it (a short file is handed over at
+    // once). The audible end is where keep-open pauses the file, so a file is
+    // complete when it is at its end and paused without being asked to.
+    // Last: a completion starts the next track, which should see this one's
+    // final state already published.
+    reportCompleted(m_endReached && m_paused && !m_pauseRequested);
+    if (m_failure)
+        Q_EMIT failed(*std::exchange(m_failure, std::nullopt));
+}

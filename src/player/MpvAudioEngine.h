@@ -1,0 +1,80 @@
+#pragma once
+
+#include "AudioEngine.h"
+
+#include <QByteArrayList>
+#include <QPromise>
+#include <atomic>
+#include <optional>
+#include <unordered_map>
+
+struct mpv_handle;
+struct mpv_event;
+
+/// @brief The audio engine on libmpv: audio only, streams from the network.
+///
+/// mpv runs on threads of its own. Its wakeup callback only queues a drain of
+/// its events onto the thread this object lives on, so every notification
+/// arrives there. A finished file stays loaded and paused at its end
+/// (`keep-open`), which is how "completed" is told from "stopped".
+///
+/// The audio output is taken from the environment variable VORSAI_AUDIO_OUTPUT
+/// (mpv's `ao`, e.g. "null" for tests and CI) when it is set.
+class MpvAudioEngine final : public AudioEngine
+{
+    Q_OBJECT
+
+public:
+    /// Creates and starts the mpv core; needs the application object to exist.
+    /// Throws std::runtime_error when mpv cannot be started.
+    explicit MpvAudioEngine(QObject *parent = nullptr);
+    ~MpvAudioEngine() override;
+
+    QCoro::Task<> open(QUrl url) override;
+    void play() override;
+    void pause() override;
+    void seek(std::chrono::milliseconds position) override;
+    QCoro::Task<> stop() override;
+    void setVolume(double percent) override;
+    void setMuted(bool muted) override;
+
+private:
+    /// The two commands the engine runs; both replace whatever is loaded.
+    enum class Command { Load, Stop };
+    struct PendingCommand
+    {
+        Command command;
+        QPromise<void> done;
+    };
+
+    static void wakeUp(void *engine);
+    void setOption(const char *name, const QByteArray &value);
+    void setFlag(const char *name, bool value);
+    void setDouble(const char *name, double value);
+    /// Runs an mpv command without blocking; ends when mpv has answered it.
+    QCoro::Task<> runCommand(Command command, QByteArrayList arguments);
+    void drainEvents();
+    void handle(const mpv_event &event);
+    void finishCommand(quint64 id, int error);
+    void publish();
+
+    mpv_handle *m_mpv = nullptr;
+    std::atomic_bool m_drainQueued = false;
+    quint64 m_lastCommandId = 0;
+    std::unordered_map<quint64, PendingCommand> m_pendingCommands;
+    /// loadfile and stop commands that mpv has not answered yet. An error
+    /// ending a file while one of them is on its way belongs to a file the
+    /// user has already left, so it is not reported.
+    int m_mediaChangesInFlight = 0;
+
+    // mpv's state as of the last event, published after each drain.
+    bool m_hasMedia = false;
+    bool m_paused = false;
+    bool m_endReached = false;
+    /// Whether the last pause or play came from us: a pause at the end of
+    /// the file that nobody asked for is keep-open's, which marks its end.
+    bool m_pauseRequested = false;
+    Duration m_position { 0 };
+    Duration m_duration { 0 };
+    std::optional<QString> m_failure;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+/// The names through which the engine talks to libmpv: options, observed
+/// properties and commands. mpv reports an unknown name only at run time, so
+/// every name is spelled once, here.
+namespace mpv {
+
+namespace option {
+inline constexpr char audioOutput[] = "ao";
+inline constexpr char videoOutput[] = "vo";
+inline constexpr char video[] = "video";
+inline constexpr char keepOpen[] = "keep-open";
+inline constexpr char ytdl[] = "ytdl";
+inline constexpr char loadScripts[] = "load-scripts";
+inline constexpr char networkTimeout[] = "network-timeout";
+inline constexpr char audioFallbackToNull[] = "audio-fallback-to-null";
+} // namespace option
+
+namespace property {
+inline constexpr char pause[] = "pause";
+inline constexpr char timePos[] = "time-pos";
+inline constexpr char duration[] = "duration";
+inline constexpr char eofReached[] = "eof-reached";
+inline constexpr char volume[] = "volume";
+inline constexpr char mute[] = "mute";
+} // namespace property
+
+namespace command {
+inline constexpr char loadfile[] = "loadfile";
+inline constexpr char stop[] = "stop";
+/// loadfile's flag that drops whatever is loaded or queued.
+inline constexpr char replace[] = "replace";
+} // namespace command
+
+} // namespace mpv

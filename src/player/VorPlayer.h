@@ -1,0 +1,116 @@
+#pragma once
+
+#include "AudioEngine.h"
+#include "Track.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+/// @brief The application's one playback controller: the current track, its
+/// play queue, and the engine's state for the player bar.
+///
+/// The queue is the list a track was chosen from. When a track ends the next
+/// one of the queue plays; after the last one the player rests at its end.
+/// SoundCloud tracks are never played here (they have a player of their own).
+///
+/// Operations come twice: the Q_INVOKABLE form for QML and for callers that do
+/// not wait, and an awaitable ...Async form for C++ that wants to continue
+/// when the operation has ended. Operations are not serialised: of two
+/// overlapping playTrack calls the later one wins.
+class VorPlayer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application's one player is handed to every screen.")
+    /// The track shown in the player bar, or undefined (the bar is hidden).
+    Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY changed)
+    Q_PROPERTY(QVariantList queue READ qmlQueue NOTIFY changed)
+    /// Position of currentTrack in queue (its first track with that id); -1 when not in it.
+    Q_PROPERTY(int queueIndex READ queueIndex NOTIFY changed)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    /// Microseconds (a JavaScript number holds them exactly).
+    Q_PROPERTY(double position READ qmlPosition NOTIFY changed)
+    /// Microseconds; 0 until the engine knows the length.
+    Q_PROPERTY(double duration READ qmlDuration NOTIFY changed)
+    /// Percent, 0 to 100; kept for the session only.
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY changed)
+
+public:
+    using Duration = AudioEngine::Duration;
+
+    /// Takes ownership of `engine`.
+    explicit VorPlayer(AudioEngine *engine, QObject *parent = nullptr);
+
+    [[nodiscard]] std::optional<Track> currentTrack() const { return m_currentTrack; }
+    [[nodiscard]] QList<Track> queue() const { return m_queue; }
+    [[nodiscard]] int queueIndex() const { return m_queueIndex; }
+    [[nodiscard]] bool playing() const { return m_playing; }
+    [[nodiscard]] Duration position() const { return m_position; }
+    [[nodiscard]] Duration duration() const { return m_duration; }
+    [[nodiscard]] double volume() const { return m_volume; }
+    [[nodiscard]] bool muted() const { return m_muted; }
+
+    /// Makes `queue` the play queue and starts `track`. A SoundCloud track
+    /// stops playback and clears currentTrack instead; a track without an
+    /// audio address becomes current while the engine keeps what it has.
+    QCoro::Task<> playTrackAsync(Track track, QList<Track> queue);
+    /// Plays the track after the current one in the queue, if there is one.
+    QCoro::Task<> nextAsync();
+    /// Plays the track before the current one in the queue, if there is one.
+    QCoro::Task<> previousAsync();
+    /// Stops and unloads the audio; the track and the queue stay.
+    QCoro::Task<> stopAsync();
+
+    /// `queue` holds track values, as the models hand lists to QML.
+    Q_INVOKABLE void playTrack(const Track &track, const QVariantList &queue);
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void stop();
+    /// Pauses when playing, else plays; the fields follow the engine's report.
+    Q_INVOKABLE void toggle();
+    /// Moves to `milliseconds`, rounded to the nearest whole millisecond
+    /// (halves away from zero); the position follows the engine's report.
+    Q_INVOKABLE void seek(double milliseconds);
+
+    /// Moving the volume up while muted unmutes, as in every desktop player.
+    void setVolume(double percent);
+    void setMuted(bool muted);
+
+Q_SIGNALS:
+    /// After every change of any field.
+    void changed();
+    /// The engine could not load or play the current track's audio; the text
+    /// is meant for the user ("Could not play “<title>”.").
+    void playbackFailed(const QString &message);
+
+private:
+    void setPlaying(bool playing);
+    void setPosition(Duration position);
+    void setDuration(Duration duration);
+    void reportFailure(const QString &reason);
+
+    QVariant qmlCurrentTrack() const;
+    QVariantList qmlQueue() const;
+    double qmlPosition() const { return double(m_position.count()); }
+    double qmlDuration() const { return double(m_duration.count()); }
+
+    AudioEngine *m_engine;
+    std::optional<Track> m_currentTrack;
+    QList<Track> m_queue;
+    int m_queueIndex = -1;
+    bool m_playing = false;
+    Duration m_position { 0 };
+    Duration m_duration { 0 };
+    double m_volume = 100;
+    bool m_muted = false;
+    /// Title of the track whose audio the engine was last given; a failure
+    /// names it even when a track without audio has become current since.
+    QString m_openedTitle;
+};

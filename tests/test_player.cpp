@@ -1,0 +1,397 @@
+#include "FakeAudioEngine.h"
+#include "Json.h"
+#include "TaskRunner.h"
+#include "VorPlayer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A track named by a token such as "2" or "1b": the digits are its id, the
+/// token is its title and the name of its audio file.
+Track track(const QString &token, Json extra = Json::object())
+{
+    QString digits;
+    for (const QChar c : token) {
+        if (c.isDigit())
+            digits += c;
+    }
+    Json object = { { "id", digits.toLongLong() }, { "title", token.toStdString() },
+        { "audio_url", "http://media.test/" + token.toStdString() + ".mp3" } };
+    object.update(extra);
+    return Track::fromJson(object);
+}
+
+QList<Track> tracks(const QString &tokens)
+{
+    QList<Track> list;
+    for (const QString &token : tokens.split(u' ', Qt::SkipEmptyParts))
+        list.append(track(token));
+    return list;
+}
+
+QString openCall(const QString &token)
+{
+    return QStringLiteral("open http://media.test/%1.mp3").arg(token);
+}
+
+QStringList openedTokens(const FakeAudioEngine &engine)
+{
+    QStringList tokens;
+    for (const QString &call : engine.calls) {
+        if (call.startsWith(u"open "))
+            tokens << call.section(u'/', -1).chopped(4);
+    }
+    return tokens;
+}
+
+} // namespace
+
+class PlayerTest : public QObject
+{
+    Q_OBJECT
+
+    FakeAudioEngine *m_engine = nullptr;
+    VorPlayer *m_player = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_engine = new FakeAudioEngine;
+        m_player = new VorPlayer(m_engine);
+    }
+    void cleanup()
+    {
+        delete m_player; // owns the engine
+    }
+
+    void startsEmpty()
+    {
+        QVERIFY(!m_player->currentTrack());
+        QVERIFY(m_player->queue().isEmpty());
+        QCOMPARE(m_player->queueIndex(), -1);
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(m_player->duration(), 0us);
+        QVERIFY(!m_player->property("currentTrack").isValid()); // undefined in QML: the bar is hidden
+    }
+
+    // Queue navigation: the track a queue starts with, what happens next, and
+    // where the player ends up. Steps: "next", "previous", and "end" (the
+    // loaded file plays to its end).
+    void queueRules_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("opened");
+
+        QTest::newRow("track not in the list") << "1 2 3"
+                                               << "9" << QStringList {} << "9" << -1 << QStringList { "9" };
+        QTest::newRow("not in the list: previous does nothing")
+            << "1 2 3"
+            << "9" << QStringList { "previous" } << "9" << -1 << QStringList { "9" };
+        QTest::newRow("not in the list: next plays the first")
+            << "1 2 3"
+            << "9" << QStringList { "next" } << "1" << 0 << QStringList { "9", "1" };
+        QTest::newRow("second of three: next plays the third")
+            << "1 2 3"
+            << "2" << QStringList { "next" } << "3" << 2 << QStringList { "2", "3" };
+        QTest::newRow("second of three: its end plays the third")
+            << "1 2 3"
+            << "2" << QStringList { "end" } << "3" << 2 << QStringList { "2", "3" };
+        QTest::newRow("the end of the third plays nothing")
+            << "1 2 3"
+            << "3" << QStringList { "end" } << "3" << 2 << QStringList { "3" };
+        QTest::newRow("next on the last does nothing: no wrap-around")
+            << "1 2 3"
+            << "3" << QStringList { "next" } << "3" << 2 << QStringList { "3" };
+        QTest::newRow("previous on the first does nothing")
+            << "1 2 3"
+            << "1" << QStringList { "previous" } << "1" << 0 << QStringList { "1" };
+        QTest::newRow("previous from the third plays the second")
+            << "1 2 3"
+            << "3" << QStringList { "previous" } << "2" << 1 << QStringList { "3", "2" };
+        QTest::newRow("a queue plays through to its end and rests")
+            << "1 2 3"
+            << "1" << QStringList { "end", "end", "end" } << "3" << 2 << QStringList { "1", "2", "3" };
+        QTest::newRow("duplicate ids: the index is the first one's")
+            << "1a 2 1b"
+            << "1b" << QStringList {} << "1b" << 0 << QStringList { "1b" };
+        QTest::newRow("duplicate ids: next continues after the first one")
+            << "1a 2 1b"
+            << "1b" << QStringList { "next" } << "2" << 1 << QStringList { "1b", "2" };
+        QTest::newRow("empty queue: next and previous do nothing")
+            << ""
+            << "5" << QStringList { "next", "previous", "end" } << "5" << -1 << QStringList { "5" };
+    }
+    void queueRules()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, current);
+        QFETCH(int, index);
+        QFETCH(QStringList, opened);
+
+        testing::wait(m_player->playTrackAsync(track(start), tracks(queue)));
+        for (const QString &step : std::as_const(steps)) {
+            if (step == u"next")
+                testing::wait(m_player->nextAsync());
+            else if (step == u"previous")
+                testing::wait(m_player->previousAsync());
+            else
+                m_engine->finishMedia();
+        }
+
+        QVERIFY(m_player->currentTrack());
+        QCOMPARE(m_player->currentTrack()->title(), current);
+        QCOMPARE(m_player->queueIndex(), index);
+        QCOMPARE(m_player->queue(), tracks(queue));
+        QCOMPARE(openedTokens(*m_engine), opened);
+    }
+
+    // The QML form takes the queue as the list of track values the models hand out.
+    void playTrackFromQml()
+    {
+        QVariantList queue;
+        for (const Track &t : tracks("1 2 3"))
+            queue << QVariant::fromValue(t);
+        QVERIFY(QMetaObject::invokeMethod(
+            m_player, "playTrack", Q_ARG(Track, track("2")), Q_ARG(QVariantList, queue)));
+        QCOMPARE(m_player->queue(), tracks("1 2 3"));
+        QCOMPARE(m_player->queueIndex(), 1);
+        QCOMPARE(m_engine->calls, QStringList { openCall("2") });
+        QCOMPARE(m_player->property("queue").toList().size(), 3);
+        QCOMPARE(m_player->property("currentTrack").value<Track>(), track("2"));
+    }
+
+    void soundCloudTrackStopsPlaybackAndHidesTheBar()
+    {
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2")));
+        m_engine->reportDuration(200s);
+        m_engine->reportPosition(30s);
+        QVERIFY(m_player->playing());
+        m_engine->calls.clear();
+        QSignalSpy changes(m_player, &VorPlayer::changed);
+
+        testing::wait(m_player->playTrackAsync(track("7", { { "is_soundcloud", true } }), tracks("7 8")));
+
+        QCOMPARE(m_engine->calls, QStringList { "stop" });
+        QVERIFY(!m_player->currentTrack());
+        QCOMPARE(m_player->queue(), tracks("1 2")); // queue and index stay as they were
+        QCOMPARE(m_player->queueIndex(), 0);
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(m_player->duration(), 0us);
+        QVERIFY(!changes.isEmpty());
+    }
+
+    void trackWithoutAudioLeavesTheEngineAlone_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("no audio_url") << false;
+        QTest::newRow("empty audio_url") << true;
+    }
+    void trackWithoutAudioLeavesTheEngineAlone()
+    {
+        QFETCH(bool, present);
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2")));
+        m_engine->reportPosition(12s);
+        m_engine->calls.clear();
+
+        Json object = { { "id", 5 }, { "title", "Silent" } };
+        if (present)
+            object["audio_url"] = "";
+        const Track silent = Track::fromJson(object);
+        testing::wait(m_player->playTrackAsync(silent, tracks("4 5")));
+
+        QVERIFY(m_engine->calls.isEmpty()); // neither stopped nor replaced
+        QCOMPARE(m_player->currentTrack(), silent); // the bar shows the new track
+        QCOMPARE(m_player->queueIndex(), 1);
+        QVERIFY(m_player->playing()); // while the previous audio plays on
+        QCOMPARE(m_player->position(), 12s);
+    }
+
+    void seekRoundsHalvesAwayFromZero_data()
+    {
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("1500.5") << 1500.5 << QStringList { "seek 1501" };
+        QTest::newRow("1500.4") << 1500.4 << QStringList { "seek 1500" };
+        QTest::newRow("1499.5") << 1499.5 << QStringList { "seek 1500" };
+        QTest::newRow("0") << 0.0 << QStringList { "seek 0" };
+        QTest::newRow("-0.5") << -0.5 << QStringList { "seek -1" };
+        QTest::newRow("not a number: ignored") << std::numeric_limits<double>::quiet_NaN() << QStringList {};
+        QTest::newRow("infinite: ignored") << std::numeric_limits<double>::infinity() << QStringList {};
+    }
+    void seekRoundsHalvesAwayFromZero()
+    {
+        QFETCH(double, milliseconds);
+        QFETCH(QStringList, calls);
+        m_player->seek(milliseconds);
+        QCOMPARE(m_engine->calls, calls);
+    }
+
+    void seekMovesThePositionOnlyThroughTheEngine()
+    {
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
+        QSignalSpy changes(m_player, &VorPlayer::changed);
+        m_player->seek(2500);
+        QCOMPARE(m_player->position(), 2500ms); // the fake engine reports at once
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void toggle_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("playing: pauses") << true << "pause";
+        QTest::newRow("paused: plays") << false << "play";
+    }
+    void toggle()
+    {
+        QFETCH(bool, playing);
+        QFETCH(QString, call);
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
+        m_engine->reportPlaying(playing);
+        m_engine->calls.clear();
+        m_player->toggle();
+        QCOMPARE(m_engine->calls, QStringList { call });
+        QCOMPARE(m_player->playing(), !playing); // through the engine's report
+    }
+
+    void toggleAfterTheLastTrackEndedStartsItAgain()
+    {
+        testing::wait(m_player->playTrackAsync(track("2"), tracks("1 2")));
+        m_engine->reportDuration(90s);
+        m_engine->finishMedia();
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->currentTrack(), track("2"));
+
+        m_player->toggle();
+        QVERIFY(m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(openedTokens(*m_engine), QStringList { "2" });
+    }
+
+    void stopClearsTheReportedStateOnly()
+    {
+        testing::wait(m_player->playTrackAsync(track("2"), tracks("1 2 3")));
+        m_engine->reportDuration(90s);
+        m_engine->reportPosition(45s);
+        QSignalSpy changes(m_player, &VorPlayer::changed);
+
+        testing::wait(m_player->stopAsync());
+
+        QVERIFY(m_engine->calls.endsWith("stop"));
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(m_player->duration(), 0us);
+        QCOMPARE(m_player->currentTrack(), track("2")); // the bar stays, at zero
+        QCOMPARE(m_player->queue(), tracks("1 2 3"));
+        QCOMPARE(m_player->queueIndex(), 1);
+        QVERIFY(!changes.isEmpty());
+    }
+
+    // Each report of the engine lands in its field with one changed(); a
+    // report that changes nothing is not passed on.
+    void engineReportsReachTheFields()
+    {
+        QSignalSpy changes(m_player, &VorPlayer::changed);
+        m_engine->reportDuration(3min);
+        m_engine->reportPosition(1500ms);
+        m_engine->reportPlaying(true);
+        QCOMPARE(changes.count(), 3);
+        QCOMPARE(m_player->duration(), 3min);
+        QCOMPARE(m_player->position(), 1500ms);
+        QVERIFY(m_player->playing());
+        QCOMPARE(m_player->property("position").toLongLong(), 1'500'000); // microseconds for QML
+        QCOMPARE(m_player->property("duration").toLongLong(), 180'000'000);
+
+        m_engine->reportPosition(1500ms);
+        m_engine->reportPlaying(true);
+        QCOMPARE(changes.count(), 3);
+    }
+
+    void failureNamesTheTrackAndKeepsItCurrent()
+    {
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+        testing::wait(m_player->playTrackAsync(track("1", { { "title", "Night Drive" } }), tracks("1 2")));
+        m_engine->fail(QStringLiteral("loading failed"));
+
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “Night Drive”."));
+        QCOMPARE(m_player->currentTrack()->title(), QStringLiteral("Night Drive"));
+        QCOMPARE(m_player->queueIndex(), 0);
+        QVERIFY(!m_player->playing());
+        QCOMPARE(openedTokens(*m_engine).size(), 1); // no skipping ahead on its own
+    }
+
+    // The audio that fails is the last one opened, even when a track without
+    // audio has become current since.
+    void failureNamesTheTrackWhoseAudioFailed()
+    {
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+        testing::wait(m_player->playTrackAsync(track("1", { { "title", "Loud" } }), tracks("1")));
+        testing::wait(
+            m_player->playTrackAsync(Track::fromJson(Json { { "id", 2 }, { "title", "Quiet" } }), {}));
+        m_engine->fail(QStringLiteral("network"));
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “Loud”."));
+    }
+
+    // The volume control: rows start from a volume and a mute state, apply
+    // one change, and give the resulting state and what the engine was told.
+    void volume_data()
+    {
+        QTest::addColumn<bool>("startMuted");
+        QTest::addColumn<QString>("change"); // "volume <v>" or "mute <bool>"
+        QTest::addColumn<double>("volume");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<QStringList>("calls");
+
+        QTest::newRow("lower") << false << "volume 40" << 40.0 << false << QStringList { "volume 40" };
+        QTest::newRow("same value: nothing") << false << "volume 100" << 100.0 << false << QStringList {};
+        QTest::newRow("above 100 is 100") << false << "volume 130" << 100.0 << false << QStringList {};
+        QTest::newRow("below 0 is 0") << false << "volume -5" << 0.0 << false << QStringList { "volume 0" };
+        QTest::newRow("mute") << false << "mute true" << 100.0 << true << QStringList { "mute true" };
+        QTest::newRow("unmute") << true << "mute false" << 100.0 << false << QStringList { "mute false" };
+        QTest::newRow("moving the volume unmutes")
+            << true << "volume 30" << 30.0 << false << QStringList { "volume 30", "mute false" };
+        QTest::newRow("down to 0 stays muted")
+            << true << "volume 0" << 0.0 << true << QStringList { "volume 0" };
+    }
+    void volume()
+    {
+        QFETCH(bool, startMuted);
+        QFETCH(QString, change);
+        QFETCH(double, volume);
+        QFETCH(bool, muted);
+        QFETCH(QStringList, calls);
+
+        m_player->setMuted(startMuted);
+        m_engine->calls.clear();
+        QSignalSpy changes(m_player, &VorPlayer::changed);
+        const QString value = change.section(u' ', 1);
+        if (change.startsWith(u"volume"))
+            m_player->setProperty("volume", value.toDouble());
+        else
+            m_player->setProperty("muted", value == u"true");
+
+        QCOMPARE(m_player->volume(), volume);
+        QCOMPARE(m_player->muted(), muted);
+        QCOMPARE(m_engine->calls, calls);
+        QCOMPARE(changes.count(), calls.isEmpty() ? 0 : 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlayerTest)
+#include "test_player.moc"

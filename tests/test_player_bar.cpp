@@ -1,0 +1,211 @@
+// The player bar, loaded offscreen over a player with a fake engine.
+#include "FakeAudioEngine.h"
+#include "Json.h"
+#include "QmlHarness.h"
+#include "TaskRunner.h"
+#include "VorPlayer.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QByteArray barQml = R"(
+import QtQuick
+import Vorsai
+
+PlayerBar {}
+)";
+
+Track nightDrive()
+{
+    return Track::fromJson(
+        Json { { "id", 4 }, { "title", "Night Drive" }, { "audio_url", "http://media.test/4.mp3" },
+            { "artist", { { "id", 9 }, { "username", "dj_nova" }, { "display_name", "DJ Nova" } } } });
+}
+
+} // namespace
+
+class PlayerBarTest : public QObject
+{
+    Q_OBJECT
+
+    FakeAudioEngine *m_engine = nullptr;
+    VorPlayer *m_player = nullptr;
+    std::unique_ptr<QmlHarness> m_qml;
+    QQuickItem *m_bar = nullptr;
+
+    QString text(const char *objectName) const
+    {
+        return m_qml->find(objectName)->property("text").toString();
+    }
+    double sliderProperty(const char *name) const
+    {
+        return m_qml->find("positionSlider")->property(name).toDouble();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_engine = new FakeAudioEngine;
+        m_player = new VorPlayer(m_engine);
+        m_qml = std::make_unique<QmlHarness>();
+        m_bar = m_qml->create(barQml, { { QStringLiteral("player"), QVariant::fromValue(m_player) } });
+        QVERIFY(m_bar);
+    }
+    void cleanup()
+    {
+        m_qml.reset();
+        delete m_player;
+    }
+
+    void hiddenWithoutATrack()
+    {
+        QVERIFY(!m_bar->isVisible());
+        QCOMPARE(m_bar->implicitHeight(), 0.0);
+    }
+
+    void showsTheCurrentTrack()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        QVERIFY(m_bar->isVisible());
+        QCOMPARE(m_bar->implicitHeight(), 92.0);
+        QCOMPARE(text("trackTitle"), QStringLiteral("Night Drive"));
+        QCOMPARE(text("artistName"), QStringLiteral("DJ Nova"));
+        QCOMPARE(m_qml->find("playerCover")->size(), QSizeF(60, 60));
+    }
+
+    void hiddenAgainWhenASoundCloudTrackStarts()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        testing::wait(
+            m_player->playTrackAsync(Track::fromJson(Json { { "id", 5 }, { "is_soundcloud", true } }), {}));
+        QVERIFY(!m_bar->isVisible());
+        QCOMPARE(m_bar->implicitHeight(), 0.0);
+    }
+
+    // The slider's range and value, and the time text, for what the engine reports.
+    void sliderAndTimes_data()
+    {
+        QTest::addColumn<qint64>("durationMs");
+        QTest::addColumn<qint64>("positionMs");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("times");
+
+        QTest::newRow("before the duration is known")
+            << qint64(0) << qint64(0) << 1.0 << 0.0 << "0:00 / 0:00";
+        QTest::newRow("playing before the duration is known")
+            << qint64(0) << qint64(2500) << 1.0 << 1.0 << "0:02 / 0:00";
+        QTest::newRow("within the track")
+            << qint64(200'000) << qint64(65'900) << 200'000.0 << 65'900.0 << "1:05 / 3:20";
+        QTest::newRow("a position beyond the duration: slider at its end, true time shown")
+            << qint64(60'000) << qint64(75'000) << 60'000.0 << 60'000.0 << "1:15 / 1:00";
+        QTest::newRow("an hour-long mix")
+            << qint64(3'725'000) << qint64(0) << 3'725'000.0 << 0.0 << "0:00 / 62:05";
+    }
+    void sliderAndTimes()
+    {
+        QFETCH(qint64, durationMs);
+        QFETCH(qint64, positionMs);
+        QFETCH(double, maximum);
+        QFETCH(double, value);
+        QFETCH(QString, times);
+
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->reportDuration(std::chrono::milliseconds { durationMs });
+        m_engine->reportPosition(std::chrono::milliseconds { positionMs });
+
+        QCOMPARE(sliderProperty("from"), 0.0);
+        QCOMPARE(sliderProperty("to"), maximum);
+        QCOMPARE(sliderProperty("value"), value);
+        QCOMPARE(text("timeText"), times);
+    }
+
+    void playButtonShowsTheState_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QString>("glyph");
+        QTest::newRow("playing: pause sign") << true << "pause_circle_filled";
+        QTest::newRow("paused or ended: play sign") << false << "play_circle_filled";
+    }
+    void playButtonShowsTheState()
+    {
+        QFETCH(bool, playing);
+        QFETCH(QString, glyph);
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->reportPlaying(playing);
+        QCOMPARE(text("playPauseButton"), glyph);
+    }
+
+    // The buttons are always enabled and only ask the player; the queue rules
+    // decide what happens (here: one track, so previous and next do nothing).
+    void buttonsRunThePlayersOperations_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("previous") << "previousButton" << QStringList {};
+        QTest::newRow("play/pause") << "playPauseButton" << QStringList { "pause" };
+        QTest::newRow("next") << "nextButton" << QStringList {};
+        QTest::newRow("mute") << "muteButton" << QStringList { "mute true" };
+    }
+    void buttonsRunThePlayersOperations()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, calls);
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->calls.clear();
+        QQuickItem *item = m_qml->find(button);
+        QVERIFY(item->isEnabled());
+        m_qml->click(item);
+        QCOMPARE(m_engine->calls, calls);
+    }
+
+    // A click on the slider seeks there at once; the handle then follows the
+    // player's reports, not the click.
+    void sliderSeeksAndFollowsThePlayer()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->reportDuration(100s);
+        m_engine->calls.clear();
+        QQuickItem *slider = m_qml->find("positionSlider");
+
+        m_qml->click(slider, QPointF(slider->width() * 0.75, slider->height() / 2));
+        QVERIFY(!m_engine->calls.isEmpty()); // on the press, and again on the release
+        for (const QString &call : std::as_const(m_engine->calls)) {
+            QVERIFY2(call.startsWith(u"seek "), qPrintable(call));
+            const qint64 target = call.section(u' ', 1).toLongLong();
+            QVERIFY2(target > 60'000 && target < 90'000, qPrintable(call));
+        }
+
+        m_engine->reportPosition(10s); // the engine ends up elsewhere
+        QCOMPARE(slider->property("value").toDouble(), 10'000.0);
+        m_engine->reportPosition(11s);
+        QCOMPARE(slider->property("value").toDouble(), 11'000.0);
+    }
+
+    void volumeControl()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        QQuickItem *slider = m_qml->find("volumeSlider");
+        QCOMPARE(slider->property("value").toDouble(), 100.0);
+        QCOMPARE(text("muteButton"), QStringLiteral("volume_up"));
+
+        m_player->setMuted(true);
+        QCOMPARE(slider->property("value").toDouble(), 0.0);
+        QCOMPARE(text("muteButton"), QStringLiteral("volume_off"));
+
+        m_engine->calls.clear();
+        m_qml->click(slider, QPointF(slider->width() * 0.25, slider->height() / 2));
+        QVERIFY(!m_player->muted()); // moving the volume unmutes
+        QVERIFY2(m_player->volume() > 5 && m_player->volume() < 45,
+            qPrintable(QString::number(m_player->volume())));
+        QCOMPARE(text("muteButton"), QStringLiteral("volume_down"));
+        QCOMPARE(m_engine->calls.last(), QStringLiteral("mute false"));
+    }
+};
+
+QTEST_MAIN(PlayerBarTest)
+#include "test_player_bar.moc"

@@ -1,0 +1,225 @@
+// The player on the real libmpv (audio output "null"), streaming short tones
+// that the test generates and serves over HTTP.
+#include "FakeService.h"
+#include "MpvAudioEngine.h"
+#include "TaskRunner.h"
+#include "VorPlayer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QtEndian>
+#include <cmath>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// A mono 16-bit PCM WAV file of a sine tone.
+QByteArray toneWav(std::chrono::milliseconds length, double frequency)
+{
+    constexpr int rate = 22050;
+    const int samples = int(rate * length.count() / 1000);
+    const int dataSize = samples * 2;
+    QByteArray wav;
+    auto put32 = [&wav](quint32 value) {
+        const quint32 le = qToLittleEndian(value);
+        wav.append(reinterpret_cast<const char *>(&le), 4);
+    };
+    auto put16 = [&wav](quint16 value) {
+        const quint16 le = qToLittleEndian(value);
+        wav.append(reinterpret_cast<const char *>(&le), 2);
+    };
+    wav.append("RIFF");
+    put32(36 + dataSize);
+    wav.append("WAVEfmt ");
+    put32(16); // size of the format block
+    put16(1); // PCM
+    put16(1); // mono
+    put32(rate);
+    put32(rate * 2); // bytes per second
+    put16(2); // bytes per frame
+    put16(16); // bits per sample
+    wav.append("data");
+    put32(dataSize);
+    for (int i = 0; i < samples; ++i)
+        put16(quint16(qint16(std::lround(8000 * std::sin(2 * M_PI * frequency * i / rate)))));
+    return wav;
+}
+
+Track track(qint64 id, const QString &title, const QUrl &audio)
+{
+    return Track::fromJson(Json {
+        { "id", id }, { "title", title.toStdString() }, { "audio_url", audio.toString().toStdString() } });
+}
+
+} // namespace
+
+class MpvPlayerTest : public QObject
+{
+    Q_OBJECT
+
+    FakeService *m_service = nullptr;
+    VorPlayer *m_player = nullptr;
+
+    QUrl serve(const QString &path, const QByteArray &wav)
+    {
+        m_service->on(path, ScriptedAnswer::file("audio/wav", wav));
+        return m_service->baseUrl().resolved(QUrl(path));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = new FakeService(this);
+        m_player = new VorPlayer(new MpvAudioEngine, this);
+    }
+    void cleanup()
+    {
+        delete m_player;
+        delete m_service;
+    }
+
+    // playTrack plays the first, its end plays the second by itself, the end
+    // of the last leaves the player resting with the track current, and
+    // toggle starts that track again from its beginning.
+    void playsTheQueueThroughAndRestartsTheLast()
+    {
+        const Track first = track(1, QStringLiteral("First"), serve("/audio/first.wav", toneWav(400ms, 440)));
+        const Track second
+            = track(2, QStringLiteral("Second"), serve("/audio/second.wav", toneWav(400ms, 660)));
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+        AudioEngine::Duration firstHeardTo { 0 };
+        const auto heard = connect(m_player, &VorPlayer::changed, this, [&] {
+            if (m_player->currentTrack() == first)
+                firstHeardTo = std::max(firstHeardTo, m_player->position());
+        });
+
+        testing::wait(m_player->playTrackAsync(first, { first, second }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        QCOMPARE(m_player->currentTrack(), first);
+
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->currentTrack(), second, 5000);
+        disconnect(heard);
+        QVERIFY2(firstHeardTo >= 350ms, "the next track cut the first one short");
+        QCOMPARE(m_player->queueIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->duration().count() / 10'000, 40, 5000); // 400 ms, to 10 ms
+
+        // The end of the last track: playing stops, the track stays, at its end.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000);
+        QTest::qWait(500); // nothing more starts: no wrap-around
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->currentTrack(), second);
+        QVERIFY(m_player->position() > 300ms);
+        QCOMPARE(m_service->count("/audio/first.wav") > 0, true);
+        const int firstRequests = m_service->count("/audio/first.wav");
+
+        auto earliest = m_player->position();
+        const auto watch = connect(m_player, &VorPlayer::changed, this, [&] {
+            if (m_player->playing())
+                earliest = std::min(earliest, m_player->position());
+        });
+        m_player->toggle();
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(earliest < 150ms, 5000); // from its beginning
+        QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000); // and to its end again
+        disconnect(watch);
+        QCOMPARE(m_player->currentTrack(), second);
+        QCOMPARE(m_service->count("/audio/first.wav"), firstRequests);
+        QCOMPARE(failures.count(), 0);
+    }
+
+    // A new track starts playing even when the previous one was paused.
+    void openingAfterAPauseStartsPlaying()
+    {
+        const Track first = track(1, QStringLiteral("Long"), serve("/audio/long.wav", toneWav(3000ms, 440)));
+        const Track second = track(2, QStringLiteral("Next"), serve("/audio/next.wav", toneWav(3000ms, 550)));
+        testing::wait(m_player->playTrackAsync(first, { first, second }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        m_player->toggle();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000);
+
+        testing::wait(m_player->nextAsync());
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        QCOMPARE(m_player->currentTrack(), second);
+    }
+
+    void seekAndStop()
+    {
+        const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/tone.wav", toneWav(3000ms, 440)));
+        testing::wait(m_player->playTrackAsync(tone, { tone }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing() && m_player->duration() > 0us, 5000);
+
+        m_player->seek(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= 2000ms, 5000);
+
+        testing::wait(m_player->stopAsync());
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(m_player->duration(), 0us);
+        QTest::qWait(300); // the engine, now empty, reports nothing else
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->position(), 0us);
+        QCOMPARE(m_player->currentTrack(), tone);
+    }
+
+    void unplayableAudioIsReported_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QUrl>("audio");
+        QTest::newRow("not found") << "Gone" << QUrl(); // served 404 below
+        QTest::newRow("connection refused") << "Nowhere" << QUrl(QStringLiteral("http://127.0.0.1:1/a.wav"));
+        QTest::newRow("not audio") << "Noise" << QUrl(QStringLiteral("text"));
+    }
+    void unplayableAudioIsReported()
+    {
+        QFETCH(QString, title);
+        QFETCH(QUrl, audio);
+        if (audio.isEmpty()) {
+            m_service->on("/audio/missing.wav", ScriptedAnswer::raw(404, "text/plain", "no such file"));
+            audio = m_service->baseUrl().resolved(QUrl(QStringLiteral("/audio/missing.wav")));
+        } else if (audio.scheme().isEmpty()) {
+            m_service->on("/audio/noise.wav", ScriptedAnswer::raw(200, "audio/wav", QByteArray(4096, 'x')));
+            audio = m_service->baseUrl().resolved(QUrl(QStringLiteral("/audio/noise.wav")));
+        }
+        const Track broken = track(3, title, audio);
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+
+        testing::wait(m_player->playTrackAsync(broken, { broken }));
+        QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 10000);
+        QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “%1”.").arg(title));
+        QCOMPARE(m_player->currentTrack(), broken);
+        QVERIFY(!m_player->playing());
+        QTest::qWait(200);
+        QCOMPARE(failures.count(), 1);
+    }
+
+    // A file that failed before the next one was opened does not count
+    // against the next one.
+    void anEarlierFailureIsNotBlamedOnTheNextTrack()
+    {
+        // A refused connection fails without any help from this thread.
+        const Track broken
+            = track(1, QStringLiteral("Broken"), QUrl(QStringLiteral("http://127.0.0.1:1/a.wav")));
+        const Track good = track(2, QStringLiteral("Good"), serve("/audio/good.wav", toneWav(2000ms, 440)));
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+
+        // Ask for the broken file and let mpv give up on it without handling
+        // its events here: they wait in mpv's queue until after the next file
+        // has been asked for.
+        auto opening = m_player->playTrackAsync(broken, { broken, good });
+        QThread::msleep(500);
+        auto next = m_player->nextAsync();
+        testing::wait(std::move(opening));
+        testing::wait(std::move(next));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        QTest::qWait(300);
+        for (const QList<QVariant> &failure : std::as_const(failures))
+            QVERIFY2(!failure.at(0).toString().contains(u"Good"), qPrintable(failure.at(0).toString()));
+        QCOMPARE(m_player->currentTrack(), good);
+    }
+};
+
+QTEST_GUILESS_MAIN(MpvPlayerTest)
+#include "test_player_mpv.moc"

@@ -1,0 +1,77 @@
+#include "PlaybackTime.h"
+
+#include <QTest>
+#include <limits>
+
+using namespace std::chrono_literals;
+using playback::Duration;
+
+class PlaybackTimeTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fmt_data()
+    {
+        QTest::addColumn<qint64>("microseconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0:00";
+        QTest::newRow("under a second") << qint64(999'999) << "0:00";
+        QTest::newRow("65.9 s: seconds are truncated") << qint64(65'900'000) << "1:05";
+        QTest::newRow("59.999 s") << qint64(59'999'000) << "0:59";
+        QTest::newRow("one minute") << qint64(60'000'000) << "1:00";
+        QTest::newRow("3725 s: minutes are not wrapped at 60") << qint64(3'725'000'000) << "62:05";
+        QTest::newRow("ten hours") << qint64(36'000'000'000) << "600:00";
+        QTest::newRow("slightly before the start") << qint64(-20'000) << "0:00";
+        QTest::newRow("a second before the start") << qint64(-1'500'000) << "0:00";
+        QTest::newRow("minutes before the start") << qint64(-61'000'000) << "0:00";
+    }
+    void fmt()
+    {
+        QFETCH(qint64, microseconds);
+        QFETCH(QString, text);
+        QCOMPARE(playback::fmt(Duration { microseconds }), text);
+        QCOMPARE(PlaybackTime::fmt(microseconds), text); // what QML calls
+    }
+
+    void slider_data()
+    {
+        QTest::addColumn<qint64>("positionMs");
+        QTest::addColumn<qint64>("durationUs");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<qint64>("value");
+        QTest::newRow("nothing known yet") << qint64(0) << qint64(0) << qint64(1) << qint64(0);
+        QTest::newRow("position before the duration is known")
+            << qint64(1500) << qint64(0) << qint64(1) << qint64(1);
+        QTest::newRow("under a millisecond of media") << qint64(0) << qint64(999) << qint64(1) << qint64(0);
+        QTest::newRow("maximum truncates to whole ms")
+            << qint64(10) << qint64(60'000'999) << qint64(60'000) << qint64(10);
+        QTest::newRow("within") << qint64(30'000) << qint64(60'000'000) << qint64(60'000) << qint64(30'000);
+        QTest::newRow("beyond the duration: at the end")
+            << qint64(75'000) << qint64(60'000'000) << qint64(60'000) << qint64(60'000);
+        QTest::newRow("before the start: at the start")
+            << qint64(-20) << qint64(60'000'000) << qint64(60'000) << qint64(0);
+    }
+    void slider()
+    {
+        QFETCH(qint64, positionMs);
+        QFETCH(qint64, durationUs);
+        QFETCH(qint64, maximum);
+        QFETCH(qint64, value);
+        const Duration position = std::chrono::milliseconds { positionMs };
+        QCOMPARE(playback::sliderMaximum(Duration { durationUs }), maximum);
+        QCOMPARE(playback::sliderValue(position, Duration { durationUs }), value);
+    }
+
+    // QML hands over undefined (NaN) while a binding's inputs do not exist yet.
+    void qmlHelpersTakeUndefined()
+    {
+        const double undefined = std::numeric_limits<double>::quiet_NaN();
+        QCOMPARE(PlaybackTime::fmt(undefined), QStringLiteral("0:00"));
+        QCOMPARE(PlaybackTime::sliderMaximum(undefined), 1.0);
+        QCOMPARE(PlaybackTime::sliderValue(undefined, 60'000'000), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(PlaybackTimeTest)
+#include "test_player_time.moc"
