@@ -1,0 +1,206 @@
+#include "ShellState.h"
+
+#include "ApiException.h"
+#include "Decoding.h"
+#include "JsonKeys.h"
+#include "QmlValues.h"
+#include "Settings.h"
+#include "WebLink.h"
+
+#include <QCoroTimer>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// The placeholder while a refresh has discarded the page and not yet made the new one.
+constexpr int noSection = -1;
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+ShellState::ShellState(QObject *parent)
+    : QObject(parent)
+{
+    m_updateTimer.setInterval(defaultUpdatePeriod);
+    connect(&m_updateTimer, &QTimer::timeout, this, [this] { checkForUpdates(true); });
+}
+
+QString ShellState::website() const
+{
+    return m_api ? m_api->baseUrl().toString() : QString();
+}
+
+QString ShellState::currentVersion()
+{
+    return QString::fromLatin1(settings::applicationVersion);
+}
+
+std::chrono::milliseconds ShellState::updatePeriod() const
+{
+    return m_updateTimer.intervalAsDuration();
+}
+
+void ShellState::setApi(Api *api)
+{
+    if (api == m_api)
+        return;
+    m_api = api;
+    Q_EMIT changed();
+}
+
+void ShellState::setLauncher(UrlLauncher *launcher)
+{
+    if (launcher == m_launcher)
+        return;
+    m_launcher = launcher;
+    Q_EMIT changed();
+}
+
+void ShellState::setUpdatePeriod(std::chrono::milliseconds period)
+{
+    m_updateTimer.setInterval(period); // a running timer starts over with the new period
+}
+
+void ShellState::start()
+{
+    loadHeader();
+    m_updateTimer.start();
+}
+
+void ShellState::setCurrentSection(int section)
+{
+    if (section == m_currentSection)
+        return;
+    m_currentSection = section;
+    Q_EMIT changed();
+}
+
+void ShellState::go(int section)
+{
+    setCurrentSection(section);
+}
+
+void ShellState::refreshCurrent()
+{
+    refreshCurrentAsync();
+}
+
+QCoro::Task<> ShellState::refreshCurrentAsync()
+{
+    QPointer self(this);
+    // A refresh started while another one has the page down (F5 held) brings
+    // back the same section, not the placeholder.
+    if (m_currentSection != noSection)
+        m_refreshedSection = m_currentSection;
+    setCurrentSection(noSection);
+    // The old page is gone in this turn of the event loop, the new one is
+    // made in the next: the view never sees the same page twice.
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (!self)
+        co_return;
+    setCurrentSection(m_refreshedSection);
+    co_await loadHeaderAsync();
+}
+
+void ShellState::loadHeader()
+{
+    loadHeaderAsync();
+}
+
+QCoro::Task<> ShellState::loadHeaderAsync()
+{
+    if (!m_api)
+        co_return;
+    QPointer self(this);
+    // Both requests go out at once.
+    QCoro::Task<Json> userRequest = m_api->me();
+    QCoro::Task<Json> notificationsRequest = m_api->notifications();
+    Json me;
+    Json notifications;
+    try {
+        me = co_await std::move(userRequest);
+        notifications = co_await std::move(notificationsRequest);
+    } catch (const std::exception &) {
+        co_return; // the header keeps what it shows
+    }
+    if (!self)
+        co_return;
+    if (const Json &user = json::member(me, models::keys::user); user.is_object())
+        m_signedInUser = Artist::fromJson(user);
+    try {
+        const std::optional<qint64> unread
+            = models::numberValue(json::member(notifications, models::keys::unreadCount), "unread_count");
+        m_notificationCount = clampedToInt(unread.value_or(0));
+    } catch (const models::DecodeError &) {
+        // A count that is not a number keeps the badge as it was; the user
+        // taken over above still shows.
+    }
+    Q_EMIT changed();
+}
+
+void ShellState::setNotificationCount(int count)
+{
+    if (count == m_notificationCount)
+        return;
+    m_notificationCount = count;
+    Q_EMIT changed();
+}
+
+void ShellState::setMessageCount(int count)
+{
+    if (count == m_messageCount)
+        return;
+    m_messageCount = count;
+    Q_EMIT changed();
+}
+
+QVariant ShellState::qmlSignedInUser() const
+{
+    return models::variantOf(m_signedInUser);
+}
+
+void ShellState::checkForUpdates(bool silent)
+{
+    checkForUpdatesAsync(silent);
+}
+
+QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
+{
+    if (!m_api)
+        co_return;
+    QPointer self(this);
+    try {
+        const Json answer = co_await m_api->checkWindowsUpdate();
+        if (!self)
+            co_return;
+        const UpdateRelease release = UpdateRelease::fromJson(answer);
+        const QString latest = release.latestVersion().trimmed();
+        if (!latest.isEmpty() && updates::isNewer(latest)) {
+            if (!silent) {
+                Q_EMIT updateDialogRequested(release);
+                co_return;
+            }
+            if (latest == m_lastAnnouncedVersion)
+                co_return;
+            m_lastAnnouncedVersion = latest;
+            Q_EMIT changed();
+            Q_EMIT updateAnnounced(QStringLiteral("New Vorsai update available: v") + latest, release);
+            co_return;
+        }
+        if (!silent)
+            Q_EMIT showMessage(QStringLiteral("Vorsai is up to date."));
+    } catch (const std::exception &error) {
+        if (self && !silent)
+            Q_EMIT showMessage(QStringLiteral("Could not check for updates: ") + errorText(error));
+    }
+}
+
+bool ShellState::openDownload(const UpdateRelease &release)
+{
+    return links::openWebAddress(m_launcher, release.downloadUrl());
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Api.h"
+#include "Artist.h"
+#include "UpdateCheck.h"
+#include "UrlLauncher.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <optional>
+
+/// @brief The signed-in window: which of the nine sections is shown, the
+/// header (signed-in user, unread badges) and the update checks.
+///
+/// Entering a section creates its page anew; choosing the section already
+/// shown keeps its page. The header is loaded at start, on every refresh and
+/// when the profile changes; the messages badge is only ever set by the
+/// messages page. While the shell exists a silent update check runs every six
+/// hours and announces each newer version once.
+class ShellState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
+    /// Opens the download address of an update.
+    Q_PROPERTY(UrlLauncher *launcher READ launcher WRITE setLauncher NOTIFY changed)
+    /// A Section, or -1 while a refresh replaces the page.
+    Q_PROPERTY(int currentSection READ currentSection NOTIFY changed)
+    Q_PROPERTY(int notificationCount READ notificationCount NOTIFY changed)
+    Q_PROPERTY(int messageCount READ messageCount NOTIFY changed)
+    /// The signed-in user (an artist value), or undefined until the header loads.
+    Q_PROPERTY(QVariant signedInUser READ qmlSignedInUser NOTIFY changed)
+    /// The version the last silent notice named.
+    Q_PROPERTY(QString lastAnnouncedVersion READ lastAnnouncedVersion NOTIFY changed)
+    /// The service's website (its base address), for the browser.
+    Q_PROPERTY(QString website READ website NOTIFY changed)
+    /// This application's version.
+    Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+
+public:
+    /// The section numbers; the menu bar uses the same ones.
+    enum Section {
+        Home = 0,
+        Discover = 1,
+        Search = 2,
+        Trending = 3,
+        Notifications = 4,
+        Messages = 5,
+        Upload = 6,
+        AccountSettings = 7,
+        Library = 8,
+    };
+    Q_ENUM(Section)
+
+    static constexpr std::chrono::milliseconds defaultUpdatePeriod = std::chrono::hours(6);
+
+    explicit ShellState(QObject *parent = nullptr);
+
+    [[nodiscard]] Api *api() const { return m_api; }
+    [[nodiscard]] UrlLauncher *launcher() const { return m_launcher; }
+    [[nodiscard]] int currentSection() const { return m_currentSection; }
+    [[nodiscard]] int notificationCount() const { return m_notificationCount; }
+    [[nodiscard]] int messageCount() const { return m_messageCount; }
+    [[nodiscard]] std::optional<Artist> signedInUser() const { return m_signedInUser; }
+    [[nodiscard]] QString lastAnnouncedVersion() const { return m_lastAnnouncedVersion; }
+    [[nodiscard]] QString website() const;
+    [[nodiscard]] static QString currentVersion();
+    [[nodiscard]] std::chrono::milliseconds updatePeriod() const;
+
+    void setApi(Api *api);
+    void setLauncher(UrlLauncher *launcher);
+    /// How often the silent update check repeats; tests shorten it.
+    void setUpdatePeriod(std::chrono::milliseconds period);
+
+    /// The shell is on screen: loads the header and starts the periodic
+    /// update check. The view runs the first check after its first frame.
+    Q_INVOKABLE void start();
+
+    /// Shows `section`; the section already shown keeps its page.
+    Q_INVOKABLE void go(int section);
+    /// Replaces the current section's page with a new one and reloads the header.
+    Q_INVOKABLE void refreshCurrent();
+    QCoro::Task<> refreshCurrentAsync();
+    /// Loads the signed-in user and the notification count; a failure changes nothing.
+    Q_INVOKABLE void loadHeader();
+    QCoro::Task<> loadHeaderAsync();
+    Q_INVOKABLE void setNotificationCount(int count);
+    Q_INVOKABLE void setMessageCount(int count);
+
+    /// Asks the service for a newer release. A silent check announces each
+    /// newer version once and is otherwise quiet; a manual one always answers.
+    Q_INVOKABLE void checkForUpdates(bool silent);
+    QCoro::Task<> checkForUpdatesAsync(bool silent);
+    /// Opens the release's download address in the browser when it is a web
+    /// address; false when nothing was opened.
+    Q_INVOKABLE bool openDownload(const UpdateRelease &release);
+
+Q_SIGNALS:
+    void changed();
+    void showMessage(const QString &text);
+    /// A silent check found a version not announced before: a notice with a
+    /// way to the release dialog.
+    void updateAnnounced(const QString &notice, const UpdateRelease &release);
+    /// A manual check found a newer version: the release dialog.
+    void updateDialogRequested(const UpdateRelease &release);
+
+private:
+    void setCurrentSection(int section);
+    QVariant qmlSignedInUser() const;
+
+    QPointer<Api> m_api;
+    QPointer<UrlLauncher> m_launcher;
+    int m_currentSection = Home;
+    /// The section a running refresh brings back.
+    int m_refreshedSection = Home;
+    int m_notificationCount = 0;
+    int m_messageCount = 0;
+    std::optional<Artist> m_signedInUser;
+    QString m_lastAnnouncedVersion;
+    QTimer m_updateTimer;
+};

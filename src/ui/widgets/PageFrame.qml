@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// A top-level page of the shell: the heading strip, and below it the page's
+// body in one vertical scroll area. The body sizes itself to its content
+// (grids and lists inside never scroll on their own); items that should sit
+// in the middle of the visible area can use `viewportHeight`.
+Item {
+    id: frame
+
+    property string title
+    // The body's items.
+    default property alias content: body.data
+    // The scroll area, for content that needs to know what is on screen.
+    readonly property alias flickable: scroller
+    // The height the body has on screen above its bottom margin.
+    readonly property real viewportHeight: Math.max(0, scroller.height - bottomMargin)
+
+    readonly property int sideMargin: 28
+    readonly property int bottomMargin: 100
+
+    Label {
+        id: heading
+
+        objectName: "pageTitle"
+        x: frame.sideMargin
+        width: parent.width - 2 * frame.sideMargin
+        height: 76
+        verticalAlignment: Text.AlignVCenter
+        text: frame.title
+        font.pixelSize: 28
+        font.bold: true
+        elide: Text.ElideRight
+    }
+
+    Flickable {
+        id: scroller
+
+        objectName: "pageScroller"
+        anchors.top: heading.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        contentWidth: width
+        contentHeight: body.height + frame.bottomMargin
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+
+        ScrollBar.vertical: ScrollBar {
+            objectName: "pageScrollBar"
+        }
+
+        Item {
+            id: body
+
+            objectName: "pageBody"
+            x: frame.sideMargin
+            width: scroller.width - 2 * frame.sideMargin
+            height: childrenRect.height
+        }
+    }
+}

@@ -1,0 +1,436 @@
+// The track grid: its geometry, the cards and what their three click targets
+// do, the play routine against the FakeService, and lazy cards for long lists.
+#include "FakeAudioEngine.h"
+#include "FakeService.h"
+#include "ListParsers.h"
+#include "QmlHarness.h"
+#include "SampleTracks.h"
+#include "TaskRunner.h"
+#include "TrackGridActions.h"
+#include "TrackGridLayout.h"
+#include "TrackListModel.h"
+#include "VorPlayer.h"
+
+#include <QQuickItem>
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+/// A grid's world: the service, the client, a player without sound and the list.
+struct World
+{
+    FakeService service;
+    Api api { service.baseUrl() };
+    FakeAudioEngine *engine = new FakeAudioEngine;
+    VorPlayer player { engine };
+    TrackListModel tracks;
+
+    explicit World(const Json &list = samples::tracks(3)) { tracks.setTracks(models::tracks(list)); }
+
+    /// Answers track.php for `id` with `record`.
+    void answerTrack(qint64 id, const Json &record, int delayMs = 0)
+    {
+        service.onApi("track.php", [id, record, delayMs](const RecordedRequest &request) {
+            if (request.queryValue(QStringLiteral("id")) != QString::number(id))
+                return ScriptedAnswer::json(404, { { "error", "Track not found." } });
+            return ScriptedAnswer::json(200, { { "track", record } }).after(delayMs);
+        });
+    }
+    [[nodiscard]] QStringList opened() const
+    {
+        QStringList urls;
+        for (const QString &call : engine->calls) {
+            if (call.startsWith(u"open "))
+                urls << call.mid(5);
+        }
+        return urls;
+    }
+};
+
+/// The play routine of a grid in `world`.
+struct Actions
+{
+    TrackGridActions *actions = new TrackGridActions;
+    QSignalSpy openTrack { actions, &TrackGridActions::openTrack };
+    QSignalSpy messages { actions, &TrackGridActions::showMessage };
+
+    explicit Actions(World &world)
+    {
+        actions->setApi(&world.api);
+        actions->setPlayer(&world.player);
+        actions->setTracks(&world.tracks);
+    }
+    ~Actions() { delete actions; }
+};
+
+QList<qint64> idsOf(const QVariantList &queue)
+{
+    QList<qint64> ids;
+    for (const QVariant &track : queue)
+        ids << track.value<Track>().id();
+    return ids;
+}
+
+const QByteArray gridQml = R"(
+import QtQuick
+import Vorsai
+
+PageFrame {
+    id: frame
+
+    required property TrackListModel tracks
+    required property Api api
+    required property VorPlayer player
+
+    anchors.fill: parent
+    title: "Tracks"
+
+    TrackGrid {
+        width: parent.width
+        tracks: frame.tracks
+        api: frame.api
+        player: frame.player
+    }
+}
+)";
+
+/// The visible descendants of `root` with that objectName, at any depth.
+QList<QQuickItem *> visibleItemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            found << child;
+        found << visibleItemsNamed(child, name);
+    }
+    return found;
+}
+
+} // namespace
+
+class GridTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<QmlHarness> m_qml;
+
+    QQuickItem *showGrid(QSize size = { 1000, 600 })
+    {
+        m_qml = std::make_unique<QmlHarness>();
+        return m_qml->create(gridQml,
+            { { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) },
+                { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
+                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) } },
+            size);
+    }
+    [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
+    [[nodiscard]] QList<QQuickItem *> cards() const { return visibleItemsNamed(m_qml->root(), "trackCard"); }
+    [[nodiscard]] QQuickItem *card(const QString &title) const
+    {
+        for (QQuickItem *card : cards()) {
+            if (card->property("title").toString() == title)
+                return card;
+        }
+        return nullptr;
+    }
+    [[nodiscard]] static QQuickItem *part(QQuickItem *card, const QString &name)
+    {
+        const QList<QQuickItem *> parts = visibleItemsNamed(card, name);
+        return parts.isEmpty() ? nullptr : parts.first();
+    }
+    /// The card drawn at `point` of the window.
+    [[nodiscard]] QQuickItem *cardAt(QPointF point) const
+    {
+        for (QQuickItem *card : cards()) {
+            if (QRectF(card->mapToScene({ 0, 0 }), card->size()).contains(point))
+                return card;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        m_qml.reset();
+        m_world.reset();
+    }
+
+    // Geometry
+
+    void columns_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1600") << 1600.0 << 5;
+        QTest::newRow("1151") << 1151.0 << 5;
+        QTest::newRow("1150.5") << 1150.5 << 5;
+        QTest::newRow("1150") << 1150.0 << 4;
+        QTest::newRow("851") << 851.0 << 4;
+        QTest::newRow("850") << 850.0 << 3;
+        QTest::newRow("581") << 581.0 << 3;
+        QTest::newRow("580") << 580.0 << 2;
+        QTest::newRow("200") << 200.0 << 2;
+        QTest::newRow("0") << 0.0 << 2;
+    }
+    void columns()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, columns);
+        QCOMPARE(TrackGridLayout::columns(width), columns);
+    }
+
+    void cellsAndHeight_data()
+    {
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qreal>("cellWidth");
+        QTest::addColumn<qreal>("height");
+        // 4 columns at 1000: (1000 - 3 × 16) / 4 = 238 wide, 238 / 0.78 tall.
+        QTest::newRow("one card") << 1000.0 << 1 << 238.0 << 238.0 / 0.78;
+        QTest::newRow("one full row") << 1000.0 << 4 << 238.0 << 238.0 / 0.78;
+        QTest::newRow("a card on the second row") << 1000.0 << 5 << 238.0 << 2 * 238.0 / 0.78 + 16;
+        QTest::newRow("no cards, no height") << 1000.0 << 0 << 238.0 << 0.0;
+        // 2 columns at 400: (400 - 16) / 2 = 192.
+        QTest::newRow("narrow") << 400.0 << 3 << 192.0 << 2 * 192.0 / 0.78 + 16;
+    }
+    void cellsAndHeight()
+    {
+        QFETCH(qreal, width);
+        QFETCH(int, count);
+        QFETCH(qreal, cellWidth);
+        QFETCH(qreal, height);
+        QCOMPARE(TrackGridLayout::cellWidth(width), cellWidth);
+        QCOMPARE(TrackGridLayout::cellHeight(width), cellWidth / 0.78);
+        QCOMPARE(TrackGridLayout::height(width, count), height);
+    }
+
+    // The play routine
+
+    void playsTheFreshRecordWithTheWholeListAsQueue()
+    {
+        World world;
+        world.answerTrack(2, samples::track(2, { { "title", "Track 2 (remastered)" }, { "audio_url", "http://media.test/2b.mp3" } }));
+        Actions grid(world);
+        testing::wait(grid.actions->playAsync(1));
+        QCOMPARE(world.opened(), QStringList { QStringLiteral("http://media.test/2b.mp3") });
+        QCOMPARE(world.player.currentTrack()->title(), QStringLiteral("Track 2 (remastered)"));
+        QCOMPARE(world.player.queue(), world.tracks.tracks());
+        QCOMPARE(world.player.queueIndex(), 1); // found by id in the list
+        QCOMPARE(world.tracks.tracks().at(1).title(), QStringLiteral("Track 2")); // the card keeps its record
+        QVERIFY(grid.openTrack.isEmpty());
+        QVERIFY(grid.messages.isEmpty());
+    }
+
+    void answerWithoutATrackPlaysTheCardsRecord()
+    {
+        World world;
+        world.service.onApi("track.php", ScriptedAnswer::json(200, { { "track", "gone" } }));
+        Actions grid(world);
+        testing::wait(grid.actions->playAsync(2));
+        QCOMPARE(world.opened(), QStringList { QStringLiteral("http://media.test/3.mp3") });
+        QCOMPARE(world.service.apiRequests("track.php").at(0).queryValue(QStringLiteral("id")), QStringLiteral("3"));
+    }
+
+    void soundCloudTracksOpenTheirPage_data()
+    {
+        QTest::addColumn<Json>("list");
+        QTest::addColumn<Json>("fresh");
+        QTest::newRow("the fresh record moved to SoundCloud")
+            << samples::tracks(3)
+            << samples::track(2, { { "external_source", "soundcloud" }, { "external_url", "https://soundcloud.com/a/b" } });
+        QTest::newRow("marked in the list and by the service")
+            << Json::array({ samples::track(1), samples::track(2, { { "is_soundcloud", true } }) })
+            << samples::track(2, { { "is_soundcloud", true } });
+    }
+    void soundCloudTracksOpenTheirPage()
+    {
+        QFETCH(Json, list);
+        QFETCH(Json, fresh);
+        World world(list);
+        world.player.playTrack(world.tracks.tracks().at(0), world.tracks.queue());
+        world.engine->calls.clear();
+        world.answerTrack(2, fresh);
+        Actions grid(world);
+        testing::wait(grid.actions->playAsync(1));
+        QCOMPARE(grid.openTrack.size(), 1);
+        QVERIFY(grid.openTrack.at(0).at(0).value<Track>().isSoundCloud());
+        QCOMPARE(grid.openTrack.at(0).at(0).value<Track>().id(), 2);
+        QCOMPARE(grid.openTrack.at(0).at(1).toList(), world.tracks.queue()); // the whole list as it was shown
+        // The built-in player is not touched: track 1 goes on.
+        QVERIFY(world.engine->calls.isEmpty());
+        QCOMPARE(world.player.currentTrack()->id(), 1);
+    }
+
+    void gridGoneBeforeTheAnswer_data()
+    {
+        QTest::addColumn<bool>("answerFails");
+        QTest::newRow("answer") << false;
+        QTest::newRow("failure") << true;
+    }
+    void gridGoneBeforeTheAnswer()
+    {
+        QFETCH(bool, answerFails);
+        World world;
+        if (answerFails)
+            world.service.onApi("track.php", ScriptedAnswer::json(500, { { "error", "Boom" } }).after(150));
+        else
+            world.answerTrack(1, samples::track(1), 150);
+        auto *grid = new Actions(world);
+        QSignalSpy messages(grid->actions, &TrackGridActions::showMessage);
+        grid->actions->play(0);
+        QVERIFY(world.service.waitForRequests(1));
+        delete grid; // the page closed or the shell switched section
+        testing::spinUntil([] { return false; }, 400);
+        QVERIFY(world.engine->calls.isEmpty());
+        QVERIFY(!world.player.currentTrack());
+        QCOMPARE(messages.size(), 0);
+    }
+
+    void listRebuiltWithoutTheCardBeforeTheAnswer()
+    {
+        World world;
+        world.answerTrack(1, samples::track(1), 150);
+        Actions grid(world);
+        grid.actions->play(0);
+        QVERIFY(world.service.waitForRequests(1));
+        world.tracks.setTracks(models::tracks(Json::array({ samples::track(7) })));
+        testing::spinUntil([] { return false; }, 400);
+        QVERIFY(world.engine->calls.isEmpty());
+        QVERIFY(grid.messages.isEmpty());
+    }
+
+    void failuresBecomeAShortMessage_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("refused") << ScriptedAnswer::json(404, { { "error", "Track not found." } }) << "Track not found.";
+        QTest::newRow("not JSON") << ScriptedAnswer::raw(502, "text/html", "<h1>Bad gateway</h1>")
+                                  << "The server returned an invalid response.";
+    }
+    void failuresBecomeAShortMessage()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(QString, message);
+        World world;
+        world.service.onApi("track.php", answer);
+        Actions grid(world);
+        testing::wait(grid.actions->playAsync(0));
+        QCOMPARE(grid.messages.size(), 1);
+        QCOMPARE(grid.messages.at(0).at(0).toString(), message);
+        QVERIFY(world.engine->calls.isEmpty());
+    }
+
+    void pressesAreNotGuarded()
+    {
+        World world;
+        world.answerTrack(1, samples::track(1), 50);
+        Actions grid(world);
+        grid.actions->play(0);
+        grid.actions->play(0);
+        QVERIFY(testing::spinUntil([&] { return world.opened().size() == 2; }));
+        QCOMPARE(world.service.apiRequests("track.php").size(), 2);
+    }
+
+    // The view
+
+    void cardsFollowTheGeometry()
+    {
+        m_world = std::make_unique<World>(samples::tracks(6));
+        QVERIFY(showGrid({ 1056, 700 })); // 1000 for the grid inside the page's margins
+        QCOMPARE(grid()->width(), 1000.0);
+        QCOMPARE(grid()->height(), TrackGridLayout::height(1000, 6));
+        const QQuickItem *first = card(QStringLiteral("Track 1"));
+        const QQuickItem *fifth = card(QStringLiteral("Track 5"));
+        QVERIFY(first && fifth);
+        QCOMPARE(first->width(), 238.0);
+        QCOMPARE(first->height(), 238.0 / 0.78);
+        const QPointF firstAt = first->mapToItem(grid(), { 0, 0 });
+        QCOMPARE(card(QStringLiteral("Track 2"))->mapToItem(grid(), { 0, 0 }), firstAt + QPointF(238 + 16, 0));
+        QCOMPARE(fifth->mapToItem(grid(), { 0, 0 }), firstAt + QPointF(0, 238 / 0.78 + 16));
+    }
+
+    void cardShowsTheTrack()
+    {
+        Json soundCloud = samples::track(2, { { "is_soundcloud", 1 }, { "title", QString(200, u'W').toStdString() } });
+        soundCloud["artist"] = { { "id", 9 }, { "username", "nightowl" }, { "display_name", "   " }, { "verified", true } };
+        m_world = std::make_unique<World>(Json::array({ samples::track(1), soundCloud }));
+        QVERIFY(showGrid());
+
+        QQuickItem *plain = card(QStringLiteral("Track 1"));
+        QCOMPARE(part(plain, "playButton")->property("text").toString(), QStringLiteral("play_arrow"));
+        QCOMPARE(part(plain, "cardArtist")->property("text").toString(), QStringLiteral("Artist 101"));
+        QVERIFY(!part(plain, "verifiedMark"));
+
+        QQuickItem *cloud = card(QString(200, u'W'));
+        QCOMPARE(part(cloud, "playButton")->property("text").toString(), QStringLiteral("cloud"));
+        // A blank display name gives way to the user name; the mark follows the name.
+        QCOMPARE(part(cloud, "cardArtist")->property("text").toString(), QStringLiteral("nightowl"));
+        QVERIFY(part(cloud, "verifiedMark"));
+        // A long title is one line cut with an ellipsis.
+        QQuickItem *title = part(cloud, "cardTitle");
+        QVERIFY(title->property("truncated").toBool());
+        QCOMPARE(title->property("lineCount").toInt(), 1);
+    }
+
+    void clickTargets()
+    {
+        m_world = std::make_unique<World>(samples::tracks(3));
+        m_world->answerTrack(3, samples::track(3));
+        QVERIFY(showGrid());
+        QSignalSpy openTrack(grid(), SIGNAL(openTrack(QVariant, QVariant)));
+        QSignalSpy openProfile(grid(), SIGNAL(openProfile(QVariant)));
+        QQuickItem *third = card(QStringLiteral("Track 3"));
+
+        m_qml->click(third, QPointF(20, 20)); // on the artwork, away from the play button
+        QCOMPARE(openTrack.size(), 1);
+        QCOMPARE(openTrack.at(0).at(0).value<Track>().id(), 3);
+        QCOMPARE(idsOf(openTrack.at(0).at(1).toList()), QList<qint64>({ 1, 2, 3 }));
+
+        m_qml->click(part(third, "artistLine"));
+        QCOMPARE(openProfile.size(), 1);
+        QCOMPARE(openProfile.at(0).at(0).toLongLong(), 103);
+
+        m_qml->click(part(third, "playButton"));
+        QVERIFY(testing::spinUntil([&] { return m_world->opened().size() == 1; }));
+        QCOMPARE(m_world->opened().at(0), QStringLiteral("http://media.test/3.mp3"));
+        QCOMPARE(openTrack.size(), 1);
+        QCOMPARE(openProfile.size(), 1);
+    }
+
+    // A list of hundreds creates only the cards near the screen, and the
+    // cards on screen are the ones under the page's scroll position.
+    void longListsCreateCardsLazily()
+    {
+        m_world = std::make_unique<World>(samples::tracks(500));
+        QVERIFY(showGrid({ 1056, 700 }));
+        auto *scroller = m_qml->find<QQuickItem>("pageScroller");
+        QVERIFY(cards().size() < 40);
+        QVERIFY(card(QStringLiteral("Track 1")));
+
+        const qreal rowStep = TrackGridLayout::cellHeight(1000) + 16;
+        scroller->setProperty("contentY", rowStep * 60 + 10);
+        QTRY_VERIFY(card(QStringLiteral("Track 241"))); // row 60, first column
+        QVERIFY(cards().size() < 40);
+        QVERIFY(!card(QStringLiteral("Track 1")));
+        // The first card in the window's top-left corner of the scroll area is row 60's.
+        const QPointF topLeft = scroller->mapToScene({ 30, 20 });
+        QCOMPARE(cardAt(topLeft)->property("title").toString(), QStringLiteral("Track 241"));
+
+        const qreal bottom = scroller->property("contentHeight").toReal() - scroller->height();
+        scroller->setProperty("contentY", bottom);
+        QTRY_VERIFY(card(QStringLiteral("Track 500")));
+        QVERIFY(cards().size() < 40);
+        // Nothing below the last row: the scroll area ends 100 pixels after it.
+        QQuickItem *last = card(QStringLiteral("Track 500"));
+        const qreal lastBottom = last->mapToScene({ 0, last->height() }).y();
+        QCOMPARE(scroller->mapToScene({ 0, scroller->height() }).y() - lastBottom, 100.0);
+    }
+};
+
+QTEST_MAIN(GridTest)
+#include "test_grid.moc"

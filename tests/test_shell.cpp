@@ -1,0 +1,503 @@
+// The shell: sections and their pages, the header (user row, badges), the
+// refresh, pushed pages, short messages, the menu bar and the update checks,
+// loaded as the window shows it, against the FakeService.
+#include "FakeAudioEngine.h"
+#include "FakeService.h"
+#include "ItemSearch.h"
+#include "QmlHarness.h"
+#include "SampleTracks.h"
+#include "ShellState.h"
+#include "TaskRunner.h"
+#include "TestWindow.h"
+#include "VorPlayer.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const Json me = { { "user", { { "id", 42 }, { "username", "nightowl" }, { "display_name", "Night Owl" } } } };
+
+QByteArray shellQml()
+{
+    return TestWindow::wrap(R"(
+        Loader {
+            id: session
+
+            // The window's services under a name the shell does not have itself.
+            readonly property WindowServices windowServices: services
+
+            objectName: "session"
+            anchors.fill: parent
+            sourceComponent: Component {
+                Shell {
+                    api: root.inputs.api
+                    player: root.inputs.player
+                    services: session.windowServices
+                    onLogout: session.active = false
+                }
+            }
+        }
+)");
+}
+
+} // namespace
+
+class ShellTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeService> m_service;
+    std::unique_ptr<Api> m_api;
+    FakeAudioEngine *m_engine = nullptr;
+    std::unique_ptr<VorPlayer> m_player;
+    std::unique_ptr<TestWindow> m_window;
+    std::unique_ptr<QmlHarness> m_qml;
+
+    void scriptService(const Json &user = me)
+    {
+        m_service->onApi("me.php", ScriptedAnswer::json(200, user));
+        m_service->onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 3 }, { "notifications", Json::array() } }));
+        m_service->onApi("windows-update.php", ScriptedAnswer::json(200, { { "latest_version", "1.8.0" } }));
+        m_service->onApi("home.php", ScriptedAnswer::json(200, { { "following", samples::tracks(4) } }));
+        m_service->onApi("feed.php", ScriptedAnswer::json(200, { { "tracks", samples::tracks(2) } }));
+        m_service->onApi("trending.php", ScriptedAnswer::json(200, { { "tracks", samples::tracks(3) } }));
+    }
+    QQuickItem *showShell()
+    {
+        m_qml = std::make_unique<QmlHarness>();
+        QQuickItem *root = m_qml->create(shellQml(),
+            m_window->properties({ { QStringLiteral("api"), QVariant::fromValue(m_api.get()) },
+                { QStringLiteral("player"), QVariant::fromValue(m_player.get()) } }),
+            { 1280, 800 });
+        if (root && !testing::spinUntil([this] { return requests("home.php") == 1 && !feedLoading(); }))
+            qWarning("the shell did not load its first page");
+        return root;
+    }
+
+    [[nodiscard]] int requests(const char *endpoint) const { return int(m_service->apiRequests(QString::fromLatin1(endpoint)).size()); }
+    [[nodiscard]] ShellState *state() const { return object<ShellState>("shellState"); }
+    template<typename T = QObject> [[nodiscard]] T *object(const char *name) const
+    {
+        return itemsearch::named<T>(m_qml->root(), QString::fromLatin1(name));
+    }
+    [[nodiscard]] QQuickItem *item(const char *name) const { return object<QQuickItem>(name); }
+    [[nodiscard]] QQuickItem *page() const { return item("content")->property("item").value<QQuickItem *>(); }
+    [[nodiscard]] QString pageTitle() const
+    {
+        const auto *title = page() ? itemsearch::named(page(), QStringLiteral("pageTitle")) : nullptr;
+        return title ? title->property("text").toString() : QString();
+    }
+    [[nodiscard]] bool feedLoading() const
+    {
+        QObject *feed = page() ? itemsearch::named<QObject>(page(), QStringLiteral("feedState")) : nullptr;
+        return !feed || feed->property("loading").toBool();
+    }
+    [[nodiscard]] QQuickItem *badgeOf(const char *icon) const { return itemsearch::named(item(icon), QStringLiteral("badge")); }
+    [[nodiscard]] QString badgeText(const char *icon) const
+    {
+        return itemsearch::named(badgeOf(icon), QStringLiteral("badgeText"))->property("text").toString();
+    }
+    void click(const char *name) { m_qml->click(item(name)); }
+    void waitForPage() { QVERIFY(testing::spinUntil([this] { return page() && !feedLoading(); })); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_service = std::make_unique<FakeService>();
+        m_api = std::make_unique<Api>(m_service->baseUrl());
+        m_engine = new FakeAudioEngine;
+        m_player = std::make_unique<VorPlayer>(m_engine);
+        m_window = std::make_unique<TestWindow>();
+    }
+    void cleanup()
+    {
+        m_qml.reset();
+        m_window.reset();
+        m_player.reset();
+        m_api.reset();
+        m_service.reset();
+    }
+
+    void startsOnHomeWithTheHeader()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QCOMPARE(pageTitle(), QStringLiteral("From People You Follow"));
+        QTRY_VERIFY(item("userRow")->isVisible());
+        QCOMPARE(item("userName")->property("text").toString(), QStringLiteral("Night Owl"));
+        QCOMPARE(item("userHandle")->property("text").toString(), QStringLiteral("@nightowl"));
+        QCOMPARE(badgeText("notificationsIcon"), QStringLiteral("3"));
+        QVERIFY(!badgeOf("messagesIcon")->isVisible()); // set only by the messages page
+        QVERIFY(item("nav_Home")->property("selected").toBool());
+        QCOMPARE(requests("me.php"), 1);
+        QCOMPARE(requests("notifications.php"), 1);
+        QTRY_COMPARE(requests("windows-update.php"), 1); // after the first frame
+        QVERIFY(!m_window->messages.showing());
+    }
+
+    void badges_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text"); // null: no badge
+        QTest::newRow("none") << 0 << QString();
+        QTest::newRow("below none") << -3 << QString();
+        QTest::newRow("one") << 1 << "1";
+        QTest::newRow("99") << 99 << "99";
+        QTest::newRow("100") << 100 << "99+";
+        QTest::newRow("thousands") << 4321 << "99+";
+    }
+    void badges()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        scriptService();
+        QVERIFY(showShell());
+        QTRY_COMPARE(state()->notificationCount(), 3);
+        state()->setNotificationCount(count);
+        state()->setMessageCount(count);
+        for (const char *icon : { "notificationsIcon", "messagesIcon" }) {
+            QCOMPARE(badgeOf(icon)->isVisible(), !text.isNull());
+            if (!text.isNull())
+                QCOMPARE(badgeText(icon), text);
+        }
+    }
+
+    // Entering a section makes its page anew, which loads again; choosing the
+    // section already shown keeps its page.
+    void sectionsSwitch()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QQuickItem *home = page();
+
+        click("nav_Home");
+        QCOMPARE(page(), home);
+        QCOMPARE(requests("home.php"), 1);
+
+        click("nav_Discover");
+        waitForPage();
+        QCOMPARE(pageTitle(), QStringLiteral("Discover"));
+        QCOMPARE(requests("feed.php"), 1);
+        QVERIFY(item("nav_Discover")->property("selected").toBool());
+        QVERIFY(!item("nav_Home")->property("selected").toBool());
+
+        click("nav_Trending");
+        waitForPage();
+        QCOMPARE(pageTitle(), QStringLiteral("Trending"));
+        QCOMPARE(requests("trending.php"), 1);
+
+        click("nav_Home");
+        waitForPage();
+        QVERIFY(page() != home);
+        QCOMPARE(pageTitle(), QStringLiteral("From People You Follow"));
+        QCOMPARE(requests("home.php"), 2);
+
+        // Sections still to come show their title.
+        click("nav_Library");
+        QCOMPARE(pageTitle(), QStringLiteral("Library"));
+        click("notificationsIcon");
+        QCOMPARE(pageTitle(), QStringLiteral("Notifications"));
+        QVERIFY(item("notificationsIcon")->property("selected").toBool());
+        m_qml->click(item("settingsButton"));
+        QCOMPARE(pageTitle(), QStringLiteral("Account settings"));
+        QCOMPARE(state()->currentSection(), int(ShellState::AccountSettings));
+        // The header is not reloaded by switching.
+        QCOMPARE(requests("me.php"), 1);
+    }
+
+    // F5 (the menu's "Refresh") makes the page anew and reloads the header.
+    void refreshReloadsThePageAndTheHeader()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QTRY_VERIFY(item("userRow")->isVisible());
+        QQuickItem *home = page();
+        m_service->onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 120 } }));
+
+        QTest::keyClick(m_qml->window(), Qt::Key_F5);
+        QTRY_COMPARE(requests("home.php"), 2);
+        waitForPage();
+        QVERIFY(page() != home);
+        QCOMPARE(state()->currentSection(), int(ShellState::Home));
+        QTRY_COMPARE(requests("me.php"), 2);
+        QCOMPARE(requests("notifications.php"), 2);
+        QTRY_COMPARE(badgeText("notificationsIcon"), QStringLiteral("99+"));
+    }
+
+    // A second refresh while the first has the page down (F5 held) ends on
+    // the same section, not on the busy placeholder.
+    void quickRefreshesEndOnTheSameSection()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        click("nav_Trending");
+        waitForPage();
+        state()->refreshCurrent();
+        state()->refreshCurrent();
+        QCOMPARE(state()->currentSection(), -1);
+        QVERIFY(itemsearch::named(page(), QStringLiteral("sectionBusy")));
+        QTRY_COMPARE(state()->currentSection(), int(ShellState::Trending));
+        waitForPage();
+        QCOMPARE(pageTitle(), QStringLiteral("Trending"));
+        QTRY_COMPARE(requests("me.php"), 3);
+    }
+
+    void failingUserLoadShowsNoRowAndNoMessage()
+    {
+        scriptService();
+        m_service->onApi("me.php", ScriptedAnswer::json(500, { { "error", "Database is down" } }));
+        QVERIFY(showShell());
+        QTRY_COMPARE(requests("notifications.php"), 1);
+        testing::spinUntil([] { return false; }, 200);
+        QVERIFY(!item("userRow")->isVisible());
+        QVERIFY(!badgeOf("notificationsIcon")->isVisible()); // the count needs both answers
+        QVERIFY(!m_window->messages.showing());
+        QCOMPARE(m_window->messages.waiting(), 0);
+
+        // A later successful refresh adds the row.
+        m_service->onApi("me.php", ScriptedAnswer::json(200, me));
+        state()->refreshCurrent();
+        QTRY_VERIFY(item("userRow")->isVisible());
+        QCOMPARE(item("userName")->property("text").toString(), QStringLiteral("Night Owl"));
+    }
+
+    void headerAnswers_data()
+    {
+        QTest::addColumn<Json>("user");
+        QTest::addColumn<Json>("notifications");
+        QTest::addColumn<bool>("userShown");
+        QTest::addColumn<int>("count");
+        QTest::newRow("count absent") << me << Json::object() << true << 0;
+        QTest::newRow("count null") << me << Json { { "unread_count", nullptr } } << true << 0;
+        QTest::newRow("count a real") << me << Json { { "unread_count", 7.9 } } << true << 7;
+        // A count that is not a number keeps the badge; the user still shows.
+        QTest::newRow("count as text") << me << Json { { "unread_count", "7" } } << true << 5;
+        QTest::newRow("user not an object") << Json { { "user", "nightowl" } } << Json { { "unread_count", 2 } } << false << 2;
+    }
+    void headerAnswers()
+    {
+        QFETCH(Json, user);
+        QFETCH(Json, notifications);
+        QFETCH(bool, userShown);
+        QFETCH(int, count);
+        m_service = std::make_unique<FakeService>();
+        m_api = std::make_unique<Api>(m_service->baseUrl());
+        m_service->onApi("me.php", ScriptedAnswer::json(200, user));
+        m_service->onApi("notifications.php", ScriptedAnswer::json(200, notifications));
+        ShellState shell;
+        shell.setApi(m_api.get());
+        shell.setNotificationCount(5);
+        QSignalSpy changed(&shell, &ShellState::changed);
+        testing::wait(shell.loadHeaderAsync());
+        QCOMPARE(shell.signedInUser().has_value(), userShown);
+        QCOMPARE(shell.notificationCount(), count);
+        QCOMPARE(changed.size(), 1); // one rebuild
+    }
+
+    void openingATrackCoversTheWholeWindow()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        m_player->playTrack(Track::fromJson(samples::track(9)), {});
+        auto *pages = item("pages");
+        QQuickItem *home = page();
+        QQuickItem *firstCard = nullptr;
+        QVERIFY(testing::spinUntil([&] {
+            for (QQuickItem *card : itemsearch::allNamed<QQuickItem>(home, QStringLiteral("trackCard"), true))
+                if (card->property("title").toString() == u"Track 2")
+                    firstCard = card;
+            return firstCard != nullptr;
+        }));
+        m_qml->click(firstCard, QPointF(20, 20));
+        QTRY_COMPARE(pages->property("depth").toInt(), 2);
+        QTRY_VERIFY(!item("shell")->isVisible()); // menu bar, side panel and player bar included
+        auto *trackPage = pages->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(itemsearch::named(trackPage, QStringLiteral("trackPageTitle"))->property("text").toString(), QStringLiteral("Track 2"));
+        QCOMPARE(trackPage->property("queue").toList().size(), 4);
+        QVERIFY(m_player->playing()); // the music goes on
+
+        m_qml->click(itemsearch::named(trackPage, QStringLiteral("backButton")));
+        QTRY_COMPARE(pages->property("depth").toInt(), 1);
+        QTRY_VERIFY(item("shell")->isVisible());
+        QCOMPARE(page(), home); // exactly as it was, without a reload
+        QCOMPARE(requests("home.php"), 1);
+    }
+
+    void userRowOpensTheProfile()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QTRY_VERIFY(item("userRow")->isVisible());
+        m_qml->click(item("userRow"), QPointF(20, 20));
+        auto *pages = item("pages");
+        QTRY_COMPARE(pages->property("depth").toInt(), 2);
+        auto *profile = pages->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(profile->objectName(), QStringLiteral("profilePage"));
+        QCOMPARE(profile->property("userId").toLongLong(), 42);
+    }
+
+    void playbackFailureIsAShortMessage()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        m_player->playTrack(Track::fromJson(samples::track(5)), {});
+        m_engine->fail(QStringLiteral("unreachable"));
+        QTRY_VERIFY(m_window->messages.showing());
+        QVERIFY(m_window->messages.text().contains(QStringLiteral("Track 5")));
+    }
+
+    void signOutRowAndMenuSignOut_data()
+    {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("side panel") << false;
+        QTest::newRow("File menu") << true;
+    }
+    void signOutRowAndMenuSignOut()
+    {
+        QFETCH(bool, fromMenu);
+        scriptService();
+        QVERIFY(showShell());
+        if (fromMenu) {
+            auto *menuItem = object("menuItem_Sign out");
+            QVERIFY(menuItem);
+            QMetaObject::invokeMethod(menuItem, "triggered");
+        } else {
+            click("signOut");
+        }
+        QTRY_VERIFY(!item("session")->property("item").value<QQuickItem *>());
+    }
+
+    void menuGoesToSections()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QObject *discover = object("menuItem_Discover");
+        QVERIFY(discover);
+        QMetaObject::invokeMethod(discover, "triggered");
+        waitForPage();
+        QCOMPARE(pageTitle(), QStringLiteral("Discover"));
+        QMetaObject::invokeMethod(object("menuItem_Messages"), "triggered");
+        QCOMPARE(pageTitle(), QStringLiteral("Messages"));
+        QVERIFY(item("messagesIcon")->property("selected").toBool());
+    }
+
+    void websiteOpensTheServiceInTheBrowser()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QMetaObject::invokeMethod(object("menuItem_Vorsai website"), "triggered");
+        QCOMPARE(m_window->browser.opened, QList<QUrl> { m_service->baseUrl() });
+    }
+
+    void aboutDialog()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        QMetaObject::invokeMethod(object("menuItem_About Vorsai"), "triggered");
+        auto *about = object("aboutDialog");
+        QTRY_VERIFY(about->property("opened").toBool());
+        QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutName"))->property("text").toString(), QStringLiteral("Vorsai"));
+        QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutText"))->property("text").toString(),
+            QStringLiteral("Native Vorsai Windows desktop application."));
+        m_qml->click(itemsearch::named(about, QStringLiteral("viewLicensesButton")));
+        auto *licenses = object("licensesDialog");
+        QTRY_VERIFY(licenses->property("opened").toBool());
+        m_qml->click(itemsearch::named(licenses, QStringLiteral("closeLicensesButton")));
+        QTRY_VERIFY(!licenses->property("visible").toBool());
+        m_qml->click(itemsearch::named(about, QStringLiteral("closeAboutButton")));
+        QTRY_VERIFY(!about->property("visible").toBool());
+    }
+
+    // The silent check at start announces a newer version; the notice's
+    // action opens the dialog, whose download goes to the browser.
+    void silentNoticeLeadsToTheDialog()
+    {
+        scriptService();
+        m_service->onApi("windows-update.php", ScriptedAnswer::json(200,
+            { { "latest_version", " 1.9.0 " }, { "release_notes", "Faster start." },
+                { "download_url", "https://vorsai.example/Vorsai-1.9.0.exe" } }));
+        QVERIFY(showShell());
+        QTRY_VERIFY(m_window->messages.showing());
+        QCOMPARE(m_window->messages.text(), QStringLiteral("New Vorsai update available: v1.9.0"));
+        QCOMPARE(m_window->messages.actionText(), QStringLiteral("VIEW UPDATE"));
+        QCOMPARE(m_window->messages.currentDuration(), 12000ms);
+
+        m_window->messages.triggerAction();
+        auto *dialog = object("updateDialog");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(itemsearch::named<QObject>(dialog, QStringLiteral("updateTitle"))->property("text").toString(), QStringLiteral("Vorsai  1.9.0  available"));
+        QCOMPARE(itemsearch::named<QObject>(dialog, QStringLiteral("releaseNotes"))->property("text").toString(), QStringLiteral("Faster start."));
+        auto *download = itemsearch::named(dialog, QStringLiteral("downloadButton"));
+        QVERIFY(download->isEnabled());
+        m_qml->click(download);
+        QCOMPARE(m_window->browser.opened, QList<QUrl> { QUrl(QStringLiteral("https://vorsai.example/Vorsai-1.9.0.exe")) });
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    void manualCheckFromTheMenu_data()
+    {
+        QTest::addColumn<Json>("release");
+        QTest::addColumn<QString>("message"); // null: the dialog
+        QTest::newRow("up to date") << Json { { "latest_version", "1.7.12" } } << "Vorsai is up to date.";
+        QTest::newRow("newer without download") << Json { { "latest_version", "2.0" }, { "download_url", "" } } << QString();
+    }
+    void manualCheckFromTheMenu()
+    {
+        QFETCH(Json, release);
+        QFETCH(QString, message);
+        scriptService();
+        QVERIFY(showShell());
+        QTRY_COMPARE(requests("windows-update.php"), 1);
+        m_service->onApi("windows-update.php", ScriptedAnswer::json(200, release));
+        QMetaObject::invokeMethod(object("menuItem_Check for Updates"), "triggered");
+        QTRY_COMPARE(requests("windows-update.php"), 2);
+        auto *dialog = object("updateDialog");
+        if (!message.isNull()) {
+            QTRY_VERIFY(m_window->messages.showing());
+            QCOMPARE(m_window->messages.text(), message);
+            QVERIFY(!dialog->property("visible").toBool());
+            return;
+        }
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(!itemsearch::named(dialog, QStringLiteral("downloadButton"))->isEnabled());
+        m_qml->click(itemsearch::named(dialog, QStringLiteral("laterButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(m_window->browser.opened.isEmpty());
+    }
+
+    // The silent check repeats while the shell exists, and never after sign-out.
+    void noUpdateCheckAfterSignOut()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        state()->setUpdatePeriod(60ms);
+        QVERIFY(testing::spinUntil([this] { return requests("windows-update.php") >= 3; }));
+        click("signOut");
+        QTRY_VERIFY(!item("session")->property("item").value<QQuickItem *>());
+        const int checks = requests("windows-update.php");
+        testing::spinUntil([] { return false; }, 400);
+        QCOMPARE(requests("windows-update.php"), checks);
+    }
+
+    // A notice still on screen after sign-out does nothing when pressed.
+    void noticeAfterSignOutDoesNothing()
+    {
+        scriptService();
+        m_service->onApi("windows-update.php", ScriptedAnswer::json(200, { { "latest_version", "1.9.0" } }));
+        QVERIFY(showShell());
+        QTRY_VERIFY(m_window->messages.showing());
+        click("signOut");
+        QTRY_VERIFY(!item("session")->property("item").value<QQuickItem *>());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_window->messages.triggerAction();
+        QVERIFY(!m_window->messages.showing());
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
