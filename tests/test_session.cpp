@@ -1,6 +1,7 @@
 #include "FileTokenBackend.h"
 #include "MemoryTokenBackend.h"
 #include "SessionStore.h"
+#include "SessionTokensText.h"
 #include "TaskRunner.h"
 
 #include <QFile>
@@ -102,9 +103,11 @@ private Q_SLOTS:
     void refusedVaultFallsBackToTheFileForTheProcess()
     {
         Fixture fixture;
+        fixture.vault->tokens = renewed; // half a pair, or an older session
         fixture.vault->writeFailure = QStringLiteral("Cannot create an item in a locked collection");
         testing::wait(fixture.store.save(stored.accessToken, stored.refreshToken));
         QCOMPARE(fixture.inFile(), stored);
+        QCOMPARE(fixture.vault->tokens, SessionTokens {});
         QCOMPARE(systemPermissions(fixture.filePath()), ownerReadWrite);
         QCOMPARE(fixture.store.place(), SessionStore::Place::File);
 
@@ -135,7 +138,8 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
         auto *vault = new MemoryTokenBackend;
-        vault->writeFailure = QStringLiteral("no vault");
+        vault->tokens = renewed; // the last session, found at start
+        vault->writeFailure = QStringLiteral("locked");
         SessionStore store(std::unique_ptr<TokenBackend>(vault),
             std::make_unique<FileTokenBackend>(folder.filePath(QStringLiteral("config/session.json"))));
         const auto failure
@@ -144,6 +148,7 @@ private Q_SLOTS:
         QVERIFY(
             QString::fromUtf8(failure->what()).startsWith(QLatin1String("Could not save your session: ")));
         QVERIFY(!QString::fromUtf8(failure->what()).contains(stored.accessToken));
+        QCOMPARE(vault->tokens, renewed); // a failed save removes nothing
     }
 
     void load_data()

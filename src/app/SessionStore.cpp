@@ -62,6 +62,7 @@ QCoro::Task<SessionTokens> SessionStore::load()
 QCoro::Task<> SessionStore::save(QString accessToken, QString refreshToken)
 {
     const SessionTokens tokens { accessToken, refreshToken };
+    bool vaultRefused = false;
     if (m_vault && m_place != Place::File) {
         QString refusal;
         try {
@@ -86,22 +87,27 @@ QCoro::Task<> SessionStore::save(QString accessToken, QString refreshToken)
             throw SessionStoreError(
                 QStringLiteral("Could not save your session: %1").arg(refusal).toStdString());
         m_place = Place::File;
+        vaultRefused = true;
         announce(Place::File, refusal);
-        // Half a pair may have gone in before the refusal.
-        try {
-            co_await m_vault->erase();
-        } catch (const std::exception &) {
-            // Nothing reached a vault that cannot be reached.
-        }
     }
     try {
         co_await m_file->write(tokens);
     } catch (const std::exception &error) {
+        // Nothing has been removed: the last saved session stays where it is.
         throw SessionStoreError(
             QStringLiteral("Could not save your session: %1").arg(reasonOf(error)).toStdString());
     }
     m_place = Place::File;
     announce(Place::File);
+    if (vaultRefused) {
+        // The vault may have taken half of the pair before it refused; the
+        // file holds the session now.
+        try {
+            co_await m_vault->erase();
+        } catch (const std::exception &) {
+            // A vault that cannot be reached holds nothing of this save.
+        }
+    }
 }
 
 QCoro::Task<> SessionStore::clear()

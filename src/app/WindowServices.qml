@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Vorsai
 
 // What the window offers every screen. The root creates one and hands it to
@@ -17,5 +17,5 @@ QtObject {
     required property UrlLauncher launcher
     required property Clipboard clipboard
     required property MessageQueue messages
-    required property StackView pages
+    required property T.StackView pages
 }

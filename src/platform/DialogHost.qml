@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Dialogs
-import QtQuick.Layouts
 import Vorsai
 
 // Shows the dialogs that states ask for through `dialogs`. Each request gets
@@ -17,25 +16,26 @@ Item {
         id: bridge
 
         onConfirmRequested: (request, title, text, confirmLabel) => {
-            confirmDialog.createObject(host, { request, title, text, confirmLabel }).open()
+            confirmDialog.createObject(host, { bridge, request, title, text, confirmLabel }).open()
         }
         onPromptRequested: (request, title, label, hidden) => {
-            promptDialog.createObject(host, { request, title, label, hidden }).open()
+            promptDialog.createObject(host, { bridge, request, title, label, hidden }).open()
         }
         onOpenFileRequested: (request, title, nameFilters) => {
-            fileDialog.createObject(host, { request, title, nameFilters }).open()
+            fileDialog.createObject(host, { bridge, request, title, nameFilters }).open()
         }
     }
 
     // A modal dialog that answers its request once, when it has closed:
     // `answer` stays undefined when it is closed with Escape or a click outside.
     component RequestDialog: Dialog {
+        required property QmlDialogs bridge
         required property int request
         property var answer: undefined
 
         modal: true
         anchors.centerIn: Overlay.overlay
-        width: Math.min(440, host.Window.width - 48)
+        width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 48 : 440)
         onClosed: {
             bridge.answer(request, answer)
             destroy()
@@ -135,6 +135,7 @@ Item {
         id: fileDialog
 
         FileDialog {
+            required property QmlDialogs bridge
             required property int request
 
             fileMode: FileDialog.OpenFile

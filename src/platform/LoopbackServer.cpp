@@ -58,7 +58,9 @@ QCoro::Task<std::optional<QUrl>> LoopbackServer::waitForCallback(std::chrono::mi
 {
     if (!m_callback && m_server.isListening() && timeout.count() > 0)
         co_await qCoro(this, &LoopbackServer::settled, timeout);
-    co_return m_callback;
+    // A copy: QCoro 0.8 moves from an lvalue that is co_returned, which would
+    // empty the member.
+    co_return std::optional<QUrl>(m_callback);
 }
 
 void LoopbackServer::close()
@@ -111,14 +113,15 @@ void LoopbackServer::forget(const QObject *socket)
 
 void LoopbackServer::answer(QTcpSocket *socket, const QByteArray &requestHead)
 {
-    const QString requestLine = QString::fromLatin1(requestHead.left(requestHead.indexOf("\r\n")));
+    // The head may be the request line alone (no header fields).
+    const QString requestLine = QString::fromLatin1(requestHead.split('\r').constFirst());
     const QRegularExpressionMatch match = requestLinePattern().match(requestLine);
     if (!match.hasMatch()) {
         reply(socket, "400 Bad Request");
         return;
     }
     const QString target = match.captured(1);
-    const QString path = target.left(target.indexOf(QLatin1Char('?')));
+    const QString path = target.section(QLatin1Char('?'), 0, 0);
     if (path != m_callbackPath || m_callback) {
         reply(socket, "404 Not Found");
         return;

@@ -25,7 +25,7 @@ public:
     {
         ++reads;
         failIf(readFailure);
-        co_return tokens;
+        co_return SessionTokens(tokens); // a copy: QCoro moves from a co_returned lvalue
     }
     QCoro::Task<> write(SessionTokens written) override
     {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Api.h"
+#include "SessionStore.h"
+#include "VorPlayer.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+/// @brief The root of the application: the three objects that live as long as
+/// the process (the API client, the session store, the player), the session
+/// restore at start, and the switch between signed out and signed in.
+///
+/// The window shows a busy page while `booting`, then the shell when
+/// `signedIn`, else the sign-in screen, and creates either anew on each
+/// switch.
+class AppState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("main creates the application state.")
+    Q_PROPERTY(bool booting READ booting NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(Api *api READ api CONSTANT)
+    Q_PROPERTY(SessionStore *store READ store CONSTANT)
+    Q_PROPERTY(VorPlayer *player READ player CONSTANT)
+
+public:
+    /// Creates the API client for `baseUrl`; takes ownership of `store` and `player`.
+    AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, QObject *parent = nullptr);
+
+    [[nodiscard]] bool booting() const { return m_booting; }
+    [[nodiscard]] bool signedIn() const { return m_signedIn; }
+    [[nodiscard]] Api *api() const { return m_api; }
+    [[nodiscard]] SessionStore *store() const { return m_store; }
+    [[nodiscard]] VorPlayer *player() const { return m_player; }
+
+    /// Restores the stored session; runs once, later calls do nothing. The
+    /// window calls it when it is first shown.
+    Q_INVOKABLE void start();
+    /// A sign-in has put its tokens into the client and the store: show the shell.
+    Q_INVOKABLE void loggedIn();
+    /// Signs out: tells the service, forgets the session, shows the sign-in
+    /// screen. The player goes on playing.
+    Q_INVOKABLE void logout();
+
+Q_SIGNALS:
+    void changed();
+    /// A short message for the bottom of the window.
+    void showMessage(const QString &text);
+
+private:
+    QCoro::Task<> boot();
+    /// Whether the service accepts the client's session, trading the refresh
+    /// token for new tokens once when it refuses the access token.
+    QCoro::Task<bool> resumeSession();
+    QCoro::Task<> signOut();
+    void setSignedIn(bool signedIn);
+
+    Api *m_api;
+    SessionStore *m_store;
+    VorPlayer *m_player;
+    bool m_booting = true;
+    bool m_signedIn = false;
+    bool m_started = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Api.h"
+#include "FakeService.h"
+#include "FileTokenBackend.h"
+#include "MemoryTokenBackend.h"
+#include "SessionStore.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+/// A session store for tests: its vault is `vault`, kept in memory (the store
+/// takes it over), and its file lives in `folder`.
+inline SessionStore *storeForTests(MemoryTokenBackend *vault, const QTemporaryDir &folder)
+{
+    return new SessionStore(std::unique_ptr<TokenBackend>(vault),
+        std::make_unique<FileTokenBackend>(folder.filePath(QStringLiteral("session.json"))));
+}
+
+/// @brief What a sign-in works with: the FakeService, a client of it, and a
+/// session store whose vault the test can read and make fail.
+struct ClientFixture
+{
+    FakeService service;
+    Api api { service.baseUrl() };
+    QTemporaryDir folder;
+    MemoryTokenBackend *vault = new MemoryTokenBackend;
+    std::unique_ptr<SessionStore> store { storeForTests(vault, folder) };
+};

@@ -1,0 +1,314 @@
+#include "AppState.h"
+#include "ClientFixture.h"
+#include "FakeAudioEngine.h"
+#include "SessionTokensText.h"
+#include "TaskRunner.h"
+#include "Track.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
+
+namespace {
+
+const SessionTokens stored { QStringLiteral("a-1"), QStringLiteral("r-1") };
+const QByteArray renewedAnswer = R"({"access_token":"a-2","refresh_token":"r-2"})";
+const Json user = { { "user", { { "id", 7 }, { "username", "dj" } } } };
+
+/// The application root over the FakeService, with a store whose vault lives
+/// in memory and whose file lives in a temporary folder.
+struct App
+{
+    FakeService service;
+    QTemporaryDir folder;
+    MemoryTokenBackend *vault = new MemoryTokenBackend;
+    FakeAudioEngine *engine = new FakeAudioEngine;
+    AppState app { service.baseUrl(), storeForTests(vault, folder), new VorPlayer(engine) };
+
+    explicit App(const SessionTokens &inStore = {}) { vault->tokens = inStore; }
+
+    void boot()
+    {
+        app.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.booting(), 10000);
+    }
+
+    [[nodiscard]] SessionTokens client() const
+    {
+        return { app.api()->accessToken(), app.api()->refreshToken() };
+    }
+};
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // As main does, before any QML is loaded.
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    void boot_data()
+    {
+        QTest::addColumn<SessionTokens>("inStore");
+        QTest::addColumn<ScriptedAnswer>("me");
+        QTest::addColumn<ScriptedAnswer>("refresh");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("refreshRequests");
+        QTest::addColumn<SessionTokens>("storedAfter");
+        QTest::addColumn<SessionTokens>("clientAfter");
+
+        const ScriptedAnswer accepted = ScriptedAnswer::json(200, user);
+        const ScriptedAnswer refused = ScriptedAnswer::json(401, { { "error", "Token expired." } });
+        const ScriptedAnswer renewed = ScriptedAnswer::jsonText(200, renewedAnswer);
+        const SessionTokens fresh { QStringLiteral("a-2"), QStringLiteral("r-2") };
+        const SessionTokens refreshOnly { QString(), stored.refreshToken };
+
+        QTest::newRow("nothing stored") << SessionTokens {} << accepted << renewed << false << false << 0
+                                        << SessionTokens {} << SessionTokens {};
+        QTest::newRow("a refresh token alone is not used")
+            << refreshOnly << accepted << renewed << false << false << 0 << refreshOnly << refreshOnly;
+        QTest::newRow("valid token") << stored << accepted << renewed << false << true << 0 << stored
+                                     << stored;
+        QTest::newRow("refused, then renewed")
+            << stored << refused << renewed << false << true << 1 << fresh << fresh;
+        QTest::newRow("renewal without a refresh token keeps the old one")
+            << stored << refused << ScriptedAnswer::jsonText(200, R"({"access_token":"a-2"})") << false
+            << true << 1 << SessionTokens { QStringLiteral("a-2"), stored.refreshToken }
+            << SessionTokens { QStringLiteral("a-2"), stored.refreshToken };
+        QTest::newRow("renewal with a null refresh token keeps the old one")
+            << stored << refused
+            << ScriptedAnswer::jsonText(200, R"({"access_token":"a-2","refresh_token":null})") << false
+            << true << 1 << SessionTokens { QStringLiteral("a-2"), stored.refreshToken }
+            << SessionTokens { QStringLiteral("a-2"), stored.refreshToken };
+        QTest::newRow("renewal refused: tokens stay stored")
+            << stored << refused << ScriptedAnswer::json(401, { { "error", "Invalid refresh token." } })
+            << false << false << 1 << stored << stored;
+        QTest::newRow("no connection for me.php: renewal still tried")
+            << stored << ScriptedAnswer::dropped() << renewed << false << true << 1 << fresh << fresh;
+        QTest::newRow("an HTML error page: renewal still tried")
+            << stored << ScriptedAnswer::raw(502, "text/html", "<html>Bad gateway</html>") << renewed << false
+            << true << 1 << fresh << fresh;
+        QTest::newRow("refused without a refresh token")
+            << SessionTokens { stored.accessToken, QString() } << refused << renewed << false << false << 0
+            << SessionTokens { stored.accessToken, QString() }
+            << SessionTokens { stored.accessToken, QString() };
+        QTest::newRow("renewed tokens that cannot be saved")
+            << stored << refused << renewed << true << false << 1 << stored << fresh;
+    }
+
+    void boot()
+    {
+        QFETCH(SessionTokens, inStore);
+        QFETCH(ScriptedAnswer, me);
+        QFETCH(ScriptedAnswer, refresh);
+        QFETCH(bool, saveFails);
+        QFETCH(bool, signedIn);
+        QFETCH(int, refreshRequests);
+        QFETCH(SessionTokens, storedAfter);
+        QFETCH(SessionTokens, clientAfter);
+
+        App app(inStore);
+        app.service.onApi("me.php", me);
+        app.service.onApi("refresh.php", refresh);
+        if (saveFails) {
+            app.vault->writeFailure = QStringLiteral("no credential store");
+            QVERIFY(QDir(app.folder.path()).mkdir(QStringLiteral("session.json")));
+        }
+        app.boot();
+
+        QCOMPARE(app.app.signedIn(), signedIn);
+        // One check of the session; a connection dropped without an answer is
+        // retried once by the network layer itself.
+        const qsizetype meRequests = app.service.apiRequests("me.php").size();
+        if (inStore.accessToken.isEmpty())
+            QCOMPARE(meRequests, 0);
+        else
+            QCOMPARE(meRequests, me.drop ? 2 : 1);
+        if (meRequests)
+            QCOMPARE(app.service.apiRequests("me.php").first().header("Authorization"),
+                "Bearer " + inStore.accessToken.toUtf8());
+        const QList<RecordedRequest> refreshes = app.service.apiRequests("refresh.php");
+        QCOMPARE(refreshes.size(), refreshRequests);
+        if (refreshRequests)
+            QCOMPARE(refreshes.first().body,
+                json::serialize({ { "refresh_token", inStore.refreshToken.toStdString() } }));
+        QCOMPARE(app.vault->tokens, storedAfter);
+        QCOMPARE(app.client(), clientAfter);
+        QCOMPARE(app.vault->writes, storedAfter != inStore || saveFails ? 1 : 0);
+    }
+
+    void bootWaitsForTheService()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user).after(300));
+        app.app.start();
+        QVERIFY(app.app.booting());
+        QVERIFY(app.service.waitForRequests(1));
+        QVERIFY(app.app.booting());
+        QTRY_VERIFY(!app.app.booting());
+        QVERIFY(app.app.signedIn());
+        app.app.start(); // once per process
+        QTest::qWait(50);
+        QCOMPARE(app.service.apiRequests("me.php").size(), 1);
+    }
+
+    void signOut_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("the service is told") << true;
+        QTest::newRow("without a connection") << false;
+    }
+
+    void signOut()
+    {
+        QFETCH(bool, connected);
+
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
+        app.boot();
+        QVERIFY(app.app.signedIn());
+        if (!connected)
+            app.service.close();
+
+        app.app.logout();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 10000);
+        QCOMPARE(app.vault->tokens, SessionTokens {});
+        QCOMPARE(app.client(), SessionTokens {});
+        if (connected) {
+            const RecordedRequest request = app.service.apiRequests("logout.php").value(0);
+            QCOMPARE(request.method, QByteArray("POST"));
+            QCOMPARE(request.body, QByteArray("{}"));
+            QCOMPARE(request.header("Authorization"), QByteArray("Bearer a-1"));
+        }
+    }
+
+    void signOutStopsWhenTheSessionCannotBeForgotten()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.boot();
+        QSignalSpy messages(&app.app, &AppState::showMessage);
+        app.vault->eraseFailure = QStringLiteral("The collection is locked");
+
+        app.app.logout();
+        QVERIFY(messages.wait(10000));
+        QCOMPARE(messages.first().first().toString(),
+            QStringLiteral("Could not remove your saved session: The collection is locked"));
+        QVERIFY(app.app.signedIn());
+        QCOMPARE(app.client(), stored);
+    }
+
+    void signOutLeavesThePlayerPlaying()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.boot();
+        const Track track = Track::fromJson(
+            { { "id", 1 }, { "title", "Intro" }, { "audio_url", "http://127.0.0.1:9/intro.mp3" } });
+        testing::wait(app.app.player()->playTrackAsync(track, { track }));
+        QVERIFY(app.app.player()->playing());
+
+        app.app.logout();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 10000);
+        QVERIFY(app.app.player()->playing());
+        QVERIFY(!app.engine->calls.contains(QStringLiteral("stop")));
+    }
+
+    // The window chooses its screen anew on every switch.
+    void windowFollowsTheSession()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user).after(300));
+        app.service.onApi("login.php", ScriptedAnswer::jsonText(200, renewedAnswer));
+        app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
+        engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QVERIFY(window);
+        QCOMPARE(window->title(), QStringLiteral("Vorsai"));
+        QCOMPARE(window->size(), QSize(1280, 820));
+        auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+        QVERIFY(screen);
+        const auto shown = [screen] {
+            auto *item = screen->property("item").value<QQuickItem *>();
+            return item ? item->objectName() : QString();
+        };
+
+        QCOMPARE(shown(), QStringLiteral("busyPage"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("shell"), 10000);
+
+        app.app.logout();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("loginPage"), 10000);
+        auto *login = screen->property("item").value<QQuickItem *>();
+        QQuickItem *identity = login->findChild<QQuickItem *>(QStringLiteral("identityField"));
+        identity->setProperty("text", QStringLiteral("dj"));
+        login->findChild<QQuickItem *>(QStringLiteral("passwordField"))
+            ->setProperty("text", QStringLiteral("pw"));
+        QMetaObject::invokeMethod(login->findChild<QObject *>(QStringLiteral("loginState")), "go");
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("shell"), 10000);
+
+        // Signed out again: a new sign-in screen, with nothing of the last one.
+        app.service.close();
+        app.app.logout();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("loginPage"), 10000);
+        login = screen->property("item").value<QQuickItem *>();
+        QCOMPARE(login->findChild<QQuickItem *>(QStringLiteral("identityField"))->property("text").toString(),
+            QString());
+        QCOMPARE(login->findChild<QQuickItem *>(QStringLiteral("passwordField"))->property("text").toString(),
+            QString());
+    }
+
+    void pushedPagesCoverTheWindowAndGoWithTheSession()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
+
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
+        engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(app.app.signedIn(), 10000);
+
+        auto *pages = window->findChild<QQuickItem *>(QStringLiteral("pages"));
+        QVERIFY(pages);
+        QQmlComponent page(&engine);
+        page.setData("import QtQuick\nRectangle { objectName: \"pushedPage\"; color: \"red\" }", QUrl());
+        const QJSValue stack = engine.toScriptValue(pages);
+        stack.property(QStringLiteral("push")).callWithInstance(stack, { engine.toScriptValue(&page) });
+        QCOMPARE(pages->property("depth").toInt(), 2);
+        auto *top = pages->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(top->objectName(), QStringLiteral("pushedPage"));
+        QTRY_COMPARE(top->size(), window->size().toSizeF());
+
+        app.app.logout();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 10000);
+        QTRY_COMPARE(pages->property("depth").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

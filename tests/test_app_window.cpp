@@ -1,0 +1,329 @@
+#include "MessageQueue.h"
+#include "QmlDialogs.h"
+#include "QmlHarness.h"
+#include "TaskRunner.h"
+
+#include <QJSEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+/// The texts a queue showed, in order, each time a message came on screen.
+struct Shown
+{
+    QStringList texts;
+    int overlaps = 0;
+
+    explicit Shown(MessageQueue &queue)
+    {
+        QObject::connect(&queue, &MessageQueue::changed, &queue, [this, &queue] {
+            if (queue.showing() && (texts.isEmpty() || texts.last() != queue.text()))
+                texts.append(queue.text());
+        });
+    }
+};
+
+MessageQueue::Message quick(const QString &text, int milliseconds = 60)
+{
+    return { text, {}, {}, std::chrono::milliseconds(milliseconds) };
+}
+
+/// A popup of the host: dialogs are QObjects, not items.
+QObject *openDialog(QmlHarness &harness, const QString &name)
+{
+    QObject *dialog = nullptr;
+    if (!QTest::qWaitFor([&] {
+            dialog = harness.root()->findChild<QObject *>(name);
+            return dialog && dialog->property("opened").toBool();
+        }))
+        return nullptr;
+    return dialog;
+}
+
+QQuickItem *buttonOf(QObject *dialog, const QString &name)
+{
+    return dialog->findChild<QQuickItem *>(name);
+}
+
+} // namespace
+
+class TestAppWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Short messages
+
+    void messagesShowOneAtATimeInOrder()
+    {
+        MessageQueue queue;
+        Shown shown(queue);
+        queue.enqueue(quick(QStringLiteral("first")));
+        queue.enqueue(quick(QStringLiteral("second")));
+        queue.enqueue(quick(QStringLiteral("third")));
+        QVERIFY(queue.showing());
+        QCOMPARE(queue.text(), QStringLiteral("first"));
+        QCOMPARE(queue.waiting(), 2);
+
+        QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("second"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("third"), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
+        QCOMPARE(shown.texts, (QStringList { "first", "second", "third" }));
+        QCOMPARE(queue.waiting(), 0);
+    }
+
+    void nextMessageComesAfterAPause()
+    {
+        MessageQueue queue;
+        queue.enqueue(quick(QStringLiteral("first")));
+        queue.enqueue(quick(QStringLiteral("second")));
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
+        QCOMPARE(queue.text(), QStringLiteral("first")); // still drawn while the bar fades out
+        QTRY_VERIFY_WITH_TIMEOUT(queue.showing(), 2000);
+        QCOMPARE(queue.text(), QStringLiteral("second"));
+    }
+
+    void displayTimes_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("standard") << "show('Saved.')" << 4000;
+        QTest::newRow("with an action") << "show('Deleted.', 'UNDO', function() {})" << 4000;
+        QTest::newRow("own time") << "show('New update', 'VIEW UPDATE', function() {}, 12000)" << 12000;
+    }
+
+    void displayTimes()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, milliseconds);
+        QJSEngine engine;
+        MessageQueue queue;
+        engine.globalObject().setProperty(QStringLiteral("queue"), engine.newQObject(&queue));
+        QQmlEngine::setObjectOwnership(&queue, QQmlEngine::CppOwnership);
+        const QJSValue result = engine.evaluate(QStringLiteral("queue.") + call);
+        QVERIFY2(!result.isError(), qPrintable(result.toString()));
+        QVERIFY(queue.showing());
+        QCOMPARE(queue.currentDuration(), std::chrono::milliseconds(milliseconds));
+    }
+
+    void messageLeavesAfterItsTime()
+    {
+        MessageQueue queue;
+        QElapsedTimer clock;
+        clock.start();
+        queue.enqueue(quick(QStringLiteral("brief"), 200));
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
+        QVERIFY(clock.elapsed() >= 200);
+    }
+
+    void actionRunsOnceAndClosesTheMessage()
+    {
+        MessageQueue queue;
+        int runs = 0;
+        queue.enqueue({ QStringLiteral("Track removed."), QStringLiteral("UNDO"), [&] { ++runs; },
+            std::chrono::seconds(10) });
+        queue.enqueue(quick(QStringLiteral("next")));
+        QCOMPARE(queue.actionText(), QStringLiteral("UNDO"));
+        queue.triggerAction();
+        queue.triggerAction(); // nothing on screen: nothing runs
+        QCOMPARE(runs, 1);
+        QVERIFY(!queue.showing());
+        QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("next"), 2000);
+        QCOMPARE(queue.actionText(), QString());
+    }
+
+    void actionFromQml()
+    {
+        QJSEngine engine;
+        MessageQueue queue;
+        engine.globalObject().setProperty(QStringLiteral("queue"), engine.newQObject(&queue));
+        QQmlEngine::setObjectOwnership(&queue, QQmlEngine::CppOwnership);
+        engine.evaluate(
+            QStringLiteral("var pressed = 0; queue.show('Update', 'VIEW UPDATE', function() { pressed++ })"));
+        queue.triggerAction();
+        QCOMPARE(engine.globalObject().property(QStringLiteral("pressed")).toInt(), 1);
+    }
+
+    void dismissShowsTheNext()
+    {
+        MessageQueue queue;
+        queue.enqueue({ QStringLiteral("long"), {}, {}, std::chrono::seconds(30) });
+        queue.enqueue(quick(QStringLiteral("next")));
+        queue.dismiss();
+        QVERIFY(!queue.showing());
+        QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("next"), 2000);
+    }
+
+    void messageBarDrawsTheQueue()
+    {
+        QmlHarness harness;
+        MessageQueue queue;
+        QQuickItem *root = harness.create(R"(
+            import QtQuick
+            import Vorsai
+            Item {
+                id: root
+                required property MessageQueue queue
+                anchors.fill: parent
+                MessageBar { queue: root.queue }
+            })",
+            { { QStringLiteral("queue"), QVariant::fromValue(&queue) } });
+        QVERIFY(root);
+        QQuickItem *bar = harness.find(QStringLiteral("messageBar"));
+        QVERIFY(!bar->isVisible());
+
+        int runs = 0;
+        queue.enqueue({ QStringLiteral("Could not check for updates."), QStringLiteral("RETRY"),
+            [&] { ++runs; }, std::chrono::seconds(10) });
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(harness.find(QStringLiteral("messageText"))->property("text").toString(),
+            QStringLiteral("Could not check for updates."));
+        QQuickItem *action = harness.find(QStringLiteral("messageAction"));
+        QVERIFY(action->isVisible());
+        QTRY_COMPARE(bar->opacity(), 1.0);
+        harness.click(action);
+        QCOMPARE(runs, 1);
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // Dialogs
+
+    void confirm_data()
+    {
+        QTest::addColumn<QString>("press"); ///< a button's objectName, or "Escape"
+        QTest::addColumn<std::optional<bool>>("answer");
+        QTest::newRow("confirming button") << "confirmButton" << std::optional<bool>(true);
+        QTest::newRow("Cancel") << "cancelButton" << std::optional<bool>(false);
+        QTest::newRow("closed without a choice") << "Escape" << std::optional<bool>();
+    }
+
+    void confirm()
+    {
+        QFETCH(QString, press);
+        QFETCH(std::optional<bool>, answer);
+
+        QmlHarness harness;
+        QVERIFY(createHost(harness));
+        Dialogs *dialogs = hostDialogs(harness);
+        auto asked = dialogs->confirm(QStringLiteral("Delete playlist?"),
+            QStringLiteral("Delete “Night drive”?"), QStringLiteral("Delete"));
+        QObject *dialog = openDialog(harness, QStringLiteral("confirmDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Delete playlist?"));
+        QCOMPARE(buttonOf(dialog, QStringLiteral("confirmButton"))->property("text").toString(),
+            QStringLiteral("Delete"));
+        QCOMPARE(buttonOf(dialog, QStringLiteral("cancelButton"))->property("text").toString(),
+            QStringLiteral("Cancel"));
+        if (press == QLatin1String("Escape"))
+            QTest::keyClick(harness.window(), Qt::Key_Escape);
+        else
+            harness.click(buttonOf(dialog, press));
+        QCOMPARE(testing::wait(std::move(asked)), answer);
+    }
+
+    void prompt_data()
+    {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("finish"); ///< "ok", "enter" or "cancel"
+        QTest::addColumn<std::optional<QString>>("answer");
+        QTest::newRow("hidden, OK") << true << "ok" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("shown, Enter")
+            << false << "enter" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("Cancel") << true << "cancel" << std::optional<QString>();
+    }
+
+    void prompt()
+    {
+        QFETCH(bool, hidden);
+        QFETCH(QString, finish);
+        QFETCH(std::optional<QString>, answer);
+
+        QmlHarness harness;
+        QVERIFY(createHost(harness));
+        auto asked = hostDialogs(harness)->prompt(
+            QStringLiteral("Change password"), QStringLiteral("Current password"), hidden);
+        QObject *dialog = openDialog(harness, QStringLiteral("promptDialog"));
+        QVERIFY(dialog);
+        QQuickItem *field = dialog->findChild<QQuickItem *>(QStringLiteral("promptField"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("placeholderText").toString(), QStringLiteral("Current password"));
+        QCOMPARE(field->property("echoMode").toInt(), hidden ? 2 : 0); // Password : Normal
+        for (const char character : QByteArray(" pa ss "))
+            QTest::keyClick(harness.window(), character);
+        if (finish == QLatin1String("enter"))
+            QTest::keyClick(harness.window(), Qt::Key_Return);
+        else
+            harness.click(buttonOf(dialog,
+                finish == QLatin1String("ok") ? QStringLiteral("okButton") : QStringLiteral("cancelButton")));
+        QCOMPARE(testing::wait(std::move(asked)), answer);
+        QTRY_VERIFY(!harness.root()->findChild<QObject *>(QStringLiteral("promptDialog")));
+    }
+
+    void overlappingRequestsGetTheirOwnDialogs()
+    {
+        QmlHarness harness;
+        QVERIFY(createHost(harness));
+        auto *dialogs = hostDialogs(harness);
+        auto first = dialogs->prompt(QStringLiteral("First"), QStringLiteral("A"), false);
+        auto second = dialogs->prompt(QStringLiteral("Second"), QStringLiteral("B"), false);
+        QTRY_COMPARE(harness.root()->findChildren<QObject *>(QStringLiteral("promptDialog")).size(), 2);
+        QCOMPARE(qobject_cast<QmlDialogs *>(dialogs)->openRequests(), 2);
+    }
+
+    void windowGoingAwayAnswersNothing()
+    {
+        auto harness = std::make_unique<QmlHarness>();
+        QVERIFY(createHost(*harness));
+        auto asked = hostDialogs(*harness)->confirm(
+            QStringLiteral("Sign out?"), QString(), QStringLiteral("Sign out"));
+        QVERIFY(openDialog(*harness, QStringLiteral("confirmDialog")));
+        harness.reset();
+        QCOMPARE(testing::wait(std::move(asked)), std::optional<bool>());
+    }
+
+    void fileAnswerIsALocalPath_data()
+    {
+        QTest::addColumn<QVariant>("answer");
+        QTest::addColumn<std::optional<QString>>("path");
+        QTest::newRow("a chosen file") << QVariant(QUrl::fromLocalFile(QStringLiteral("/music/set one.mp3")))
+                                       << std::optional<QString>(QStringLiteral("/music/set one.mp3"));
+        QTest::newRow("cancelled") << QVariant() << std::optional<QString>();
+        QTest::newRow("not a local file")
+            << QVariant(QUrl(QStringLiteral("https://example.com/a.mp3"))) << std::optional<QString>();
+    }
+
+    void fileAnswerIsALocalPath()
+    {
+        QFETCH(QVariant, answer);
+        QFETCH(std::optional<QString>, path);
+        QmlDialogs dialogs;
+        QSignalSpy requested(&dialogs, &QmlDialogs::openFileRequested);
+        auto asked
+            = dialogs.openFile(QStringLiteral("Choose audio"), { QStringLiteral("Audio (*.mp3 *.wav)") });
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(
+            requested.first().at(2).toStringList(), QStringList { QStringLiteral("Audio (*.mp3 *.wav)") });
+        dialogs.answer(requested.first().first().toInt(), answer);
+        QCOMPARE(testing::wait(std::move(asked)), path);
+    }
+
+private:
+    static QQuickItem *createHost(QmlHarness &harness)
+    {
+        return harness.create(R"(
+            import QtQuick
+            import Vorsai
+            DialogHost { anchors.fill: parent })");
+    }
+
+    static Dialogs *hostDialogs(QmlHarness &harness)
+    {
+        return harness.root()->property("dialogs").value<Dialogs *>();
+    }
+};
+
+QTEST_MAIN(TestAppWindow)
+#include "test_app_window.moc"
