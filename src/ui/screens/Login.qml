@@ -76,13 +76,13 @@ Rectangle {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: 46
-        leftPadding: 8
-        rightPadding: 8
+        leftPadding: 6
+        rightPadding: 6
         flat: true
 
         // Icon and label centred: the fillers on both sides take the rest.
         contentItem: RowLayout {
-            spacing: 6
+            spacing: 0
             opacity: button.enabled ? 1 : 0.4
 
             Item {
@@ -91,12 +91,13 @@ Rectangle {
             Text {
                 text: button.glyph
                 font.family: "Material Icons"
-                font.pixelSize: 18
+                font.pixelSize: 17
                 color: "white"
             }
             Label {
+                leftPadding: 6
                 text: button.text
-                font.pixelSize: 14
+                font.pixelSize: 13
                 font.weight: Font.Medium
             }
             Item {
