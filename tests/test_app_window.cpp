@@ -249,7 +249,8 @@ private Q_SLOTS:
         QQuickItem *field = dialog->findChild<QQuickItem *>(QStringLiteral("promptField"));
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QCOMPARE(field->property("placeholderText").toString(), QStringLiteral("Current password"));
+        QCOMPARE(dialog->findChild<QQuickItem *>(QStringLiteral("promptLabel"))->property("text").toString(),
+            QStringLiteral("Current password"));
         QCOMPARE(field->property("echoMode").toInt(), hidden ? 2 : 0); // Password : Normal
         for (const char character : QByteArray(" pa ss "))
             QTest::keyClick(harness.window(), character);

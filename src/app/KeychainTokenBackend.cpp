@@ -6,15 +6,15 @@
 
 namespace {
 
-/// Runs a QtKeychain job to its end. The job lives on the caller's frame, so
-/// it must not delete itself.
-QCoro::Task<> finish(QKeychain::Job &job)
+/// Starts a QtKeychain job; the task ends with the job. The job lives on the
+/// caller's frame, so it must not delete itself.
+QCoro::Task<QKeychain::Job *> run(QKeychain::Job &job)
 {
     job.setAutoDelete(false);
     // Waiting starts before the job does, so its end cannot be missed.
     auto finished = qCoro(&job, &QKeychain::Job::finished);
     job.start();
-    co_await std::move(finished);
+    return finished;
 }
 
 [[noreturn]] void fail(const QKeychain::Job &job)
@@ -57,7 +57,7 @@ QCoro::Task<QString> KeychainTokenBackend::readEntry(QString key)
 {
     QKeychain::ReadPasswordJob job(m_service);
     job.setKey(key);
-    co_await finish(job);
+    co_await run(job);
     if (job.error() == QKeychain::EntryNotFound)
         co_return QString();
     if (job.error() != QKeychain::NoError)
@@ -70,7 +70,7 @@ QCoro::Task<> KeychainTokenBackend::writeEntry(QString key, QString value)
     QKeychain::WritePasswordJob job(m_service);
     job.setKey(key);
     job.setTextData(value);
-    co_await finish(job);
+    co_await run(job);
     if (job.error() != QKeychain::NoError)
         fail(job);
 }
@@ -79,7 +79,7 @@ QCoro::Task<> KeychainTokenBackend::removeEntry(QString key)
 {
     QKeychain::DeletePasswordJob job(m_service);
     job.setKey(key);
-    co_await finish(job);
+    co_await run(job);
     if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound)
         fail(job);
 }

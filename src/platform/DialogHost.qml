@@ -35,6 +35,10 @@ Item {
 
         modal: true
         anchors.centerIn: Overlay.overlay
+        // The dark theme's own scrim is light; a dark one keeps the window calm.
+        Overlay.modal: Rectangle {
+            color: Qt.rgba(0, 0, 0, 0.6)
+        }
         width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 48 : 440)
         onClosed: {
             bridge.answer(request, answer)
@@ -100,18 +104,31 @@ Item {
                 dialog.close()
             }
 
-            TextField {
-                id: field
-
-                objectName: "promptField"
+            Column {
                 width: parent.width
-                placeholderText: dialog.label
-                echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
-                // Secrets are typed as they are: no prediction, no corrections.
-                inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
-                                                : Qt.ImhNone
-                Accessible.name: dialog.label
-                onAccepted: dialog.submit()
+                spacing: 4
+
+                // Above the field, so it stays readable while the user types.
+                Label {
+                    objectName: "promptLabel"
+                    text: dialog.label
+                    color: Theme.dimmedText
+                    font.pixelSize: 13
+                }
+
+                TextField {
+                    id: field
+
+                    objectName: "promptField"
+                    width: parent.width
+                    echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
+                    // Secrets are typed as they are: no prediction, no corrections.
+                    inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                                      | Qt.ImhNoAutoUppercase
+                                                    : Qt.ImhNone
+                    Accessible.name: dialog.label
+                    onAccepted: dialog.submit()
+                }
             }
 
             footer: DialogButtonBox {
