@@ -2,16 +2,15 @@
 // journey of a user: every answer member a screen reads must be there, with
 // the type the decoders expect.
 
+#include "Api.h"
+#include "ApiException.h"
+#include "TaskRunner.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "Api.h"
-#include "ApiException.h"
-#include "TaskRunner.h"
-
 #include <initializer_list>
 #include <utility>
 
@@ -22,14 +21,22 @@ enum class Kind { Integer, Number, Text, OptionalText, Flag, Array, Object, Opti
 const char *kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Integer: return "an integer";
-    case Kind::Number: return "a number";
-    case Kind::Text: return "text";
-    case Kind::OptionalText: return "text or null";
-    case Kind::Flag: return "a boolean";
-    case Kind::Array: return "an array";
-    case Kind::Object: return "an object";
-    case Kind::OptionalObject: return "an object or null";
+    case Kind::Integer:
+        return "an integer";
+    case Kind::Number:
+        return "a number";
+    case Kind::Text:
+        return "text";
+    case Kind::OptionalText:
+        return "text or null";
+    case Kind::Flag:
+        return "a boolean";
+    case Kind::Array:
+        return "an array";
+    case Kind::Object:
+        return "an object";
+    case Kind::OptionalObject:
+        return "an object or null";
     }
     return "?";
 }
@@ -37,14 +44,22 @@ const char *kindName(Kind kind)
 bool hasKind(const Json &value, Kind kind)
 {
     switch (kind) {
-    case Kind::Integer: return value.is_number_integer();
-    case Kind::Number: return value.is_number();
-    case Kind::Text: return value.is_string();
-    case Kind::OptionalText: return value.is_string() || value.is_null();
-    case Kind::Flag: return value.is_boolean();
-    case Kind::Array: return value.is_array();
-    case Kind::Object: return value.is_object();
-    case Kind::OptionalObject: return value.is_object() || value.is_null();
+    case Kind::Integer:
+        return value.is_number_integer();
+    case Kind::Number:
+        return value.is_number();
+    case Kind::Text:
+        return value.is_string();
+    case Kind::OptionalText:
+        return value.is_string() || value.is_null();
+    case Kind::Flag:
+        return value.is_boolean();
+    case Kind::Array:
+        return value.is_array();
+    case Kind::Object:
+        return value.is_object();
+    case Kind::OptionalObject:
+        return value.is_object() || value.is_null();
     }
     return false;
 }
@@ -77,23 +92,24 @@ bool isTimestamp(const Json &value)
 bool isArtist(const Json &artist)
 {
     return conforms(artist,
-                    {{"id", Kind::Integer}, {"username", Kind::Text}, {"display_name", Kind::Text}, {"bio", Kind::Text},
-                     {"avatar_url", Kind::OptionalText}, {"cover_url", Kind::OptionalText}, {"verified", Kind::Flag},
-                     {"following", Kind::Flag}, {"follower_count", Kind::Integer}, {"following_count", Kind::Integer},
-                     {"track_count", Kind::Integer}},
-                    QStringLiteral("artist"));
+        { { "id", Kind::Integer }, { "username", Kind::Text }, { "display_name", Kind::Text },
+            { "bio", Kind::Text }, { "avatar_url", Kind::OptionalText }, { "cover_url", Kind::OptionalText },
+            { "verified", Kind::Flag }, { "following", Kind::Flag }, { "follower_count", Kind::Integer },
+            { "following_count", Kind::Integer }, { "track_count", Kind::Integer } },
+        QStringLiteral("artist"));
 }
 
 bool isTrack(const Json &track)
 {
     return conforms(track,
-                    {{"id", Kind::Integer}, {"play_count", Kind::Integer}, {"like_count", Kind::Integer},
-                     {"repost_count", Kind::Integer}, {"comment_count", Kind::Integer}, {"title", Kind::Text},
-                     {"slug", Kind::Text}, {"external_source", Kind::Text}, {"description", Kind::OptionalText},
-                     {"audio_url", Kind::OptionalText}, {"cover_url", Kind::OptionalText},
-                     {"external_url", Kind::OptionalText}, {"liked", Kind::Flag}, {"reposted", Kind::Flag},
-                     {"is_soundcloud", Kind::Flag}, {"artist", Kind::Object}},
-                    QStringLiteral("track"))
+               { { "id", Kind::Integer }, { "play_count", Kind::Integer }, { "like_count", Kind::Integer },
+                   { "repost_count", Kind::Integer }, { "comment_count", Kind::Integer },
+                   { "title", Kind::Text }, { "slug", Kind::Text }, { "external_source", Kind::Text },
+                   { "description", Kind::OptionalText }, { "audio_url", Kind::OptionalText },
+                   { "cover_url", Kind::OptionalText }, { "external_url", Kind::OptionalText },
+                   { "liked", Kind::Flag }, { "reposted", Kind::Flag }, { "is_soundcloud", Kind::Flag },
+                   { "artist", Kind::Object } },
+               QStringLiteral("track"))
         && isArtist(track["artist"]);
 }
 
@@ -111,59 +127,70 @@ bool allOf(const Json &array, bool (*check)(const Json &))
 bool isPlaylist(const Json &playlist)
 {
     return conforms(playlist,
-                    {{"id", Kind::Integer}, {"track_count", Kind::Integer}, {"title", Kind::Text},
-                     {"description", Kind::Text}, {"visibility", Kind::Text}, {"cover_url", Kind::OptionalText}},
-                    QStringLiteral("playlist"));
+        { { "id", Kind::Integer }, { "track_count", Kind::Integer }, { "title", Kind::Text },
+            { "description", Kind::Text }, { "visibility", Kind::Text },
+            { "cover_url", Kind::OptionalText } },
+        QStringLiteral("playlist"));
 }
 
 bool isComment(const Json &comment)
 {
-    return conforms(comment, {{"body", Kind::Text}, {"created_at", Kind::Text}, {"user", Kind::Object}},
-                    QStringLiteral("comment"))
+    return conforms(comment,
+               { { "body", Kind::Text }, { "created_at", Kind::Text }, { "user", Kind::Object } },
+               QStringLiteral("comment"))
         && isTimestamp(comment["created_at"]) && isArtist(comment["user"]);
 }
 
 bool isConversation(const Json &conversation)
 {
     return conforms(conversation,
-                    {{"id", Kind::Integer}, {"unread_count", Kind::Integer}, {"user", Kind::Object},
-                     {"last_message", Kind::Text}, {"last_message_at", Kind::Text}},
-                    QStringLiteral("conversation"))
+               { { "id", Kind::Integer }, { "unread_count", Kind::Integer }, { "user", Kind::Object },
+                   { "last_message", Kind::Text }, { "last_message_at", Kind::Text } },
+               QStringLiteral("conversation"))
         && isArtist(conversation["user"]) && isTimestamp(conversation["last_message_at"]);
 }
 
 bool isMessage(const Json &message)
 {
     return conforms(message,
-                    {{"body", Kind::Text}, {"created_at", Kind::Text}, {"mine", Kind::Flag}, {"read", Kind::Flag}},
-                    QStringLiteral("message"))
+               { { "body", Kind::Text }, { "created_at", Kind::Text }, { "mine", Kind::Flag },
+                   { "read", Kind::Flag } },
+               QStringLiteral("message"))
         && isTimestamp(message["created_at"]);
 }
 
 bool isNotification(const Json &notification)
 {
     if (!conforms(notification,
-                  {{"id", Kind::Integer}, {"type", Kind::Text}, {"message", Kind::Text}, {"read", Kind::Flag},
-                   {"created_at", Kind::Text}, {"actor", Kind::OptionalObject}, {"track", Kind::OptionalObject}},
-                  QStringLiteral("notification")))
+            { { "id", Kind::Integer }, { "type", Kind::Text }, { "message", Kind::Text },
+                { "read", Kind::Flag }, { "created_at", Kind::Text }, { "actor", Kind::OptionalObject },
+                { "track", Kind::OptionalObject } },
+            QStringLiteral("notification")))
         return false;
     if (notification["actor"].is_object() && !isArtist(notification["actor"]))
         return false;
     return !notification["track"].is_object()
-        || conforms(notification["track"], {{"id", Kind::Integer}, {"title", Kind::Text}}, QStringLiteral("track"));
+        || conforms(notification["track"], { { "id", Kind::Integer }, { "title", Kind::Text } },
+            QStringLiteral("track"));
 }
 
 bool isSession(const Json &session)
 {
     return conforms(session,
-                    {{"id", Kind::Integer}, {"type", Kind::Text}, {"device", Kind::Text}, {"current", Kind::Flag},
-                     {"ip_address", Kind::Text}, {"last_seen_at", Kind::Text}},
-                    QStringLiteral("session"));
+        { { "id", Kind::Integer }, { "type", Kind::Text }, { "device", Kind::Text },
+            { "current", Kind::Flag }, { "ip_address", Kind::Text }, { "last_seen_at", Kind::Text } },
+        QStringLiteral("session"));
 }
 
-qint64 idOf(const Json &object) { return object["id"].get<qint64>(); }
+qint64 idOf(const Json &object)
+{
+    return object["id"].get<qint64>();
+}
 
-QString text(const Json &value) { return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString(); }
+QString text(const Json &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+}
 
 /// A short silent WAV file: what a person might pick in the upload form.
 QByteArray wavBytes()
@@ -171,7 +198,10 @@ QByteArray wavBytes()
     const quint32 samples = 8000;
     QByteArray data(static_cast<int>(samples * 2), '\0');
     QByteArray wav;
-    const auto le32 = [&](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(char((v >> (8 * i)) & 0xFF)); };
+    const auto le32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xFF));
+    };
     const auto le16 = [&](quint16 v) { wav.append(char(v & 0xFF)).append(char(v >> 8)); };
     wav.append("RIFF");
     le32(36 + data.size());
@@ -198,11 +228,11 @@ class DevServiceContractTest : public QObject
     QProcess m_service;
     QUrl m_baseUrl;
     QString m_twoFactorKey;
-    Api *m_api = nullptr;     // the demo account
-    Api *m_second = nullptr;  // the two-factor demo account
+    Api *m_api = nullptr; // the demo account
+    Api *m_second = nullptr; // the two-factor demo account
     qint64 m_myId = 0;
     qint64 m_secondId = 0;
-    qint64 m_trackId = 0;     // a track of someone else, with audio
+    qint64 m_trackId = 0; // a track of someone else, with audio
     qint64 m_artistId = 0;
 
     Api *signedIn(const QString &identity, const QString &code = QString())
@@ -217,7 +247,8 @@ class DevServiceContractTest : public QObject
     QString currentCode()
     {
         QProcess oathtool;
-        oathtool.start(QStringLiteral("oathtool"), {QStringLiteral("--totp"), QStringLiteral("-b"), m_twoFactorKey});
+        oathtool.start(
+            QStringLiteral("oathtool"), { QStringLiteral("--totp"), QStringLiteral("-b"), m_twoFactorKey });
         if (!oathtool.waitForFinished(10000) || oathtool.exitCode() != 0)
             qFatal("oathtool failed");
         return QString::fromUtf8(oathtool.readAllStandardOutput()).trimmed();
@@ -231,17 +262,20 @@ private Q_SLOTS:
 #else
         QVERIFY(m_dataDir.isValid());
         m_service.setProgram(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE));
-        m_service.setArguments({"--port", "0", "--data", m_dataDir.path(), "--quiet"});
+        m_service.setArguments({ "--port", "0", "--data", m_dataDir.path(), "--quiet" });
         m_service.setProcessChannelMode(QProcess::SeparateChannels);
         m_service.start();
         QVERIFY(m_service.waitForStarted());
         // The first start creates the demo content; allow a slow machine.
         QString banner;
-        QVERIFY(testing::spinUntil([&] {
-            banner += QString::fromUtf8(m_service.readAllStandardOutput());
-            return banner.contains(QStringLiteral("SoundCloud, Discord and Facebook"));
-        }, 120000));
-        const auto address = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)")).match(banner);
+        QVERIFY(testing::spinUntil(
+            [&] {
+                banner += QString::fromUtf8(m_service.readAllStandardOutput());
+                return banner.contains(QStringLiteral("SoundCloud, Discord and Facebook"));
+            },
+            120000));
+        const auto address
+            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)")).match(banner);
         QVERIFY(address.hasMatch());
         m_baseUrl = QUrl(address.captured(1));
         const auto key = QRegularExpression(QStringLiteral("two-factor key: ([A-Z2-7]+)")).match(banner);
@@ -321,7 +355,8 @@ private Q_SLOTS:
         QVERIFY(allOf(answer["comments"], isComment));
         const int comments = answer["track"]["comment_count"].get<int>();
 
-        const Json posted = testing::wait(m_api->comment(m_trackId, QStringLiteral("Great groove — from the test")));
+        const Json posted
+            = testing::wait(m_api->comment(m_trackId, QStringLiteral("Great groove — from the test")));
         QVERIFY(isComment(posted["comment"]));
         QCOMPARE(idOf(posted["comment"]["user"]), m_myId);
         const Json again = testing::wait(m_api->track(m_trackId));
@@ -332,7 +367,7 @@ private Q_SLOTS:
     void likeAndRepost()
     {
         const Json before = testing::wait(m_api->track(m_trackId))["track"];
-        for (const bool active : {!before["liked"].get<bool>(), before["liked"].get<bool>()}) {
+        for (const bool active : { !before["liked"].get<bool>(), before["liked"].get<bool>() }) {
             const Json liked = testing::wait(m_api->like(m_trackId, active));
             QVERIFY(isTrack(liked["track"]));
             QCOMPARE(liked["track"]["liked"].get<bool>(), active);
@@ -347,7 +382,7 @@ private Q_SLOTS:
     {
         const Json profile = testing::wait(m_api->profile(m_artistId));
         QVERIFY(isArtist(profile["user"]));
-        for (const char *list : {"tracks", "reposts", "likes"})
+        for (const char *list : { "tracks", "reposts", "likes" })
             QVERIFY2(allOf(profile[list], isTrack), list);
         const bool following = profile["user"]["following"].get<bool>();
         const int followers = profile["user"]["follower_count"].get<int>();
@@ -370,7 +405,7 @@ private Q_SLOTS:
     {
         testing::wait(m_api->recordListen(m_trackId));
         const Json library = testing::wait(m_api->library());
-        for (const char *list : {"likes", "reposts", "recently_played"})
+        for (const char *list : { "likes", "reposts", "recently_played" })
             QVERIFY2(allOf(library[list], isTrack), list);
         QVERIFY(allOf(library["playlists"], isPlaylist));
         QCOMPARE(idOf(library["recently_played"][0]), m_trackId);
@@ -415,26 +450,28 @@ private Q_SLOTS:
         cover.fill(QColor(0x16, 0x8c, 0xff));
         QVERIFY(cover.save(coverPath));
 
-        const Json answer = testing::wait(m_api->uploadTrack(TrackUpload{.audioPath = audioPath,
-                                                                         .coverPath = coverPath,
-                                                                         .title = QStringLiteral("Contract Take"),
-                                                                         .description = QStringLiteral("Uploaded"),
-                                                                         .genre = QStringLiteral("Test"),
-                                                                         .tags = QString(),
-                                                                         .visibility = QStringLiteral("public"),
-                                                                         .trackType = QStringLiteral("original"),
-                                                                         .downloadsEnabled = false}));
+        const Json answer = testing::wait(m_api->uploadTrack(TrackUpload { .audioPath = audioPath,
+            .coverPath = coverPath,
+            .title = QStringLiteral("Contract Take"),
+            .description = QStringLiteral("Uploaded"),
+            .genre = QStringLiteral("Test"),
+            .tags = QString(),
+            .visibility = QStringLiteral("public"),
+            .trackType = QStringLiteral("original"),
+            .downloadsEnabled = false }));
         QVERIFY(isTrack(answer["track"]));
         QVERIFY(answer["message"].is_string());
         QVERIFY(answer["track"]["audio_url"].is_string());
-        QVERIFY(answer["track"]["cover_url"].get<std::string>().rfind(m_baseUrl.toString().toStdString(), 0) == 0);
+        QVERIFY(answer["track"]["cover_url"].get<std::string>().rfind(m_baseUrl.toString().toStdString(), 0)
+            == 0);
         const Json uploads = testing::wait(m_api->profile(m_myId))["tracks"];
         QCOMPARE(idOf(uploads[0]), idOf(answer["track"]));
     }
 
     void messagesBothWays()
     {
-        const Json sent = testing::wait(m_api->sendMessage(m_secondId, QStringLiteral("Hello from the test")));
+        const Json sent
+            = testing::wait(m_api->sendMessage(m_secondId, QStringLiteral("Hello from the test")));
         QVERIFY(sent["conversation_id"].is_number_integer());
         QVERIFY(isMessage(sent["message"]));
         QVERIFY(sent["message"]["mine"].get<bool>());
@@ -477,20 +514,21 @@ private Q_SLOTS:
     void accountAndVerification()
     {
         const Json account = testing::wait(m_api->account());
-        QVERIFY(conforms(account["user"], {{"display_name", Kind::Text}, {"bio", Kind::Text}, {"email", Kind::Text}},
-                         QStringLiteral("account")));
+        QVERIFY(conforms(account["user"],
+            { { "display_name", Kind::Text }, { "bio", Kind::Text }, { "email", Kind::Text } },
+            QStringLiteral("account")));
         const Json updated = testing::wait(m_api->updateAccount(QStringLiteral("Avery Tested"),
-                                                                QStringLiteral("Bio from the contract test"),
-                                                                QStringLiteral("avery@vorsai.test")));
+            QStringLiteral("Bio from the contract test"), QStringLiteral("avery@vorsai.test")));
         QVERIFY(updated["message"].is_string());
-        QCOMPARE(text(testing::wait(m_api->account())["user"]["display_name"]), QStringLiteral("Avery Tested"));
+        QCOMPARE(
+            text(testing::wait(m_api->account())["user"]["display_name"]), QStringLiteral("Avery Tested"));
 
         const Json verification = testing::wait(m_api->verification());
         QVERIFY(verification["verified"].is_boolean());
         QVERIFY(verification["request"].is_object() || verification["request"].is_null());
         const Json requested = testing::wait(m_api->requestVerification(QStringLiteral("Weekly releases")));
-        QVERIFY(conforms(requested["request"], {{"status", Kind::Text}, {"admin_note", Kind::Text}},
-                         QStringLiteral("request")));
+        QVERIFY(conforms(requested["request"], { { "status", Kind::Text }, { "admin_note", Kind::Text } },
+            QStringLiteral("request")));
         QCOMPARE(text(requested["request"]["status"]), QStringLiteral("pending"));
         QVERIFY(requested["message"].is_string());
     }
@@ -511,8 +549,8 @@ private Q_SLOTS:
         }
         QCOMPARE(current, 1);
         QVERIFY(revocable.is_object());
-        const Json revoked = testing::wait(m_api->securityAction(
-            QStringLiteral("revoke_session"), Json{{"id", revocable["id"]}, {"type", revocable["type"]}}));
+        const Json revoked = testing::wait(m_api->securityAction(QStringLiteral("revoke_session"),
+            Json { { "id", revocable["id"] }, { "type", revocable["type"] } }));
         QVERIFY(allOf(revoked["sessions"], isSession));
         QCOMPARE(revoked["sessions"].size(), security["sessions"].size() - 1);
 
@@ -527,9 +565,10 @@ private Q_SLOTS:
     {
         Api api(m_baseUrl);
         const Json update = testing::wait(api.checkWindowsUpdate());
-        QVERIFY(conforms(update, {{"latest_version", Kind::Text}, {"release_notes", Kind::Text},
-                                  {"download_url", Kind::Text}},
-                         QStringLiteral("update")));
+        QVERIFY(conforms(update,
+            { { "latest_version", Kind::Text }, { "release_notes", Kind::Text },
+                { "download_url", Kind::Text } },
+            QStringLiteral("update")));
     }
 
     void signOut()

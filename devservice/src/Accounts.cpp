@@ -40,11 +40,11 @@ std::int64_t Accounts::create(const NewUser &user)
 {
     const std::optional<std::string> hash
         = user.password ? std::optional(crypto::hashPassword(*user.password)) : std::nullopt;
-    m_db.execute("INSERT INTO users (username, email, display_name, bio, password_hash, avatar_file, cover_file, "
-                 "verified, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                 user.username, nullIfEmpty(user.email), user.displayName, user.bio, hash, user.avatarFile,
-                 user.coverFile, user.verified,
-                 user.createdAt.empty() ? clock_time::nowText() : user.createdAt);
+    m_db.execute(
+        "INSERT INTO users (username, email, display_name, bio, password_hash, avatar_file, cover_file, "
+        "verified, created_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+        user.username, nullIfEmpty(user.email), user.displayName, user.bio, hash, user.avatarFile,
+        user.coverFile, user.verified, user.createdAt.empty() ? clock_time::nowText() : user.createdAt);
     return m_db.lastInsertId();
 }
 
@@ -68,7 +68,7 @@ std::vector<std::int64_t> Accounts::search(const std::string &query, int limit)
                          "AND (username LIKE ?1 ESCAPE '\\' OR display_name LIKE ?1 ESCAPE '\\') "
                          "ORDER BY verified DESC, "
                          "(SELECT COUNT(*) FROM follows f WHERE f.followee_id = users.id) DESC, id LIMIT ?2",
-                         text::likePattern(query), limit);
+        text::likePattern(query), limit);
 }
 
 UserRecord Accounts::requireActive(std::int64_t id)
@@ -90,13 +90,13 @@ void Accounts::requirePassword(const UserRecord &user, const std::string &passwo
         throw HttpError::forbidden("The password is incorrect.");
 }
 
-void Accounts::updateProfile(std::int64_t id, const std::string &displayName, const std::string &bio,
-                             const std::string &email)
+void Accounts::updateProfile(
+    std::int64_t id, const std::string &displayName, const std::string &bio, const std::string &email)
 {
     if (m_db.exists("SELECT 1 FROM users WHERE email = ?1 AND id <> ?2", email, id))
         throw HttpError::conflict("That email address is already used by another account.");
-    m_db.execute("UPDATE users SET display_name = ?1, bio = ?2, email = ?3 WHERE id = ?4", displayName, bio, email,
-                 id);
+    m_db.execute("UPDATE users SET display_name = ?1, bio = ?2, email = ?3 WHERE id = ?4", displayName, bio,
+        email, id);
 }
 
 void Accounts::setPassword(std::int64_t id, const std::string &password)
@@ -104,7 +104,10 @@ void Accounts::setPassword(std::int64_t id, const std::string &password)
     m_db.execute("UPDATE users SET password_hash = ?1 WHERE id = ?2", crypto::hashPassword(password), id);
 }
 
-void Accounts::deactivate(std::int64_t id) { m_db.execute("UPDATE users SET active = 0 WHERE id = ?1", id); }
+void Accounts::deactivate(std::int64_t id)
+{
+    m_db.execute("UPDATE users SET active = 0 WHERE id = ?1", id);
+}
 
 void Accounts::setPendingTwoFactorSecret(std::int64_t id, const std::string &secret)
 {
@@ -120,7 +123,7 @@ std::vector<std::string> Accounts::enableTwoFactor(std::int64_t id, const std::s
     for (int i = 0; i < recoveryCodeCount; ++i) {
         codes.push_back(crypto::recoveryCode());
         m_db.execute("INSERT INTO recovery_codes (user_id, code_hash) VALUES (?1, ?2)", id,
-                     crypto::digest(codes.back()));
+            crypto::digest(codes.back()));
     }
     transaction.commit();
     return codes;
@@ -146,8 +149,9 @@ bool Accounts::spendRecoveryCode(std::int64_t userId, const std::string &code)
     const std::string normalised = text::toLower(text::trim(code));
     if (normalised.empty())
         return false;
-    m_db.execute("UPDATE recovery_codes SET used_at = ?1 WHERE user_id = ?2 AND code_hash = ?3 AND used_at IS NULL",
-                 clock_time::nowText(), userId, crypto::digest(normalised));
+    m_db.execute(
+        "UPDATE recovery_codes SET used_at = ?1 WHERE user_id = ?2 AND code_hash = ?3 AND used_at IS NULL",
+        clock_time::nowText(), userId, crypto::digest(normalised));
     return m_db.changes() > 0;
 }
 
@@ -158,7 +162,7 @@ std::optional<VerificationRequest> Accounts::latestVerificationRequest(std::int6
     row.bindAll(userId);
     if (!row.step())
         return std::nullopt;
-    return VerificationRequest {row.integer(0), row.text(1), row.text(2), row.text(3), row.text(4)};
+    return VerificationRequest { row.integer(0), row.text(1), row.text(2), row.text(3), row.text(4) };
 }
 
 VerificationRequest Accounts::requestVerification(std::int64_t userId, const std::string &reason)
@@ -168,7 +172,7 @@ VerificationRequest Accounts::requestVerification(std::int64_t userId, const std
     const auto latest = latestVerificationRequest(userId);
     if (latest && latest->status == "pending")
         throw HttpError::conflict("A verification request for this account is already under review.");
-    addVerificationRequest(userId, {0, "pending", reason, "", clock_time::nowText()});
+    addVerificationRequest(userId, { 0, "pending", reason, "", clock_time::nowText() });
     return *latestVerificationRequest(userId);
 }
 
@@ -176,7 +180,7 @@ void Accounts::addVerificationRequest(std::int64_t userId, const VerificationReq
 {
     m_db.execute("INSERT INTO verification_requests (user_id, reason, status, admin_note, created_at) "
                  "VALUES (?1, ?2, ?3, ?4, ?5)",
-                 userId, request.reason, request.status, request.adminNote, request.createdAt);
+        userId, request.reason, request.status, request.adminNote, request.createdAt);
 }
 
 bool Accounts::isVerified(std::int64_t userId)
@@ -186,12 +190,13 @@ bool Accounts::isVerified(std::int64_t userId)
 
 void Accounts::linkSocialIdentity(std::int64_t userId, const std::string &provider)
 {
-    m_db.execute("INSERT OR REPLACE INTO social_identities (provider, user_id) VALUES (?1, ?2)", provider, userId);
+    m_db.execute(
+        "INSERT OR REPLACE INTO social_identities (provider, user_id) VALUES (?1, ?2)", provider, userId);
 }
 
 std::optional<std::int64_t> Accounts::socialUser(const std::string &provider)
 {
     return m_db.integer("SELECT s.user_id FROM social_identities s JOIN users u ON u.id = s.user_id "
                         "WHERE s.provider = ?1 AND u.active = 1 ORDER BY s.user_id LIMIT 1",
-                        provider);
+        provider);
 }

@@ -52,8 +52,7 @@ class Accounts
 public:
     explicit Accounts(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     std::int64_t create(const NewUser &user);
 
@@ -63,15 +62,15 @@ public:
     /// Active accounts whose user name or display name contains `query`, best known first.
     [[nodiscard]] std::vector<std::int64_t> search(const std::string &query, int limit);
     /// An active account, or a 404 refusal.
-    [[nodiscard]] UserRecord requireActive(std::int64_t id);
+    UserRecord requireActive(std::int64_t id);
 
     /// True when the account has no password and `password` is empty, or when it matches.
     [[nodiscard]] bool checkPassword(const UserRecord &user, const std::string &password);
     /// Refuses with 403 unless checkPassword() holds.
     void requirePassword(const UserRecord &user, const std::string &password);
 
-    void updateProfile(std::int64_t id, const std::string &displayName, const std::string &bio,
-                       const std::string &email);
+    void updateProfile(
+        std::int64_t id, const std::string &displayName, const std::string &bio, const std::string &email);
     void setPassword(std::int64_t id, const std::string &password);
     void deactivate(std::int64_t id);
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Database.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "Database.h"
 
 struct NewTrack
 {
@@ -34,15 +34,15 @@ class Catalog
 public:
     explicit Catalog(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     std::int64_t create(const NewTrack &track);
 
     /// SQL that holds when the track `trackIdSql` is one the user `viewerSql` may
     /// open: public or unlisted by an active artist, or their own. Both
     /// arguments are SQL expressions fixed in code (a column or a parameter).
-    [[nodiscard]] static std::string viewableCondition(std::string_view trackIdSql, std::string_view viewerSql);
+    [[nodiscard]] static std::string viewableCondition(
+        std::string_view trackIdSql, std::string_view viewerSql);
 
     /// The track when `viewer` may open it (public or unlisted, or their own), else a 404 refusal.
     void requireViewable(std::int64_t viewer, std::int64_t trackId);

@@ -11,6 +11,9 @@ namespace clock_time {
 
 [[nodiscard]] std::string format(std::int64_t secondsSinceEpoch);
 
-[[nodiscard]] inline std::string nowText() { return format(now()); }
+[[nodiscard]] inline std::string nowText()
+{
+    return format(now());
+}
 
 } // namespace clock_time

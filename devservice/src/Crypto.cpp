@@ -3,7 +3,6 @@
 #include "Text.h"
 
 #include <sodium.h>
-
 #include <stdexcept>
 
 namespace crypto {
@@ -26,8 +25,8 @@ void initialise()
 std::string hashPassword(std::string_view password)
 {
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, password.data(), password.size(), opsLimit, memLimit,
-                              crypto_pwhash_ALG_ARGON2ID13)
+    if (crypto_pwhash_str_alg(
+            hash, password.data(), password.size(), opsLimit, memLimit, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return hash;
@@ -51,13 +50,16 @@ std::string randomBytes(std::size_t count)
     return bytes;
 }
 
-std::string randomToken(std::size_t bytes) { return text::toHex(randomBytes(bytes)); }
+std::string randomToken(std::size_t bytes)
+{
+    return text::toHex(randomBytes(bytes));
+}
 
 std::string digest(std::string_view secret)
 {
     unsigned char out[crypto_generichash_BYTES];
-    crypto_generichash(out, sizeof out, reinterpret_cast<const unsigned char *>(secret.data()), secret.size(),
-                       nullptr, 0);
+    crypto_generichash(
+        out, sizeof out, reinterpret_cast<const unsigned char *>(secret.data()), secret.size(), nullptr, 0);
     return text::toHex(std::string_view(reinterpret_cast<const char *>(out), sizeof out));
 }
 

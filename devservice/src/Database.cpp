@@ -1,7 +1,6 @@
 #include "Database.h"
 
 #include <sqlite3.h>
-
 #include <utility>
 
 namespace {
@@ -13,7 +12,10 @@ namespace {
 
 } // namespace
 
-bool DatabaseError::isConstraint() const { return (m_code & 0xFF) == SQLITE_CONSTRAINT; }
+bool DatabaseError::isConstraint() const
+{
+    return (m_code & 0xFF) == SQLITE_CONSTRAINT;
+}
 
 Statement::Statement(sqlite3 *db, std::string_view sql)
     : m_db(db)
@@ -24,10 +26,12 @@ Statement::Statement(sqlite3 *db, std::string_view sql)
 Statement::Statement(Statement &&other) noexcept
     : m_db(other.m_db)
     , m_statement(std::exchange(other.m_statement, nullptr))
-{
-}
+{ }
 
-Statement::~Statement() { sqlite3_finalize(m_statement); }
+Statement::~Statement()
+{
+    sqlite3_finalize(m_statement);
+}
 
 void Statement::check(int code) const
 {
@@ -71,15 +75,23 @@ bool Statement::step()
 
 void Statement::run()
 {
-    while (step()) {
-    }
+    while (step()) { }
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
 
-std::int64_t Statement::integer(int column) const { return sqlite3_column_int64(m_statement, column); }
+std::int64_t Statement::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
 
-double Statement::real(int column) const { return sqlite3_column_double(m_statement, column); }
+double Statement::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
 
 std::string Statement::text(int column) const
 {
@@ -97,7 +109,8 @@ std::optional<std::string> Statement::optionalText(int column) const
 
 Database::Database(const std::filesystem::path &file)
 {
-    const int code = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int code
+        = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) {
         const std::string message = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
         sqlite3_close(m_db);
@@ -107,9 +120,15 @@ Database::Database(const std::filesystem::path &file)
     runScript("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; PRAGMA synchronous = NORMAL;");
 }
 
-Database::~Database() { sqlite3_close(m_db); }
+Database::~Database()
+{
+    sqlite3_close(m_db);
+}
 
-Statement Database::prepare(std::string_view sql) { return Statement(m_db, sql); }
+Statement Database::prepare(std::string_view sql)
+{
+    return Statement(m_db, sql);
+}
 
 void Database::runScript(const std::string &script)
 {
@@ -122,9 +141,15 @@ void Database::runScript(const std::string &script)
     }
 }
 
-std::int64_t Database::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+std::int64_t Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(m_db);
+}
 
-int Database::changes() const { return sqlite3_changes(m_db); }
+int Database::changes() const
+{
+    return sqlite3_changes(m_db);
+}
 
 Transaction::Transaction(Database &db)
     : m_db(db)

@@ -21,8 +21,7 @@ public:
     DatabaseError(const std::string &message, int code)
         : std::runtime_error(message)
         , m_code(code)
-    {
-    }
+    { }
     /// True for a UNIQUE, FOREIGN KEY or CHECK violation.
     [[nodiscard]] bool isConstraint() const;
 
@@ -48,15 +47,13 @@ public:
     Statement &bind(int index, const std::string &value) { return bind(index, std::string_view(value)); }
     Statement &bind(int index, const char *value) { return bind(index, std::string_view(value)); }
     Statement &bind(int index, std::nullptr_t);
-    template<class T>
-    Statement &bind(int index, const std::optional<T> &value)
+    template<class T> Statement &bind(int index, const std::optional<T> &value)
     {
         return value ? bind(index, *value) : bind(index, nullptr);
     }
 
     /// Binds the arguments to ?1, ?2, ... in order.
-    template<class... Args>
-    Statement &bindAll(const Args &...args)
+    template<class... Args> Statement &bindAll(const Args &...args)
     {
         int index = 0;
         (bind(++index, args), ...);
@@ -95,15 +92,13 @@ public:
     [[nodiscard]] Statement prepare(std::string_view sql);
 
     /// Prepares, binds and runs a statement that returns no rows.
-    template<class... Args>
-    void execute(std::string_view sql, const Args &...args)
+    template<class... Args> void execute(std::string_view sql, const Args &...args)
     {
         prepare(sql).bindAll(args...).run();
     }
 
     /// The first column of the first row as an integer, or nothing without a row.
-    template<class... Args>
-    std::optional<std::int64_t> integer(std::string_view sql, const Args &...args)
+    template<class... Args> std::optional<std::int64_t> integer(std::string_view sql, const Args &...args)
     {
         auto statement = prepare(sql);
         statement.bindAll(args...);
@@ -113,8 +108,7 @@ public:
     }
 
     /// The first column of the first row as text, or nothing without a row.
-    template<class... Args>
-    std::optional<std::string> text(std::string_view sql, const Args &...args)
+    template<class... Args> std::optional<std::string> text(std::string_view sql, const Args &...args)
     {
         auto statement = prepare(sql);
         statement.bindAll(args...);
@@ -124,8 +118,7 @@ public:
     }
 
     /// The first column of every row as integers (lists of ids).
-    template<class... Args>
-    std::vector<std::int64_t> integers(std::string_view sql, const Args &...args)
+    template<class... Args> std::vector<std::int64_t> integers(std::string_view sql, const Args &...args)
     {
         auto statement = prepare(sql);
         statement.bindAll(args...);
@@ -135,8 +128,7 @@ public:
         return values;
     }
 
-    template<class... Args>
-    bool exists(std::string_view sql, const Args &...args)
+    template<class... Args> bool exists(std::string_view sql, const Args &...args)
     {
         auto statement = prepare(sql);
         statement.bindAll(args...);

@@ -7,9 +7,8 @@
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
 
-#include <httplib.h>
-
 #include <charconv>
+#include <httplib.h>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -29,12 +28,18 @@ std::string urlHost(const std::string &host)
 std::string fallbackMessage(int status)
 {
     switch (status) {
-    case 400: return "The request is malformed.";
-    case 404: return "Not found.";
-    case 411: return "The request needs a Content-Length.";
-    case 413: return "The request is too large.";
-    case 416: return "The requested range is not valid.";
-    default: return "HTTP " + std::to_string(status);
+    case 400:
+        return "The request is malformed.";
+    case 404:
+        return "Not found.";
+    case 411:
+        return "The request needs a Content-Length.";
+    case 413:
+        return "The request is too large.";
+    case 416:
+        return "The requested range is not valid.";
+    default:
+        return "HTTP " + std::to_string(status);
     }
 }
 
@@ -46,7 +51,10 @@ std::uint64_t declaredLength(const httplib::Request &request)
     return length;
 }
 
-bool isUpload(const httplib::Request &request) { return request.path == std::string(ApiRouter::prefix) + "upload.php"; }
+bool isUpload(const httplib::Request &request)
+{
+    return request.path == std::string(ApiRouter::prefix) + "upload.php";
+}
 
 } // namespace
 
@@ -61,9 +69,15 @@ DevService::DevService(const Options &options)
     configure();
 }
 
-DevService::~DevService() { stop(); }
+DevService::~DevService()
+{
+    stop();
+}
 
-const std::string &DevService::baseUrl() const { return m_backend->views.baseUrl(); }
+const std::string &DevService::baseUrl() const
+{
+    return m_backend->views.baseUrl();
+}
 
 void DevService::configure()
 {
@@ -72,32 +86,34 @@ void DevService::configure()
     // while it streams. What no route accepts is refused before it is read.
     server.set_payload_max_length(std::numeric_limits<std::size_t>::max());
     const auto largestBody = m_backend->options.maxUploadBytes();
-    server.set_pre_routing_handler([largestBody](const httplib::Request &request, httplib::Response &response) {
-        if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
+    server.set_pre_routing_handler(
+        [largestBody](const httplib::Request &request, httplib::Response &response) {
+            if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
+                return httplib::Server::HandlerResponse::Unhandled;
+            if (request.has_header("Transfer-Encoding")) {
+                sendError(response, 411, "Send the request body with a Content-Length.");
+                return httplib::Server::HandlerResponse::Handled;
+            }
+            if (declaredLength(request) > largestBody) {
+                sendError(response, 413, "The request body is too large.");
+                return httplib::Server::HandlerResponse::Handled;
+            }
             return httplib::Server::HandlerResponse::Unhandled;
-        if (request.has_header("Transfer-Encoding")) {
-            sendError(response, 411, "Send the request body with a Content-Length.");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        if (declaredLength(request) > largestBody) {
-            sendError(response, 413, "The request body is too large.");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+        });
     server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (response.body.empty())
             sendError(response, response.status, fallbackMessage(response.status));
     });
-    server.set_exception_handler([](const httplib::Request &request, httplib::Response &response,
-                                    std::exception_ptr failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception &error) {
-            std::cerr << "error: " << request.method << " " << request.path << ": " << error.what() << std::endl;
-        }
-        sendError(response, 500, "Something went wrong on the development service.");
-    });
+    server.set_exception_handler(
+        [](const httplib::Request &request, httplib::Response &response, std::exception_ptr failure) {
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception &error) {
+                std::cerr << "error: " << request.method << " " << request.path << ": " << error.what()
+                          << std::endl;
+            }
+            sendError(response, 500, "Something went wrong on the development service.");
+        });
     if (m_backend->options.logRequests) {
         // The path only: queries and bodies may carry codes, and are not logged.
         server.set_logger([](const httplib::Request &request, const httplib::Response &response) {
@@ -131,7 +147,7 @@ void DevService::start()
     }
     if (m_port <= 0)
         throw std::runtime_error("Cannot listen on " + options.host + " port " + std::to_string(options.port)
-                                 + " (is another program using it?)");
+            + " (is another program using it?)");
     m_backend->views.setBaseUrl("http://" + urlHost(options.host) + ":" + std::to_string(m_port));
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
 }

@@ -2,10 +2,9 @@
 
 #include "Text.h"
 
-#include <sndfile.h>
-
 #include <array>
 #include <fstream>
+#include <sndfile.h>
 
 namespace file_type {
 
@@ -18,27 +17,37 @@ struct Known
 };
 
 constexpr std::array audioTypes = {
-    Known {"mp3", "audio/mpeg"}, Known {"wav", "audio/wav"}, Known {"flac", "audio/flac"},
-    Known {"m4a", "audio/mp4"},  Known {"aac", "audio/aac"}, Known {"ogg", "audio/ogg"},
+    Known { "mp3", "audio/mpeg" },
+    Known { "wav", "audio/wav" },
+    Known { "flac", "audio/flac" },
+    Known { "m4a", "audio/mp4" },
+    Known { "aac", "audio/aac" },
+    Known { "ogg", "audio/ogg" },
 };
 
 constexpr std::array imageTypes = {
-    Known {"jpg", "image/jpeg"},
-    Known {"png", "image/png"},
-    Known {"webp", "image/webp"},
+    Known { "jpg", "image/jpeg" },
+    Known { "png", "image/png" },
+    Known { "webp", "image/webp" },
 };
+
+template<std::size_t Size>
+const Known *findKnown(const std::array<Known, Size> &types, std::string_view extension)
+{
+    for (const auto &known : types) {
+        if (extension == known.extension)
+            return &known;
+    }
+    return nullptr;
+}
 
 FileType typeFor(std::string_view extension)
 {
-    for (const auto &known : audioTypes) {
-        if (extension == known.extension)
-            return {known.extension, known.mimeType};
-    }
-    for (const auto &known : imageTypes) {
-        if (extension == known.extension)
-            return {known.extension, known.mimeType};
-    }
-    return {std::string(extension), "application/octet-stream"};
+    const Known *known = findKnown(audioTypes, extension);
+    if (!known)
+        known = findKnown(imageTypes, extension);
+    return known ? FileType { known->extension, known->mimeType }
+                 : FileType { std::string(extension), "application/octet-stream" };
 }
 
 std::string extensionOf(const std::string &fileName)
@@ -93,18 +102,13 @@ std::optional<FileType> sniffImage(std::string_view head)
 
 bool hasAudioExtension(const std::string &fileName)
 {
-    const auto extension = extensionOf(fileName);
-    for (const auto &known : audioTypes) {
-        if (extension == known.extension)
-            return true;
-    }
-    return false;
+    return findKnown(audioTypes, extensionOf(fileName)) != nullptr;
 }
 
 bool hasImageExtension(const std::string &fileName)
 {
     const auto extension = extensionOf(fileName);
-    return extension == "jpeg" || typeFor(extension).mimeType.rfind("image/", 0) == 0;
+    return extension == "jpeg" || findKnown(imageTypes, extension) != nullptr;
 }
 
 std::string mimeTypeOf(const std::filesystem::path &file)

@@ -10,7 +10,7 @@ MediaStore::MediaStore(const std::filesystem::path &dataDir)
     , m_imageDir(dataDir / "media" / "images")
     , m_stagingDir(dataDir / "staging")
 {
-    for (const auto &dir : {m_audioDir, m_imageDir, m_stagingDir})
+    for (const auto &dir : { m_audioDir, m_imageDir, m_stagingDir })
         std::filesystem::create_directories(dir);
     // Anything left in staging is a half-received upload from an earlier run.
     for (const auto &entry : std::filesystem::directory_iterator(m_stagingDir))

@@ -21,11 +21,10 @@ public:
     Messaging(Database &db, Notifications &notifications)
         : m_db(db)
         , m_notifications(notifications)
-    {
-    }
+    { }
 
-    SentMessage send(std::int64_t senderId, std::int64_t recipientId, const std::string &body,
-                     const std::string &at = {});
+    SentMessage send(
+        std::int64_t senderId, std::int64_t recipientId, const std::string &body, const std::string &at = {});
 
     /// Refuses with 404 unless `userId` takes part in the conversation.
     void requireParticipant(std::int64_t userId, std::int64_t conversationId);

@@ -16,13 +16,12 @@ class Notifications
 public:
     explicit Notifications(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     /// Notifies `recipient` that `actor` did something, optionally about a track.
     void notify(std::int64_t recipient, std::int64_t actor, Activity activity,
-                std::optional<std::int64_t> trackId = std::nullopt, const std::string &excerpt = {},
-                const std::string &createdAt = {});
+        std::optional<std::int64_t> trackId = std::nullopt, const std::string &excerpt = {},
+        const std::string &createdAt = {});
 
     [[nodiscard]] Ids latest(std::int64_t userId, int limit);
     [[nodiscard]] std::int64_t unreadCount(std::int64_t userId);
@@ -34,7 +33,7 @@ public:
 
 private:
     std::string sentence(std::int64_t actor, Activity activity, std::optional<std::int64_t> trackId,
-                         const std::string &excerpt);
+        const std::string &excerpt);
 
     Database &m_db;
 };

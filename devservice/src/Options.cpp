@@ -1,7 +1,6 @@
 #include "Options.h"
 
 #include <arpa/inet.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <functional>
@@ -39,7 +38,10 @@ std::optional<std::int64_t> toInteger(const std::string &text, std::int64_t min,
     return value;
 }
 
-ParsedOptions failure(const std::string &message) { return {std::nullopt, message + "\n\n" + usage, 2}; }
+ParsedOptions failure(const std::string &message)
+{
+    return { std::nullopt, message + "\n\n" + usage, 2 };
+}
 
 } // namespace
 
@@ -81,18 +83,18 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments)
         });
     };
     const std::map<std::string, Setter> valued = {
-        {"--host", textField(options.host)},
-        {"--port", integer(options.port, 0, 65535)},
-        {"--data", textField(options.dataDir)},
-        {"--access-ttl", integer(options.accessTtlSeconds, 1, 365LL * 24 * 3600)},
-        {"--max-upload-mb", integer(options.maxUploadMb, 1, 1024 * 1024)},
-        {"--latest-version", textField(options.latestVersion)},
+        { "--host", textField(options.host) },
+        { "--port", integer(options.port, 0, 65535) },
+        { "--data", textField(options.dataDir) },
+        { "--access-ttl", integer(options.accessTtlSeconds, 1, 365LL * 24 * 3600) },
+        { "--max-upload-mb", integer(options.maxUploadMb, 1, 1024 * 1024) },
+        { "--latest-version", textField(options.latestVersion) },
     };
     // Each flag sets its field to the value given here.
     const std::map<std::string, std::pair<bool *, bool>> flags = {
-        {"--allow-remote", {&options.allowRemote, true}},
-        {"--no-demo", {&options.seedDemo, false}},
-        {"--quiet", {&options.logRequests, false}},
+        { "--allow-remote", { &options.allowRemote, true } },
+        { "--no-demo", { &options.seedDemo, false } },
+        { "--quiet", { &options.logRequests, false } },
     };
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -103,9 +105,9 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments)
             name.resize(equals);
         }
         if (name == "--help")
-            return {std::nullopt, usage, 0};
+            return { std::nullopt, usage, 0 };
         if (name == "--version")
-            return {std::nullopt, "vorsai-devservice " VORSAI_DEVSERVICE_VERSION "\n", 0};
+            return { std::nullopt, "vorsai-devservice " VORSAI_DEVSERVICE_VERSION "\n", 0 };
         if (const auto flag = flags.find(name); flag != flags.end()) {
             *flag->second.first = flag->second.second;
             continue;
@@ -124,9 +126,9 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments)
 
     if (!options.allowRemote && !isLoopbackHost(options.host))
         return failure("Refusing to listen on " + options.host
-                       + ": the demo accounts and their passwords are public, so only loopback addresses are "
-                         "allowed. Add --allow-remote to serve other machines anyway.");
+            + ": the demo accounts and their passwords are public, so only loopback addresses are "
+              "allowed. Add --allow-remote to serve other machines anyway.");
     if (options.dataDir.empty())
         options.dataDir = defaultDataDir();
-    return {options, {}, 0};
+    return { options, {}, 0 };
 }

@@ -16,7 +16,7 @@ struct Options
     std::int64_t maxUploadMb = 200;
     std::string latestVersion = "1.8.0";
     bool allowRemote = false; ///< serve on an address other machines can reach
-    bool seedDemo = true;     ///< create the demo content in a new data folder
+    bool seedDemo = true; ///< create the demo content in a new data folder
     bool logRequests = true;
 
     [[nodiscard]] std::uint64_t maxUploadBytes() const

@@ -4,18 +4,18 @@
 #include "HttpError.h"
 
 std::int64_t Playlists::create(std::int64_t ownerId, const std::string &title, const std::string &description,
-                               const std::string &visibility, const std::string &createdAt)
+    const std::string &visibility, const std::string &createdAt)
 {
     m_db.execute("INSERT INTO playlists (user_id, title, description, visibility, created_at) "
                  "VALUES (?1, ?2, ?3, ?4, ?5)",
-                 ownerId, title, description, visibility, createdAt.empty() ? clock_time::nowText() : createdAt);
+        ownerId, title, description, visibility, createdAt.empty() ? clock_time::nowText() : createdAt);
     return m_db.lastInsertId();
 }
 
 void Playlists::requireViewable(std::int64_t viewer, std::int64_t playlistId)
 {
     if (!m_db.exists("SELECT 1 FROM playlists WHERE id = ?1 AND (user_id = ?2 OR visibility <> 'private')",
-                     playlistId, viewer))
+            playlistId, viewer))
         throw HttpError::notFound("Playlist not found.");
 }
 
@@ -28,10 +28,11 @@ void Playlists::requireOwned(std::int64_t viewer, std::int64_t playlistId)
 
 bool Playlists::addTrack(std::int64_t playlistId, std::int64_t trackId, const std::string &addedAt)
 {
-    m_db.execute("INSERT OR IGNORE INTO playlist_tracks (playlist_id, track_id, position, added_at) "
-                 "VALUES (?1, ?2, (SELECT COALESCE(MAX(position), 0) + 1 FROM playlist_tracks WHERE playlist_id = ?1),"
-                 " ?3)",
-                 playlistId, trackId, addedAt.empty() ? clock_time::nowText() : addedAt);
+    m_db.execute(
+        "INSERT OR IGNORE INTO playlist_tracks (playlist_id, track_id, position, added_at) "
+        "VALUES (?1, ?2, (SELECT COALESCE(MAX(position), 0) + 1 FROM playlist_tracks WHERE playlist_id = ?1),"
+        " ?3)",
+        playlistId, trackId, addedAt.empty() ? clock_time::nowText() : addedAt);
     return m_db.changes() > 0;
 }
 
@@ -41,9 +42,13 @@ bool Playlists::removeTrack(std::int64_t playlistId, std::int64_t trackId)
     return m_db.changes() > 0;
 }
 
-void Playlists::remove(std::int64_t playlistId) { m_db.execute("DELETE FROM playlists WHERE id = ?1", playlistId); }
+void Playlists::remove(std::int64_t playlistId)
+{
+    m_db.execute("DELETE FROM playlists WHERE id = ?1", playlistId);
+}
 
 Ids Playlists::ownedBy(std::int64_t userId)
 {
-    return m_db.integers("SELECT id FROM playlists WHERE user_id = ?1 ORDER BY created_at DESC, id DESC", userId);
+    return m_db.integers(
+        "SELECT id FROM playlists WHERE user_id = ?1 ORDER BY created_at DESC, id DESC", userId);
 }

@@ -12,11 +12,10 @@ class Playlists
 public:
     explicit Playlists(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     std::int64_t create(std::int64_t ownerId, const std::string &title, const std::string &description,
-                        const std::string &visibility, const std::string &createdAt = {});
+        const std::string &visibility, const std::string &createdAt = {});
 
     /// Refuses with 404 unless `viewer` may open the playlist.
     void requireViewable(std::int64_t viewer, std::int64_t playlistId);

@@ -207,15 +207,18 @@ CREATE TABLE settings (
 
 } // namespace
 
-int latestVersion() { return static_cast<int>(migrations.size()); }
+int latestVersion()
+{
+    return static_cast<int>(migrations.size());
+}
 
 void migrate(Database &db)
 {
     const auto current = db.integer("PRAGMA user_version").value_or(0);
     if (current > latestVersion())
         throw DatabaseError("The database was made by a newer version of this service (schema "
-                                + std::to_string(current) + ").",
-                            0);
+                + std::to_string(current) + ").",
+            0);
     for (auto version = current; version < latestVersion(); ++version) {
         Transaction transaction(db);
         db.runScript(migrations[static_cast<std::size_t>(version)]);

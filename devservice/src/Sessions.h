@@ -49,8 +49,7 @@ public:
     Sessions(Database &db, std::int64_t accessTtlSeconds)
         : m_db(db)
         , m_accessTtl(accessTtlSeconds)
-    {
-    }
+    { }
 
     TokenPair open(std::int64_t userId, const SessionOrigin &origin);
 

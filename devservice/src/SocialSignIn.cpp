@@ -39,8 +39,8 @@ bool SocialSignIn::isAllowedCallback(const std::string &callback)
 {
     constexpr std::string_view scheme = "http://";
     constexpr std::string_view path = "/oauth/callback";
-    const bool printable = std::all_of(callback.begin(), callback.end(),
-                                       [](unsigned char c) { return c > 0x20 && c < 0x7F; });
+    const bool printable
+        = std::all_of(callback.begin(), callback.end(), [](unsigned char c) { return c > 0x20 && c < 0x7F; });
     if (!printable || callback.size() > 512 || text::toLower(callback.substr(0, scheme.size())) != scheme)
         return false;
     const std::string rest = callback.substr(scheme.size());
@@ -72,8 +72,9 @@ std::string SocialSignIn::beginRequest(const Request &request)
     const auto now = clock_time::now();
     m_db.execute("DELETE FROM social_requests WHERE expires_at <= ?1", now);
     const std::string key = crypto::randomToken();
-    m_db.execute("INSERT INTO social_requests (request_hash, provider, callback, expires_at) VALUES (?1, ?2, ?3, ?4)",
-                 crypto::digest(key), request.provider, request.callback, now + requestTtl);
+    m_db.execute(
+        "INSERT INTO social_requests (request_hash, provider, callback, expires_at) VALUES (?1, ?2, ?3, ?4)",
+        crypto::digest(key), request.provider, request.callback, now + requestTtl);
     return key;
 }
 
@@ -85,7 +86,7 @@ std::optional<SocialSignIn::Request> SocialSignIn::takeRequest(const std::string
     row.bindAll(hash, clock_time::now());
     if (!row.step())
         return std::nullopt;
-    Request request {row.text(0), row.text(1)};
+    Request request { row.text(0), row.text(1) };
     m_db.execute("DELETE FROM social_requests WHERE request_hash = ?1", hash);
     return request;
 }
@@ -95,16 +96,17 @@ std::string SocialSignIn::issueCode(std::int64_t userId, const std::string &prov
     const auto now = clock_time::now();
     m_db.execute("DELETE FROM social_codes WHERE expires_at <= ?1", now);
     const std::string code = crypto::randomToken();
-    m_db.execute("INSERT INTO social_codes (code_hash, user_id, provider, expires_at) VALUES (?1, ?2, ?3, ?4)",
-                 crypto::digest(code), userId, provider, now + codeTtl);
+    m_db.execute(
+        "INSERT INTO social_codes (code_hash, user_id, provider, expires_at) VALUES (?1, ?2, ?3, ?4)",
+        crypto::digest(code), userId, provider, now + codeTtl);
     return code;
 }
 
 std::optional<std::int64_t> SocialSignIn::redeemCode(const std::string &code)
 {
     const std::string hash = crypto::digest(code);
-    const auto userId = m_db.integer("SELECT user_id FROM social_codes WHERE code_hash = ?1 AND expires_at > ?2",
-                                     hash, clock_time::now());
+    const auto userId = m_db.integer(
+        "SELECT user_id FROM social_codes WHERE code_hash = ?1 AND expires_at > ?2", hash, clock_time::now());
     // Spent on the first try, whether or not it was still valid.
     m_db.execute("DELETE FROM social_codes WHERE code_hash = ?1", hash);
     return userId;

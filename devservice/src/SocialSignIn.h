@@ -14,8 +14,7 @@ class SocialSignIn
 public:
     explicit SocialSignIn(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     /// The provider's name for people ("SoundCloud"), or nothing for an unknown provider.
     [[nodiscard]] static std::optional<std::string> providerName(const std::string &provider);

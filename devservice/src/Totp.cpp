@@ -3,11 +3,10 @@
 #include "Crypto.h"
 #include "Text.h"
 
-#include <liboath/oath.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <liboath/oath.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -54,13 +53,14 @@ bool verify(const std::string &base32Secret, std::string_view code, std::int64_t
 {
     const std::string digitsOnly = text::trim(code);
     if (digitsOnly.size() != digits
-        || !std::all_of(digitsOnly.begin(), digitsOnly.end(), [](unsigned char c) { return std::isdigit(c); }))
+        || !std::all_of(
+            digitsOnly.begin(), digitsOnly.end(), [](unsigned char c) { return std::isdigit(c); }))
         return false;
     const auto secret = decode(base32Secret);
     if (!secret)
         return false;
     return oath_totp_validate(secret->data(), secret->size(), static_cast<time_t>(now), stepSeconds, 0, 1,
-                              digitsOnly.c_str())
+               digitsOnly.c_str())
         >= 0;
 }
 
@@ -70,7 +70,8 @@ std::string generate(const std::string &base32Secret, std::int64_t now)
     if (!secret)
         throw std::invalid_argument("not a base32 secret");
     char code[digits + 1] = {};
-    if (oath_totp_generate(secret->data(), secret->size(), static_cast<time_t>(now), stepSeconds, 0, digits, code)
+    if (oath_totp_generate(
+            secret->data(), secret->size(), static_cast<time_t>(now), stepSeconds, 0, digits, code)
         != OATH_OK)
         throw std::runtime_error("cannot compute a two-factor code");
     return code;

@@ -17,8 +17,7 @@ class Views
 public:
     explicit Views(Database &db)
         : m_db(db)
-    {
-    }
+    { }
 
     void setBaseUrl(const std::string &baseUrl) { m_baseUrl = baseUrl; }
     [[nodiscard]] const std::string &baseUrl() const { return m_baseUrl; }
@@ -46,8 +45,7 @@ public:
     [[nodiscard]] Json imageUrlOrNull(const std::optional<std::string> &file) const;
 
 private:
-    template<class Single>
-    Json list(const Ids &ids, std::int64_t viewer, Single single);
+    template<class Single> Json list(const Ids &ids, std::int64_t viewer, Single single);
 
     Database &m_db;
     std::string m_baseUrl;

@@ -33,8 +33,8 @@ int main(int argc, char **argv)
     const sigset_t stopSignals = blockStopSignals();
     try {
         if (parsed.options->seedDemo)
-            std::cerr << "Opening " << parsed.options->dataDir.string() << " (demo content is created on first start)"
-                      << std::endl;
+            std::cerr << "Opening " << parsed.options->dataDir.string()
+                      << " (demo content is created on first start)" << std::endl;
         DevService service(*parsed.options);
         service.start();
         std::cout << "Vorsai development service listening on " << service.baseUrl() << "\n"

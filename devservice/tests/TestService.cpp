@@ -3,7 +3,6 @@
 #include "demo/AudioSynth.h"
 
 #include <gtest/gtest.h>
-
 #include <mutex>
 #include <random>
 #include <stdexcept>
@@ -47,7 +46,10 @@ TestService::TestService(Options options, std::shared_ptr<TempDir> dataDir)
     m_service->start();
 }
 
-TestService::~TestService() { m_service->stop(); }
+TestService::~TestService()
+{
+    m_service->stop();
+}
 
 httplib::Client TestService::client() const
 {
@@ -60,7 +62,8 @@ Answer TestService::read(const httplib::Result &result)
 {
     if (!result)
         throw std::runtime_error("request failed: " + httplib::to_string(result.error()));
-    Answer answer {result->status, Json::parse(result->body, nullptr, false), result->headers, result->body};
+    Answer answer { result->status, Json::parse(result->body, nullptr, false), result->headers,
+        result->body };
     return answer;
 }
 
@@ -68,7 +71,7 @@ namespace {
 
 httplib::Headers headersFor(const std::string &token)
 {
-    httplib::Headers headers {{"Accept", "application/json"}, {"X-Device-Name", "Vorsai Test"}};
+    httplib::Headers headers { { "Accept", "application/json" }, { "X-Device-Name", "Vorsai Test" } };
     if (!token.empty())
         headers.emplace("Authorization", "Bearer " + token);
     return headers;
@@ -105,11 +108,11 @@ std::int64_t TestService::createUser(const std::string &username, const std::str
 Session TestService::login(const std::string &identity, const std::string &password, const std::string &code)
 {
     const auto answer = post(api("login.php"),
-                             {{"identity", identity}, {"password", password}, {"two_factor_code", code}});
+        { { "identity", identity }, { "password", password }, { "two_factor_code", code } });
     if (answer.status != 200)
         throw std::runtime_error("login failed: " + answer.raw);
-    return {answer.body["user"]["id"].get<std::int64_t>(), answer.body["access_token"].get<std::string>(),
-            answer.body["refresh_token"].get<std::string>()};
+    return { answer.body["user"]["id"].get<std::int64_t>(), answer.body["access_token"].get<std::string>(),
+        answer.body["refresh_token"].get<std::string>() };
 }
 
 Session TestService::signUp(const std::string &username, const std::string &password)
@@ -118,10 +121,12 @@ Session TestService::signUp(const std::string &username, const std::string &pass
     return login(username, password);
 }
 
-std::int64_t TestService::createTrack(std::int64_t userId, const std::string &title, const std::string &visibility)
+std::int64_t TestService::createTrack(
+    std::int64_t userId, const std::string &title, const std::string &visibility)
 {
     const std::string file = MediaStore::newName("ogg");
-    const auto durationMs = demo::renderPiece({demo::Style::Drone, 3, 120, 2.0, 45}, backend().media.audioDir() / file);
+    const auto durationMs
+        = demo::renderPiece({ demo::Style::Drone, 3, 120, 2.0, 45 }, backend().media.audioDir() / file);
     std::lock_guard lock(backend().db.mutex());
     NewTrack track;
     track.userId = userId;

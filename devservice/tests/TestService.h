@@ -4,9 +4,8 @@
 #include "DevService.h"
 #include "Json.h"
 
-#include <httplib.h>
-
 #include <filesystem>
+#include <httplib.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,7 +70,8 @@ public:
     Session signUp(const std::string &username, const std::string &password = "correct horse");
     Session login(const std::string &identity, const std::string &password, const std::string &code = "");
     /// A public track with a short generated audio file, owned by `userId`.
-    std::int64_t createTrack(std::int64_t userId, const std::string &title, const std::string &visibility = "public");
+    std::int64_t createTrack(
+        std::int64_t userId, const std::string &title, const std::string &visibility = "public");
 
     Answer get(const std::string &path, const std::string &token = "");
     Answer post(const std::string &path, const Json &body, const std::string &token = "");
@@ -85,6 +85,9 @@ private:
 };
 
 /// The API path of an endpoint file.
-inline std::string api(const std::string &file) { return "/api/v1/" + file; }
+inline std::string api(const std::string &file)
+{
+    return "/api/v1/" + file;
+}
 
 } // namespace testing_support

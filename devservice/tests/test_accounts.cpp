@@ -2,13 +2,12 @@
 // rotate, two-factor sign-in, sessions, password changes and deactivation.
 
 #include "Clock.h"
-#include "Text.h"
 #include "TestService.h"
+#include "Text.h"
 #include "Totp.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <thread>
 
@@ -37,14 +36,14 @@ TEST(Accounts, DatabaseHoldsNoPasswordOrTokenInTheClear)
     TestService service(TestService::quietOptions());
     const std::string password = "plain-text-password-7731";
     const auto session = service.signUp("hashcheck", password);
-    const auto refreshed = service.post(api("refresh.php"), {{"refresh_token", session.refreshToken}});
+    const auto refreshed = service.post(api("refresh.php"), { { "refresh_token", session.refreshToken } });
     ASSERT_EQ(refreshed.status, 200);
 
     const std::string stored = databaseBytes(service.dataDir());
     EXPECT_EQ(stored.find(password), std::string::npos);
-    for (const auto &token : {session.accessToken, session.refreshToken,
-                              refreshed.body["access_token"].get<std::string>(),
-                              refreshed.body["refresh_token"].get<std::string>()})
+    for (const auto &token :
+        { session.accessToken, session.refreshToken, refreshed.body["access_token"].get<std::string>(),
+            refreshed.body["refresh_token"].get<std::string>() })
         EXPECT_EQ(stored.find(token), std::string::npos) << "token stored in the clear";
     EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
 }
@@ -61,12 +60,13 @@ TEST(Accounts, LoginRefusals)
         const char *errorPart;
     };
     const Case cases[] = {
-        {"wrong password", {{"identity", "alice"}, {"password", "nope-nope"}, {"two_factor_code", ""}}, 401,
-         "Incorrect"},
-        {"unknown user", {{"identity", "nobody"}, {"password", "alice-password"}}, 401, "Incorrect"},
-        {"missing password", {{"identity", "alice"}}, 400, "Password"},
-        {"identity not text", {{"identity", 12}, {"password", "x"}}, 400, "identity"},
-        {"blank identity", {{"identity", "   "}, {"password", "x"}}, 400, "cannot be empty"},
+        { "wrong password",
+            { { "identity", "alice" }, { "password", "nope-nope" }, { "two_factor_code", "" } }, 401,
+            "Incorrect" },
+        { "unknown user", { { "identity", "nobody" }, { "password", "alice-password" } }, 401, "Incorrect" },
+        { "missing password", { { "identity", "alice" } }, 400, "Password" },
+        { "identity not text", { { "identity", 12 }, { "password", "x" } }, 400, "identity" },
+        { "blank identity", { { "identity", "   " }, { "password", "x" } }, 400, "cannot be empty" },
     };
     for (const auto &c : cases) {
         const auto answer = service.post(api("login.php"), c.body);
@@ -74,9 +74,11 @@ TEST(Accounts, LoginRefusals)
         EXPECT_NE(answer.error().find(c.errorPart), std::string::npos) << c.name << ": " << answer.raw;
     }
     // The e-mail address works as identity, in any letter case.
-    EXPECT_EQ(service.post(api("login.php"), {{"identity", "ALICE@example.test"}, {"password", "alice-password"}})
+    EXPECT_EQ(service
+                  .post(api("login.php"),
+                      { { "identity", "ALICE@example.test" }, { "password", "alice-password" } })
                   .status,
-              200);
+        200);
 }
 
 TEST(Accounts, MissingUnknownAndExpiredTokensAre401)
@@ -95,7 +97,7 @@ TEST(Accounts, MissingUnknownAndExpiredTokensAre401)
     EXPECT_NE(expired.error().find("expired"), std::string::npos);
 
     // The refresh token outlives the access token and brings a working pair.
-    const auto refreshed = service.post(api("refresh.php"), {{"refresh_token", session.refreshToken}});
+    const auto refreshed = service.post(api("refresh.php"), { { "refresh_token", session.refreshToken } });
     ASSERT_EQ(refreshed.status, 200);
     EXPECT_EQ(service.get(api("me.php"), refreshed.body["access_token"].get<std::string>()).status, 200);
 }
@@ -104,15 +106,16 @@ TEST(Accounts, RefreshTokensAreReplacedOnUse)
 {
     TestService service(TestService::quietOptions());
     const auto session = service.signUp("rotator");
-    const auto first = service.post(api("refresh.php"), {{"refresh_token", session.refreshToken}});
+    const auto first = service.post(api("refresh.php"), { { "refresh_token", session.refreshToken } });
     ASSERT_EQ(first.status, 200);
     EXPECT_NE(first.body["refresh_token"], session.refreshToken);
 
-    EXPECT_EQ(service.post(api("refresh.php"), {{"refresh_token", session.refreshToken}}).status, 401)
+    EXPECT_EQ(service.post(api("refresh.php"), { { "refresh_token", session.refreshToken } }).status, 401)
         << "a used refresh token must not work again";
     EXPECT_EQ(service.get(api("me.php"), session.accessToken).status, 401)
         << "the access token of the replaced pair must stop working";
-    const auto second = service.post(api("refresh.php"), {{"refresh_token", first.body["refresh_token"]}});
+    const auto second
+        = service.post(api("refresh.php"), { { "refresh_token", first.body["refresh_token"] } });
     EXPECT_EQ(second.status, 200);
     // Still one session: rotation does not open new ones.
     const auto security = service.get(api("security.php"), second.body["access_token"].get<std::string>());
@@ -123,17 +126,17 @@ TEST(Accounts, TwoFactorSetUpSignInAndRecoveryCodes)
 {
     TestService service(TestService::quietOptions());
     const auto session = service.signUp("guarded", "guarded-password");
-    const auto begin = service.post(api("security.php"), {{"action", "begin_2fa"}}, session.accessToken);
+    const auto begin = service.post(api("security.php"), { { "action", "begin_2fa" } }, session.accessToken);
     ASSERT_EQ(begin.status, 200);
     const auto secret = begin.body["secret"].get<std::string>();
     EXPECT_EQ(begin.body["otpauth_uri"].get<std::string>().rfind("otpauth://totp/", 0), 0u);
 
-    const auto wrong = service.post(api("security.php"), {{"action", "enable_2fa"}, {"secret", secret}, {"code", "000000"}},
-                                    session.accessToken);
+    const auto wrong = service.post(api("security.php"),
+        { { "action", "enable_2fa" }, { "secret", secret }, { "code", "000000" } }, session.accessToken);
     EXPECT_EQ(wrong.status, 400);
-    const auto enabled = service.post(
-        api("security.php"),
-        {{"action", "enable_2fa"}, {"secret", secret}, {"code", totp::generate(secret, clock_time::now())}},
+    const auto enabled = service.post(api("security.php"),
+        { { "action", "enable_2fa" }, { "secret", secret },
+            { "code", totp::generate(secret, clock_time::now()) } },
         session.accessToken);
     ASSERT_EQ(enabled.status, 200) << enabled.raw;
     const auto codes = enabled.body["recovery_codes"];
@@ -146,15 +149,17 @@ TEST(Accounts, TwoFactorSetUpSignInAndRecoveryCodes)
         std::string code;
         int status;
     };
-    const Case refusals[] = {{"no code", "", 401}, {"wrong code", "123456", 401}, {"letters", "abcdef", 401}};
+    const Case refusals[]
+        = { { "no code", "", 401 }, { "wrong code", "123456", 401 }, { "letters", "abcdef", 401 } };
     for (const auto &c : refusals) {
-        const auto answer = service.post(
-            api("login.php"), {{"identity", "guarded"}, {"password", "guarded-password"}, {"two_factor_code", c.code}});
+        const auto answer = service.post(api("login.php"),
+            { { "identity", "guarded" }, { "password", "guarded-password" }, { "two_factor_code", c.code } });
         EXPECT_EQ(answer.status, c.status) << c.name;
         EXPECT_NE(text::toLower(answer.error()).find("two-factor"), std::string::npos) << c.name;
     }
     // A wrong password never reveals that the account uses two-factor.
-    const auto wrongPassword = service.post(api("login.php"), {{"identity", "guarded"}, {"password", "x"}});
+    const auto wrongPassword
+        = service.post(api("login.php"), { { "identity", "guarded" }, { "password", "x" } });
     EXPECT_EQ(text::toLower(wrongPassword.error()).find("two-factor"), std::string::npos);
 
     EXPECT_NO_THROW(service.login("guarded", "guarded-password", totp::generate(secret, clock_time::now())));
@@ -164,9 +169,9 @@ TEST(Accounts, TwoFactorSetUpSignInAndRecoveryCodes)
         << "a recovery code works once";
 
     const auto disabled = service.post(api("security.php"),
-                                       {{"action", "disable_2fa"}, {"password", "guarded-password"},
-                                        {"code", totp::generate(secret, clock_time::now())}},
-                                       session.accessToken);
+        { { "action", "disable_2fa" }, { "password", "guarded-password" },
+            { "code", totp::generate(secret, clock_time::now()) } },
+        session.accessToken);
     EXPECT_EQ(disabled.status, 200);
     EXPECT_NO_THROW(service.login("guarded", "guarded-password"));
 }
@@ -191,22 +196,23 @@ TEST(Accounts, SessionsListRevokeAndOwnership)
     }
     ASSERT_NE(secondSessionId, 0);
 
-    const auto stolen = service.post(api("security.php"), {{"action", "revoke_session"}, {"id", secondSessionId},
-                                                           {"type", "desktop"}},
-                                     other.accessToken);
+    const auto stolen = service.post(api("security.php"),
+        { { "action", "revoke_session" }, { "id", secondSessionId }, { "type", "desktop" } },
+        other.accessToken);
     EXPECT_EQ(stolen.status, 404) << "nobody revokes another user's session";
     EXPECT_EQ(service.get(api("me.php"), second.accessToken).status, 200);
 
-    const auto revoked = service.post(api("security.php"), {{"action", "revoke_session"}, {"id", secondSessionId},
-                                                            {"type", "desktop"}},
-                                      first.accessToken);
+    const auto revoked = service.post(api("security.php"),
+        { { "action", "revoke_session" }, { "id", secondSessionId }, { "type", "desktop" } },
+        first.accessToken);
     ASSERT_EQ(revoked.status, 200);
     EXPECT_EQ(revoked.body["sessions"].size(), 1u);
     EXPECT_EQ(service.get(api("me.php"), second.accessToken).status, 401);
-    EXPECT_EQ(service.post(api("refresh.php"), {{"refresh_token", second.refreshToken}}).status, 401);
+    EXPECT_EQ(service.post(api("refresh.php"), { { "refresh_token", second.refreshToken } }).status, 401);
 
     const auto third = service.login("traveller", "correct horse");
-    const auto others = service.post(api("security.php"), {{"action", "revoke_others"}}, first.accessToken);
+    const auto others
+        = service.post(api("security.php"), { { "action", "revoke_others" } }, first.accessToken);
     EXPECT_EQ(others.body["sessions"].size(), 1u);
     EXPECT_TRUE(others.body["sessions"][0]["current"].get<bool>());
     EXPECT_EQ(service.get(api("me.php"), third.accessToken).status, 401);
@@ -220,20 +226,20 @@ TEST(Accounts, ChangePassword)
 {
     TestService service(TestService::quietOptions());
     const auto session = service.signUp("changer", "old-password");
-    const auto wrong = service.post(api("security.php"), {{"action", "change_password"},
-                                                          {"current_password", "not-it"},
-                                                          {"new_password", "new-password"}},
-                                    session.accessToken);
+    const auto wrong = service.post(api("security.php"),
+        { { "action", "change_password" }, { "current_password", "not-it" },
+            { "new_password", "new-password" } },
+        session.accessToken);
     EXPECT_EQ(wrong.status, 403);
-    const auto tooShort = service.post(api("security.php"), {{"action", "change_password"},
-                                                             {"current_password", "old-password"},
-                                                             {"new_password", "short"}},
-                                       session.accessToken);
+    const auto tooShort = service.post(api("security.php"),
+        { { "action", "change_password" }, { "current_password", "old-password" },
+            { "new_password", "short" } },
+        session.accessToken);
     EXPECT_EQ(tooShort.status, 400);
-    const auto changed = service.post(api("security.php"), {{"action", "change_password"},
-                                                            {"current_password", "old-password"},
-                                                            {"new_password", "new-password"}},
-                                      session.accessToken);
+    const auto changed = service.post(api("security.php"),
+        { { "action", "change_password" }, { "current_password", "old-password" },
+            { "new_password", "new-password" } },
+        session.accessToken);
     EXPECT_EQ(changed.status, 200);
     EXPECT_FALSE(changed.body["message"].get<std::string>().empty());
     EXPECT_THROW(service.login("changer", "old-password"), std::runtime_error);
@@ -247,21 +253,26 @@ TEST(Accounts, DeactivationSignsOutEverywhereAndRefusesLaterLogins)
     const auto elsewhere = service.login("leaver", "leaver-password");
     const auto fan = service.signUp("fan");
 
-    EXPECT_EQ(service.post(api("account.php"), {{"action", "deactivate"}, {"password", "wrong"}}, session.accessToken)
+    EXPECT_EQ(service
+                  .post(api("account.php"), { { "action", "deactivate" }, { "password", "wrong" } },
+                      session.accessToken)
                   .status,
-              403);
-    EXPECT_EQ(service.post(api("account.php"), {{"action", "deactivate"}, {"password", "leaver-password"}},
-                           session.accessToken)
+        403);
+    EXPECT_EQ(service
+                  .post(api("account.php"), { { "action", "deactivate" }, { "password", "leaver-password" } },
+                      session.accessToken)
                   .status,
-              200);
-    for (const auto &token : {session.accessToken, elsewhere.accessToken})
+        200);
+    for (const auto &token : { session.accessToken, elsewhere.accessToken })
         EXPECT_EQ(service.get(api("me.php"), token).status, 401);
-    EXPECT_EQ(service.post(api("refresh.php"), {{"refresh_token", elsewhere.refreshToken}}).status, 401);
-    const auto again = service.post(api("login.php"), {{"identity", "leaver"}, {"password", "leaver-password"}});
+    EXPECT_EQ(service.post(api("refresh.php"), { { "refresh_token", elsewhere.refreshToken } }).status, 401);
+    const auto again
+        = service.post(api("login.php"), { { "identity", "leaver" }, { "password", "leaver-password" } });
     EXPECT_EQ(again.status, 403);
     EXPECT_NE(again.error().find("deactivated"), std::string::npos);
     // Others no longer find the account.
-    EXPECT_EQ(service.get(api("profile.php?id=" + std::to_string(session.userId)), fan.accessToken).status, 404);
+    EXPECT_EQ(
+        service.get(api("profile.php?id=" + std::to_string(session.userId)), fan.accessToken).status, 404);
 }
 
 TEST(Accounts, ProfileUpdateChecksItsFields)
@@ -276,20 +287,28 @@ TEST(Accounts, ProfileUpdateChecksItsFields)
         int status;
     };
     const Case cases[] = {
-        {"valid", {{"display_name", " Eddie "}, {"bio", "Hi"}, {"email", "eddie@example.test"}}, 200},
-        {"display name too long", {{"display_name", std::string(101, 'x')}, {"bio", ""}, {"email", "e@example.test"}},
-         400},
-        {"bio too long", {{"display_name", "E"}, {"bio", std::string(2001, 'b')}, {"email", "e@example.test"}}, 400},
-        {"bad email", {{"display_name", "E"}, {"bio", ""}, {"email", "not-an-address"}}, 400},
-        {"email of another account", {{"display_name", "E"}, {"bio", ""}, {"email", "TAKEN@example.test"}}, 409},
-        {"bio of 2000 accented letters", {{"display_name", "E"}, {"bio", [] {
-                                              std::string bio;
-                                              for (int i = 0; i < 2000; ++i)
-                                                  bio += "é";
-                                              return bio;
-                                          }()},
-                                          {"email", "e2@example.test"}},
-         200},
+        { "valid", { { "display_name", " Eddie " }, { "bio", "Hi" }, { "email", "eddie@example.test" } },
+            200 },
+        { "display name too long",
+            { { "display_name", std::string(101, 'x') }, { "bio", "" }, { "email", "e@example.test" } },
+            400 },
+        { "bio too long",
+            { { "display_name", "E" }, { "bio", std::string(2001, 'b') }, { "email", "e@example.test" } },
+            400 },
+        { "bad email", { { "display_name", "E" }, { "bio", "" }, { "email", "not-an-address" } }, 400 },
+        { "email of another account",
+            { { "display_name", "E" }, { "bio", "" }, { "email", "TAKEN@example.test" } }, 409 },
+        { "bio of 2000 accented letters",
+            { { "display_name", "E" },
+                { "bio",
+                    [] {
+                        std::string bio;
+                        for (int i = 0; i < 2000; ++i)
+                            bio += "é";
+                        return bio;
+                    }() },
+                { "email", "e2@example.test" } },
+            200 },
     };
     for (const auto &c : cases) {
         Json body = c.body;

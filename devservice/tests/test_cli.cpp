@@ -4,10 +4,9 @@
 #include "Options.h"
 #include "TestService.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,21 +24,21 @@ TEST(CommandLine, Options)
         int exitCode; ///< -1: runs
     };
     const Case cases[] = {
-        {{}, -1},
-        {{"--port", "0", "--data", "/tmp/x"}, -1},
-        {{"--port=9000", "--access-ttl=5", "--max-upload-mb", "2", "--latest-version", "2.0.0"}, -1},
-        {{"--host", "::1"}, -1},
-        {{"--host", "localhost"}, -1},
-        {{"--host", "0.0.0.0", "--allow-remote"}, -1},
-        {{"--host", "0.0.0.0"}, 2},
-        {{"--host", "192.168.0.10"}, 2},
-        {{"--port", "70000"}, 2},
-        {{"--port", "12ab"}, 2},
-        {{"--access-ttl", "0"}, 2},
-        {{"--port"}, 2},
-        {{"--frobnicate"}, 2},
-        {{"--help"}, 0},
-        {{"--version"}, 0},
+        { {}, -1 },
+        { { "--port", "0", "--data", "/tmp/x" }, -1 },
+        { { "--port=9000", "--access-ttl=5", "--max-upload-mb", "2", "--latest-version", "2.0.0" }, -1 },
+        { { "--host", "::1" }, -1 },
+        { { "--host", "localhost" }, -1 },
+        { { "--host", "0.0.0.0", "--allow-remote" }, -1 },
+        { { "--host", "0.0.0.0" }, 2 },
+        { { "--host", "192.168.0.10" }, 2 },
+        { { "--port", "70000" }, 2 },
+        { { "--port", "12ab" }, 2 },
+        { { "--access-ttl", "0" }, 2 },
+        { { "--port" }, 2 },
+        { { "--frobnicate" }, 2 },
+        { { "--help" }, 0 },
+        { { "--version" }, 0 },
     };
     for (const auto &c : cases) {
         const auto parsed = parseOptions(c.arguments);
@@ -48,7 +47,7 @@ TEST(CommandLine, Options)
             joined += argument + " ";
         EXPECT_EQ(parsed.options ? -1 : parsed.exitCode, c.exitCode) << joined << parsed.message;
     }
-    const auto parsed = parseOptions({"--port=9000", "--access-ttl=5", "--max-upload-mb", "2"});
+    const auto parsed = parseOptions({ "--port=9000", "--access-ttl=5", "--max-upload-mb", "2" });
     EXPECT_EQ(parsed.options->port, 9000);
     EXPECT_EQ(parsed.options->accessTtlSeconds, 5);
     EXPECT_EQ(parsed.options->maxUploadBytes(), 2u * 1024 * 1024);
@@ -66,10 +65,11 @@ TEST(CommandLine, StartsPrintsItsAddressAndStopsOnSigterm)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const std::string data = dataDir.path().string();
-    const char *argv[] = {DEVSERVICE_EXECUTABLE, "--port", "0", "--data", data.c_str(), "--no-demo", "--quiet",
-                          "--latest-version", "2.1.0", nullptr};
+    const char *argv[] = { DEVSERVICE_EXECUTABLE, "--port", "0", "--data", data.c_str(), "--no-demo",
+        "--quiet", "--latest-version", "2.1.0", nullptr };
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, DEVSERVICE_EXECUTABLE, &actions, nullptr, const_cast<char **>(argv), environ), 0);
+    ASSERT_EQ(
+        posix_spawn(&pid, DEVSERVICE_EXECUTABLE, &actions, nullptr, const_cast<char **>(argv), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
 
@@ -77,7 +77,8 @@ TEST(CommandLine, StartsPrintsItsAddressAndStopsOnSigterm)
     char line[512] = {};
     ASSERT_NE(fgets(line, sizeof line, output), nullptr);
     std::cmatch match;
-    ASSERT_TRUE(std::regex_search(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))"))) << line;
+    ASSERT_TRUE(std::regex_search(line, match, std::regex(R"(listening on http://127\.0\.0\.1:(\d+))")))
+        << line;
     const int port = std::stoi(match[1]);
 
     httplib::Client client("127.0.0.1", port);

@@ -7,10 +7,8 @@
 #include "demo/DemoContent.h"
 
 #include <gtest/gtest.h>
-
-#include <sndfile.h>
-
 #include <set>
+#include <sndfile.h>
 
 using namespace testing_support;
 
@@ -35,7 +33,10 @@ protected:
         return service->backend().db.integer(sql).value_or(0);
     }
 
-    static std::string localPath(const Json &url) { return url.get<std::string>().substr(service->baseUrl().size()); }
+    static std::string localPath(const Json &url)
+    {
+        return url.get<std::string>().substr(service->baseUrl().size());
+    }
 
     static inline std::shared_ptr<TempDir> dataDir;
     static inline std::unique_ptr<TestService> service;
@@ -101,7 +102,8 @@ TEST_F(DemoContent, AudioIsRealVariedAndSmall)
 TEST_F(DemoContent, PicturesAndAudioAreServed)
 {
     const auto track = service->get(api("feed.php?limit=1"), demoUser.accessToken).body["tracks"][0];
-    for (const auto &url : {track["cover_url"], track["artist"]["avatar_url"], track["artist"]["cover_url"]}) {
+    for (const auto &url :
+        { track["cover_url"], track["artist"]["avatar_url"], track["artist"]["cover_url"] }) {
         const auto picture = service->client().Get(localPath(url));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->status, 200);
@@ -117,7 +119,7 @@ TEST_F(DemoContent, DemoAccountHasSomethingOnEveryScreen)
     EXPECT_FALSE(service->get(api("trending.php?limit=50"), token).body["tracks"].empty());
 
     const auto library = service->get(api("library.php"), token);
-    for (const char *list : {"likes", "reposts", "recently_played", "playlists"})
+    for (const char *list : { "likes", "reposts", "recently_played", "playlists" })
         EXPECT_FALSE(library.body[list].empty()) << list;
     const auto profile = service->get(api("profile.php?id=" + std::to_string(demoUser.userId)), token);
     EXPECT_FALSE(profile.body["tracks"].empty());
@@ -130,7 +132,7 @@ TEST_F(DemoContent, DemoAccountHasSomethingOnEveryScreen)
     std::set<std::string> types;
     for (const auto &notification : notifications.body["notifications"])
         types.insert(notification["type"].get<std::string>());
-    EXPECT_EQ(types, (std::set<std::string> {"comment", "follow", "like", "message", "repost"}));
+    EXPECT_EQ(types, (std::set<std::string> { "comment", "follow", "like", "message", "repost" }));
     EXPECT_GE(notifications.body["unread_count"].get<int>(), 1);
 
     const auto security = service->get(api("security.php"), token);
@@ -151,11 +153,13 @@ TEST_F(DemoContent, TwoFactorAccountWorksWithThePrintedKey)
         printed = printed || line.find("oathtool --totp -b " + secret) != std::string::npos;
     EXPECT_TRUE(printed);
 
-    const auto refused = service->post(api("login.php"), {{"identity", demo::twoFactorAccount},
-                                                          {"password", demo::password}, {"two_factor_code", ""}});
+    const auto refused = service->post(api("login.php"),
+        { { "identity", demo::twoFactorAccount }, { "password", demo::password },
+            { "two_factor_code", "" } });
     EXPECT_EQ(refused.status, 401);
     EXPECT_NE(refused.error().find("wo-factor"), std::string::npos);
-    EXPECT_NO_THROW(service->login(demo::twoFactorAccount, demo::password, totp::generate(secret, clock_time::now())));
+    EXPECT_NO_THROW(
+        service->login(demo::twoFactorAccount, demo::password, totp::generate(secret, clock_time::now())));
 }
 
 TEST_F(DemoContent, IsCreatedOnlyOnce)

@@ -3,9 +3,8 @@
 
 #include "TestService.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace testing_support;
 
@@ -14,11 +13,14 @@ namespace {
 std::string fileBytes(const std::filesystem::path &path)
 {
     std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
 }
 
 /// Bytes that pass for a PNG picture: the signature and some filler.
-std::string pngBytes() { return std::string("\x89PNG\r\n\x1A\n", 8) + std::string(200, '\x01'); }
+std::string pngBytes()
+{
+    return std::string("\x89PNG\r\n\x1A\n", 8) + std::string(200, '\x01');
+}
 
 class Media : public ::testing::Test
 {
@@ -37,21 +39,22 @@ protected:
 
     static httplib::Result upload(const httplib::MultipartFormDataItems &items, const std::string &token)
     {
-        httplib::Headers headers {{"Authorization", "Bearer " + token}, {"X-Device-Name", "Vorsai Test"}};
+        httplib::Headers headers { { "Authorization", "Bearer " + token },
+            { "X-Device-Name", "Vorsai Test" } };
         return service->client().Post(api("upload.php").c_str(), headers, items);
     }
 
     static httplib::MultipartFormDataItems form(const std::string &audioName, const std::string &audioBytes)
     {
         return {
-            {"title", "Fresh upload", "", ""},
-            {"description", "Made today", "", ""},
-            {"genre", "House", "", ""},
-            {"tags", "new, test", "", ""},
-            {"visibility", "public", "", ""},
-            {"track_type", "original", "", ""},
-            {"downloads_enabled", "1", "", ""},
-            {"audio", audioBytes, audioName, "application/octet-stream"},
+            { "title", "Fresh upload", "", "" },
+            { "description", "Made today", "", "" },
+            { "genre", "House", "", "" },
+            { "tags", "new, test", "", "" },
+            { "visibility", "public", "", "" },
+            { "track_type", "original", "", "" },
+            { "downloads_enabled", "1", "", "" },
+            { "audio", audioBytes, audioName, "application/octet-stream" },
         };
     }
 
@@ -83,12 +86,12 @@ TEST_F(Media, RangeRequests)
         std::size_t length;
     };
     const Case cases[] = {
-        {"", 200, 0, size},
-        {"bytes=0-99", 206, 0, 100},
-        {"bytes=100-", 206, 100, size - 100},
-        {"bytes=-50", 206, size - 50, 50},
-        {"bytes=" + std::to_string(size - 10) + "-" + std::to_string(size + 500), 206, size - 10, 10},
-        {"bytes=0-0", 206, 0, 1},
+        { "", 200, 0, size },
+        { "bytes=0-99", 206, 0, 100 },
+        { "bytes=100-", 206, 100, size - 100 },
+        { "bytes=-50", 206, size - 50, 50 },
+        { "bytes=" + std::to_string(size - 10) + "-" + std::to_string(size + 500), 206, size - 10, 10 },
+        { "bytes=0-0", 206, 0, 1 },
     };
     for (const auto &c : cases) {
         httplib::Headers headers;
@@ -103,16 +106,16 @@ TEST_F(Media, RangeRequests)
         EXPECT_EQ(result->get_header_value("Accept-Ranges"), "bytes") << c.range;
         if (c.status == 206)
             EXPECT_EQ(result->get_header_value("Content-Range"),
-                      "bytes " + std::to_string(c.first) + "-" + std::to_string(c.first + c.length - 1) + "/"
-                          + std::to_string(size))
+                "bytes " + std::to_string(c.first) + "-" + std::to_string(c.first + c.length - 1) + "/"
+                    + std::to_string(size))
                 << c.range;
     }
 }
 
 TEST_F(Media, RangesOutsideTheFileAreRefused)
 {
-    const auto result
-        = service->client().Get(audioPath.c_str(), {{"Range", "bytes=" + std::to_string(audio.size()) + "-"}});
+    const auto result = service->client().Get(
+        audioPath.c_str(), { { "Range", "bytes=" + std::to_string(audio.size()) + "-" } });
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 416);
     EXPECT_EQ(result->get_header_value("Content-Range"), "bytes */" + std::to_string(audio.size()));
@@ -120,8 +123,8 @@ TEST_F(Media, RangesOutsideTheFileAreRefused)
 
 TEST_F(Media, UnknownAndForgedFileNamesAreNotFound)
 {
-    for (const char *path : {"/media/audio/missing.ogg", "/media/audio/..%2Fvorsai.sqlite3",
-                             "/media/images/%2E%2E%2F%2E%2E%2Fvorsai.sqlite3", "/media/audio/a.b.c"}) {
+    for (const char *path : { "/media/audio/missing.ogg", "/media/audio/..%2Fvorsai.sqlite3",
+             "/media/images/%2E%2E%2F%2E%2E%2Fvorsai.sqlite3", "/media/audio/a.b.c" }) {
         const auto result = service->client().Get(path);
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 404) << path;
@@ -131,7 +134,7 @@ TEST_F(Media, UnknownAndForgedFileNamesAreNotFound)
 TEST_F(Media, UploadPublishesTrackWithCover)
 {
     auto items = form("loop.ogg", audio);
-    items.push_back({"cover", pngBytes(), "cover.png", "application/octet-stream"});
+    items.push_back({ "cover", pngBytes(), "cover.png", "application/octet-stream" });
     const auto answer = TestService::read(upload(items, uploader.accessToken));
     ASSERT_EQ(answer.status, 201) << answer.raw;
     const auto &track = answer.body["track"];
@@ -141,16 +144,19 @@ TEST_F(Media, UploadPublishesTrackWithCover)
     EXPECT_TRUE(answer.body["message"].is_string());
     EXPECT_GT(track["duration"].get<double>(), 1.0);
 
-    const auto picture = service->client().Get(track["cover_url"].get<std::string>().substr(service->baseUrl().size()));
+    const auto picture
+        = service->client().Get(track["cover_url"].get<std::string>().substr(service->baseUrl().size()));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->status, 200);
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body, pngBytes());
-    const auto sound = service->client().Get(track["audio_url"].get<std::string>().substr(service->baseUrl().size()));
+    const auto sound
+        = service->client().Get(track["audio_url"].get<std::string>().substr(service->baseUrl().size()));
     EXPECT_EQ(sound->body, audio);
 
     // At once in the uploader's profile and library uploads.
-    const auto profile = service->get(api("profile.php?id=" + std::to_string(uploader.userId)), uploader.accessToken);
+    const auto profile
+        = service->get(api("profile.php?id=" + std::to_string(uploader.userId)), uploader.accessToken);
     ASSERT_FALSE(profile.body["tracks"].empty());
     EXPECT_EQ(profile.body["tracks"][0]["id"], track["id"]);
     const auto me = service->get(api("me.php"), uploader.accessToken);
@@ -172,34 +178,36 @@ TEST_F(Media, UploadRefusals)
     auto badVisibility = form("loop.ogg", audio);
     badVisibility[4].content = "everyone";
     auto badCover = form("loop.ogg", audio);
-    badCover.push_back({"cover", "GIF89a not allowed", "cover.png", "application/octet-stream"});
+    badCover.push_back({ "cover", "GIF89a not allowed", "cover.png", "application/octet-stream" });
     auto coverNamedWrong = form("loop.ogg", audio);
-    coverNamedWrong.push_back({"cover", pngBytes(), "cover.bmp", "application/octet-stream"});
+    coverNamedWrong.push_back({ "cover", pngBytes(), "cover.bmp", "application/octet-stream" });
     auto noAudio = form("loop.ogg", audio);
     noAudio.pop_back();
     auto badUtf8 = form("loop.ogg", audio);
     badUtf8[0].content = "\xC3\x28 broken";
     const Case cases[] = {
-        {"missing title", noTitle, 400},
-        {"title too long", longTitle, 400},
-        {"unknown visibility", badVisibility, 400},
-        {"missing audio", noAudio, 400},
-        {"title not UTF-8", badUtf8, 400},
-        {"audio named like audio, but text inside", form("song.mp3", "just some text, no audio here"), 415},
-        {"audio content, but a document's name", form("notes.txt", audio), 415},
-        {"empty audio", form("empty.ogg", ""), 400},
-        {"cover that is no picture", badCover, 415},
-        {"cover with a name that is no picture", coverNamedWrong, 415},
+        { "missing title", noTitle, 400 },
+        { "title too long", longTitle, 400 },
+        { "unknown visibility", badVisibility, 400 },
+        { "missing audio", noAudio, 400 },
+        { "title not UTF-8", badUtf8, 400 },
+        { "audio named like audio, but text inside", form("song.mp3", "just some text, no audio here"), 415 },
+        { "audio content, but a document's name", form("notes.txt", audio), 415 },
+        { "empty audio", form("empty.ogg", ""), 400 },
+        { "cover that is no picture", badCover, 415 },
+        { "cover with a name that is no picture", coverNamedWrong, 415 },
     };
-    const auto filesBefore = std::distance(std::filesystem::directory_iterator(service->backend().media.audioDir()),
-                                           std::filesystem::directory_iterator());
+    const auto filesBefore
+        = std::distance(std::filesystem::directory_iterator(service->backend().media.audioDir()),
+            std::filesystem::directory_iterator());
     for (const auto &c : cases) {
         const auto answer = TestService::read(upload(c.items, uploader.accessToken));
         EXPECT_EQ(answer.status, c.status) << c.name << ": " << answer.raw;
         EXPECT_TRUE(answer.body.contains("error")) << c.name;
     }
-    const auto filesAfter = std::distance(std::filesystem::directory_iterator(service->backend().media.audioDir()),
-                                          std::filesystem::directory_iterator());
+    const auto filesAfter
+        = std::distance(std::filesystem::directory_iterator(service->backend().media.audioDir()),
+            std::filesystem::directory_iterator());
     EXPECT_EQ(filesAfter, filesBefore) << "refused uploads leave no files behind";
     EXPECT_TRUE(std::filesystem::is_empty(service->backend().media.stagingDir()));
     EXPECT_EQ(TestService::read(upload(form("loop.ogg", audio), "bad-token")).status, 401);
@@ -212,10 +220,10 @@ TEST(UploadLimit, LargerThanTheLimitIs413AsJson)
     TestService service(options);
     const auto session = service.signUp("bulky");
     const std::string big = "OggS" + std::string(1536 * 1024, 'a');
-    httplib::MultipartFormDataItems items {{"title", "Too big", "", ""},
-                                           {"audio", big, "big.ogg", "application/octet-stream"}};
+    httplib::MultipartFormDataItems items { { "title", "Too big", "", "" },
+        { "audio", big, "big.ogg", "application/octet-stream" } };
     const auto answer = TestService::read(service.client().Post(
-        api("upload.php").c_str(), {{"Authorization", "Bearer " + session.accessToken}}, items));
+        api("upload.php").c_str(), { { "Authorization", "Bearer " + session.accessToken } }, items));
     EXPECT_EQ(answer.status, 413);
     EXPECT_NE(answer.error().find("1 MB"), std::string::npos) << answer.raw;
     EXPECT_TRUE(std::filesystem::is_empty(service.backend().media.stagingDir()));

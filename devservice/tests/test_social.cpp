@@ -5,7 +5,6 @@
 #include "Text.h"
 
 #include <gtest/gtest.h>
-
 #include <regex>
 
 using namespace testing_support;
@@ -27,7 +26,7 @@ protected:
     static httplib::Result start(const std::string &provider, const std::string &callback)
     {
         return service->client().Get(api("social-start.php?provider=" + text::percentEncode(provider)
-                                         + "&callback=" + text::percentEncode(callback)));
+            + "&callback=" + text::percentEncode(callback)));
     }
 
     /// Opens the consent page and presses a button; returns the redirect.
@@ -39,7 +38,7 @@ protected:
         if (!page || !std::regex_search(page->body, match, key))
             return httplib::Result(nullptr, httplib::Error::Unknown);
         return service->client().Post(api("social-authorize.php").c_str(),
-                                      httplib::Params {{"request", match[1]}, {"decision", decision}});
+            httplib::Params { { "request", match[1] }, { "decision", decision } });
     }
 
     static inline std::unique_ptr<TestService> service;
@@ -56,22 +55,22 @@ TEST_F(SocialSignInTest, OnlyLoopbackCallbacksAreAccepted)
         bool allowed;
     };
     const Case cases[] = {
-        {"http://127.0.0.1:5000/oauth/callback", true},
-        {"http://127.9.8.7:5000/oauth/callback", true},
-        {"http://localhost:5000/oauth/callback", true},
-        {"http://[::1]:5000/oauth/callback", true},
-        {"http://127.0.0.1/oauth/callback", true},
-        {"https://127.0.0.1:5000/oauth/callback", false},
-        {"http://evil.example:5000/oauth/callback", false},
-        {"http://127.0.0.1.evil.example/oauth/callback", false},
-        {"http://127.0.0.1@evil.example/oauth/callback", false},
-        {"http://evil.example#@127.0.0.1/oauth/callback", false},
-        {"http://192.168.1.2:5000/oauth/callback", false},
-        {"http://127.0.0.1:5000/other", false},
-        {"http://127.0.0.1:5000/oauth/callback?next=http://evil.example", false},
-        {"http://127.0.0.1:99999/oauth/callback", false},
-        {"//127.0.0.1:5000/oauth/callback", false},
-        {"", false},
+        { "http://127.0.0.1:5000/oauth/callback", true },
+        { "http://127.9.8.7:5000/oauth/callback", true },
+        { "http://localhost:5000/oauth/callback", true },
+        { "http://[::1]:5000/oauth/callback", true },
+        { "http://127.0.0.1/oauth/callback", true },
+        { "https://127.0.0.1:5000/oauth/callback", false },
+        { "http://evil.example:5000/oauth/callback", false },
+        { "http://127.0.0.1.evil.example/oauth/callback", false },
+        { "http://127.0.0.1@evil.example/oauth/callback", false },
+        { "http://evil.example#@127.0.0.1/oauth/callback", false },
+        { "http://192.168.1.2:5000/oauth/callback", false },
+        { "http://127.0.0.1:5000/other", false },
+        { "http://127.0.0.1:5000/oauth/callback?next=http://evil.example", false },
+        { "http://127.0.0.1:99999/oauth/callback", false },
+        { "//127.0.0.1:5000/oauth/callback", false },
+        { "", false },
     };
     for (const auto &c : cases) {
         const auto page = start("discord", c.callback);
@@ -106,14 +105,15 @@ TEST_F(SocialSignInTest, ContinueRedirectsWithACodeThatWorksOnce)
     ASSERT_EQ(location.rfind(prefix, 0), 0u) << location;
     const auto code = location.substr(prefix.size());
 
-    const auto exchanged = service->post(api("social-exchange.php"), {{"code", code}});
+    const auto exchanged = service->post(api("social-exchange.php"), { { "code", code } });
     ASSERT_EQ(exchanged.status, 200) << exchanged.raw;
     EXPECT_EQ(exchanged.body["user"]["id"], userId);
     EXPECT_EQ(service->get(api("me.php"), exchanged.body["access_token"].get<std::string>()).status, 200);
     EXPECT_FALSE(exchanged.body["refresh_token"].get<std::string>().empty());
 
-    EXPECT_EQ(service->post(api("social-exchange.php"), {{"code", code}}).status, 401) << "codes are single-use";
-    EXPECT_EQ(service->post(api("social-exchange.php"), {{"code", "feedface"}}).status, 401);
+    EXPECT_EQ(service->post(api("social-exchange.php"), { { "code", code } }).status, 401)
+        << "codes are single-use";
+    EXPECT_EQ(service->post(api("social-exchange.php"), { { "code", "feedface" } }).status, 401);
 }
 
 TEST_F(SocialSignInTest, CancelRedirectsWithAccessDenied)
@@ -121,15 +121,17 @@ TEST_F(SocialSignInTest, CancelRedirectsWithAccessDenied)
     const auto redirect = decide("cancel");
     ASSERT_TRUE(redirect);
     EXPECT_EQ(redirect->status, 303);
-    EXPECT_EQ(redirect->get_header_value("Location"), "http://127.0.0.1:41234/oauth/callback?error=access_denied");
+    EXPECT_EQ(
+        redirect->get_header_value("Location"), "http://127.0.0.1:41234/oauth/callback?error=access_denied");
 }
 
 TEST_F(SocialSignInTest, AConsentPageWorksOnce)
 {
     const auto page = start("discord", "http://127.0.0.1:41234/oauth/callback");
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(page->body, match, std::regex(R"re(name="request" value="([0-9a-f]+)")re")));
-    const httplib::Params form {{"request", match[1]}, {"decision", "continue"}};
+    ASSERT_TRUE(
+        std::regex_search(page->body, match, std::regex(R"re(name="request" value="([0-9a-f]+)")re")));
+    const httplib::Params form { { "request", match[1] }, { "decision", "continue" } };
     EXPECT_EQ(service->client().Post(api("social-authorize.php").c_str(), form)->status, 303);
     EXPECT_EQ(service->client().Post(api("social-authorize.php").c_str(), form)->status, 400);
 }

@@ -1,8 +1,7 @@
 #include "demo/Artwork.h"
 
-#include <cairo.h>
-
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -24,9 +23,9 @@ Colour hue(double h, double lightness)
 {
     const auto channel = [&](double offset) {
         const double k = std::fmod(h * 6.0 + offset, 6.0);
-        return lightness * (1.0 - 0.75 * std::max(0.0, std::min({k, 4.0 - k, 1.0})));
+        return lightness * (1.0 - 0.75 * std::max(0.0, std::min({ k, 4.0 - k, 1.0 })));
     };
-    return {channel(5.0), channel(3.0), channel(1.0)};
+    return { channel(5.0), channel(3.0), channel(1.0) };
 }
 
 class Canvas
@@ -38,13 +37,15 @@ public:
         , m_width(width)
         , m_height(height)
         , m_random(seed)
-    {
-    }
+    { }
 
     cairo_t *cr() { return m_cairo.get(); }
     [[nodiscard]] double width() const { return m_width; }
     [[nodiscard]] double height() const { return m_height; }
-    double uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    double uniform(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(m_random);
+    }
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
     void setColour(const Colour &colour, double alpha = 1.0)
@@ -102,7 +103,8 @@ void waves(Canvas &canvas, const Colour &ink)
         canvas.setColour(ink, 0.7);
         cairo_move_to(canvas.cr(), 0, base);
         for (double x = 0; x <= canvas.width(); x += 4)
-            cairo_line_to(canvas.cr(), x, base + amplitude * std::sin(frequency * 2 * pi * x / canvas.width() + line));
+            cairo_line_to(
+                canvas.cr(), x, base + amplitude * std::sin(frequency * 2 * pi * x / canvas.width() + line));
         cairo_stroke(canvas.cr());
     }
 }
@@ -135,7 +137,8 @@ void dots(Canvas &canvas, const Colour &ink)
     const double spacing = canvas.width() / 12;
     for (double y = spacing / 2; y < canvas.height(); y += spacing) {
         for (double x = spacing / 2; x < canvas.width(); x += spacing) {
-            const double size = spacing * 0.4 * (0.5 + 0.5 * std::sin(x * 0.02 + y * 0.015 + canvas.uniform(0, 0.6)));
+            const double size
+                = spacing * 0.4 * (0.5 + 0.5 * std::sin(x * 0.02 + y * 0.015 + canvas.uniform(0, 0.6)));
             canvas.setColour(ink, 0.75);
             cairo_arc(canvas.cr(), x, y, size, 0, 2 * pi);
             cairo_fill(canvas.cr());
@@ -146,10 +149,12 @@ void dots(Canvas &canvas, const Colour &ink)
 void shards(Canvas &canvas, const Colour &ink)
 {
     for (int i = 0; i < 9; ++i) {
-        canvas.setColour(i % 2 ? ink : Colour {1, 1, 1}, canvas.uniform(0.15, 0.45));
-        cairo_move_to(canvas.cr(), canvas.uniform(0, 1) * canvas.width(), canvas.uniform(0, 1) * canvas.height());
+        canvas.setColour(i % 2 ? ink : Colour { 1, 1, 1 }, canvas.uniform(0.15, 0.45));
+        cairo_move_to(
+            canvas.cr(), canvas.uniform(0, 1) * canvas.width(), canvas.uniform(0, 1) * canvas.height());
         for (int corner = 0; corner < 2; ++corner)
-            cairo_line_to(canvas.cr(), canvas.uniform(0, 1) * canvas.width(), canvas.uniform(0, 1) * canvas.height());
+            cairo_line_to(
+                canvas.cr(), canvas.uniform(0, 1) * canvas.width(), canvas.uniform(0, 1) * canvas.height());
         cairo_close_path(canvas.cr());
         cairo_fill(canvas.cr());
     }
@@ -164,7 +169,7 @@ void drawCover(const std::filesystem::path &file, std::uint32_t seed)
     canvas.gradient(baseHue);
     const auto ink = hue(std::fmod(baseHue + 0.5, 1.0), 1.0);
     using Motif = void (*)(Canvas &, const Colour &);
-    constexpr Motif motifs[] = {rings, waves, sunset, dots, shards};
+    constexpr Motif motifs[] = { rings, waves, sunset, dots, shards };
     motifs[canvas.pick(std::size(motifs))](canvas, ink);
     canvas.save(file);
 }
@@ -177,7 +182,7 @@ void drawAvatar(const std::filesystem::path &file, std::uint32_t seed)
     for (int i = 0; i < 3; ++i) {
         canvas.setColour(hue(std::fmod(baseHue + 0.25 * (i + 1), 1.0), 1.0), 0.55);
         cairo_arc(canvas.cr(), canvas.uniform(0.25, 0.75) * 256, canvas.uniform(0.25, 0.75) * 256,
-                  canvas.uniform(40, 90), 0, 2 * pi);
+            canvas.uniform(40, 90), 0, 2 * pi);
         cairo_fill(canvas.cr());
     }
     canvas.save(file);

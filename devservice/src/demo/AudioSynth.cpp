@@ -1,11 +1,10 @@
 #include "demo/AudioSynth.h"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
+#include <sndfile.h>
 #include <stdexcept>
 #include <vector>
 
@@ -19,7 +18,10 @@ constexpr int sampleRate = 22050;
 constexpr double encodingQuality = 0.3;
 constexpr double twoPi = 6.283185307179586;
 
-double noteFrequency(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+double noteFrequency(double midiNote)
+{
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 /// sin(2π·cycles) from a table: the voices call it millions of times, and a
 /// demo loop does not need libm's precision.
@@ -41,8 +43,7 @@ class Decay
 public:
     explicit Decay(double perSecond)
         : m_factor(std::exp(-perSecond / sampleRate))
-    {
-    }
+    { }
     double next()
     {
         const double value = m_level;
@@ -56,8 +57,9 @@ private:
 };
 
 /// A minor-key progression, i–VI–III–VII, as semitone offsets of each chord's root and its triad.
-constexpr std::array<int, 4> progression = {0, 8, 3, 10};
-constexpr std::array<std::array<int, 3>, 4> triads = {{{0, 3, 7}, {0, 4, 7}, {0, 4, 7}, {0, 4, 7}}};
+constexpr std::array<int, 4> progression = { 0, 8, 3, 10 };
+constexpr std::array<std::array<int, 3>, 4> triads
+    = { { { 0, 3, 7 }, { 0, 4, 7 }, { 0, 4, 7 }, { 0, 4, 7 } } };
 
 class Mixer
 {
@@ -66,8 +68,7 @@ public:
         : m_spec(spec)
         , m_samples(static_cast<std::size_t>(spec.seconds * sampleRate), 0.0f)
         , m_random(spec.seed)
-    {
-    }
+    { }
 
     [[nodiscard]] double beatSeconds() const { return 60.0 / m_spec.bpm; }
     [[nodiscard]] double barSeconds() const { return 4 * beatSeconds(); }
@@ -92,8 +93,7 @@ public:
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
 
     /// Adds `voice(t)` for t from 0 to `duration` seconds, starting at `start`.
-    template<class Voice>
-    void add(double start, double duration, double gain, Voice &&voice)
+    template<class Voice> void add(double start, double duration, double gain, Voice &&voice)
     {
         const auto first = static_cast<std::size_t>(start * sampleRate);
         const auto count = static_cast<std::size_t>(duration * sampleRate);
@@ -152,7 +152,7 @@ public:
         add(at, duration, gain, [frequency, duration](double t) {
             const double tone = fastSine(frequency * t) + 0.5 * fastSine(frequency * 1.005 * t)
                 + 0.25 * fastSine(frequency * 2.0 * t);
-            const double envelope = std::min({1.0, t / 0.6, (duration - t) / 0.6});
+            const double envelope = std::min({ 1.0, t / 0.6, (duration - t) / 0.6 });
             return tone * std::max(0.0, envelope);
         });
     }
@@ -189,8 +189,8 @@ void drums(Mixer &mix, bool broken)
     for (int i = 0; i * step < mix.length(); ++i) {
         const double at = i * step;
         const int inBar = i % 16;
-        const bool kickHere = broken ? (inBar == 0 || inBar == 10 || (inBar == 7 && mix.chance(0.5)))
-                                     : inBar % 4 == 0;
+        const bool kickHere
+            = broken ? (inBar == 0 || inBar == 10 || (inBar == 7 && mix.chance(0.5))) : inBar % 4 == 0;
         if (kickHere)
             mix.kick(at);
         if (inBar == 4 || inBar == 12 || (broken && inBar == 15 && mix.chance(0.4)))
@@ -216,7 +216,8 @@ void arpeggio(Mixer &mix, double gain)
         const double at = i * sixteenth;
         const auto &triad = mix.chord(at);
         const int octave = (i / 3) % 2 == 0 ? 24 : 12;
-        mix.pluck(at, mix.spec().rootNote + mix.chordRoot(at) + triad[static_cast<std::size_t>(i % 3)] + octave, gain);
+        mix.pluck(at,
+            mix.spec().rootNote + mix.chordRoot(at) + triad[static_cast<std::size_t>(i % 3)] + octave, gain);
     }
 }
 
@@ -226,8 +227,8 @@ void chords(Mixer &mix, double gain)
     for (int i = 0; i * bar < mix.length(); ++i) {
         const double at = i * bar;
         for (const int interval : mix.chord(at))
-            mix.pad(at, std::min(bar, mix.length() - at), mix.spec().rootNote + 12 + mix.chordRoot(at) + interval,
-                    gain);
+            mix.pad(at, std::min(bar, mix.length() - at),
+                mix.spec().rootNote + 12 + mix.chordRoot(at) + interval, gain);
     }
 }
 
@@ -236,8 +237,9 @@ void drone(Mixer &mix)
     const double frequency = noteFrequency(mix.spec().rootNote);
     mix.add(0, mix.length(), 0.5, [frequency](double t) {
         const double swell = 0.6 + 0.4 * fastSine(0.1 * t);
-        return swell * (fastSine(frequency * t) + 0.6 * fastSine(frequency * 1.5 * t)
-                        + 0.3 * fastSine(frequency * 2.01 * t));
+        return swell
+            * (fastSine(frequency * t) + 0.6 * fastSine(frequency * 1.5 * t)
+                + 0.3 * fastSine(frequency * 2.01 * t));
     });
 }
 

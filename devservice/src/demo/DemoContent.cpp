@@ -2,11 +2,10 @@
 
 #include "Backend.h"
 #include "Clock.h"
+#include "Text.h"
 #include "Totp.h"
 #include "demo/Artwork.h"
 #include "demo/AudioSynth.h"
-
-#include "Text.h"
 
 #include <algorithm>
 #include <atomic>
@@ -34,47 +33,92 @@ struct ArtistPlan
 
 // Invented people and projects; any likeness to real artists is accidental.
 constexpr ArtistPlan artists[] = {
-    {"kaimura", "Kai Mura", "Deep House", Style::Beat, 118, 124, true,
-     "Deep house from a small studio by the harbour. Vinyl-only sets on Sundays."},
-    {"lumendrift", "Lumen Drift", "Ambient", Style::Ambient, 70, 90, true,
-     "Slow music for long nights. Field recordings, tape loops and patience."},
-    {"nadiavoss", "Nadia Voss", "Techno", Style::Beat, 128, 134, true,
-     "Warehouse techno. Resident at Basement Nine."},
-    {"orbittheory", "Orbit Theory", "Drum & Bass", Style::Breaks, 170, 174, false,
-     "Two friends, one sampler, far too many breakbeats."},
-    {"sablefinch", "Sable & Finch", "Downtempo", Style::Arpeggio, 90, 100, false,
-     "Downtempo duo. Warm keys, dusty drums."},
-    {"tessellate", "Tessellate", "Minimal", Style::Beat, 122, 126, false,
-     "Minimal grooves built from small repeating pieces."},
-    {"maraquell", "Mara Quell", "Melodic Techno", Style::Arpeggio, 122, 125, true,
-     "Melodic techno and sunrise sets."},
-    {"deepharbor", "Deep Harbor", "Dub Techno", Style::Drone, 115, 120, false,
-     "Echoes, chords and fog."},
-    {"junipervale", "Juniper Vale", "Synthwave", Style::Arpeggio, 100, 110, false,
-     "Night drives in a city that never existed."},
-    {"cobaltcrew", "Cobalt Crew", "Breakbeat", Style::Breaks, 128, 135, false,
-     "Breaks collective. Rough edges on purpose."},
-    {"ferroflux", "Ferro Flux", "Electro", Style::Beat, 125, 130, false,
-     "Electro, robots and 808s."},
-    {"hollowpines", "Hollow Pines", "Lo-fi", Style::Ambient, 80, 90, false,
-     "Lo-fi sketches recorded in a cabin."},
+    { "kaimura", "Kai Mura", "Deep House", Style::Beat, 118, 124, true,
+        "Deep house from a small studio by the harbour. Vinyl-only sets on Sundays." },
+    { "lumendrift", "Lumen Drift", "Ambient", Style::Ambient, 70, 90, true,
+        "Slow music for long nights. Field recordings, tape loops and patience." },
+    { "nadiavoss", "Nadia Voss", "Techno", Style::Beat, 128, 134, true,
+        "Warehouse techno. Resident at Basement Nine." },
+    { "orbittheory", "Orbit Theory", "Drum & Bass", Style::Breaks, 170, 174, false,
+        "Two friends, one sampler, far too many breakbeats." },
+    { "sablefinch", "Sable & Finch", "Downtempo", Style::Arpeggio, 90, 100, false,
+        "Downtempo duo. Warm keys, dusty drums." },
+    { "tessellate", "Tessellate", "Minimal", Style::Beat, 122, 126, false,
+        "Minimal grooves built from small repeating pieces." },
+    { "maraquell", "Mara Quell", "Melodic Techno", Style::Arpeggio, 122, 125, true,
+        "Melodic techno and sunrise sets." },
+    { "deepharbor", "Deep Harbor", "Dub Techno", Style::Drone, 115, 120, false, "Echoes, chords and fog." },
+    { "junipervale", "Juniper Vale", "Synthwave", Style::Arpeggio, 100, 110, false,
+        "Night drives in a city that never existed." },
+    { "cobaltcrew", "Cobalt Crew", "Breakbeat", Style::Breaks, 128, 135, false,
+        "Breaks collective. Rough edges on purpose." },
+    { "ferroflux", "Ferro Flux", "Electro", Style::Beat, 125, 130, false, "Electro, robots and 808s." },
+    { "hollowpines", "Hollow Pines", "Lo-fi", Style::Ambient, 80, 90, false,
+        "Lo-fi sketches recorded in a cabin." },
 };
 
 constexpr const char *firstWords[] = {
-    "Midnight", "Neon", "Harbor", "Silent", "Golden", "Velvet", "Static", "Hollow", "Electric", "Amber",
-    "Distant", "Crystal", "Paper", "Lunar", "Echo", "Violet", "Iron", "Slow", "Northern", "Glass",
+    "Midnight",
+    "Neon",
+    "Harbor",
+    "Silent",
+    "Golden",
+    "Velvet",
+    "Static",
+    "Hollow",
+    "Electric",
+    "Amber",
+    "Distant",
+    "Crystal",
+    "Paper",
+    "Lunar",
+    "Echo",
+    "Violet",
+    "Iron",
+    "Slow",
+    "Northern",
+    "Glass",
 };
 constexpr const char *secondWords[] = {
-    "Lights", "Drift", "Signal", "Tides", "Motion", "Garden", "Circuit", "Horizon", "Bloom", "Pulse",
-    "Rooms", "Waves", "Machine", "Fields", "Skyline", "Rain", "Memory", "Transit", "Frequency", "Shore",
+    "Lights",
+    "Drift",
+    "Signal",
+    "Tides",
+    "Motion",
+    "Garden",
+    "Circuit",
+    "Horizon",
+    "Bloom",
+    "Pulse",
+    "Rooms",
+    "Waves",
+    "Machine",
+    "Fields",
+    "Skyline",
+    "Rain",
+    "Memory",
+    "Transit",
+    "Frequency",
+    "Shore",
 };
 
 constexpr const char *comments[] = {
-    "This groove is unreal.", "On repeat all week.", "That breakdown at the end!", "Perfect for late nights.",
-    "Need this in my next set.", "The bassline is so warm.", "Beautiful textures.", "Instant follow.",
-    "Any plans to release this on vinyl?", "Played this at the warehouse, crowd loved it.",
-    "Such a clean mixdown.", "Those chords hit different.", "Goosebumps.", "Great energy from start to finish.",
-    "What synth is the lead?", "Saving this for sunrise.",
+    "This groove is unreal.",
+    "On repeat all week.",
+    "That breakdown at the end!",
+    "Perfect for late nights.",
+    "Need this in my next set.",
+    "The bassline is so warm.",
+    "Beautiful textures.",
+    "Instant follow.",
+    "Any plans to release this on vinyl?",
+    "Played this at the warehouse, crowd loved it.",
+    "Such a clean mixdown.",
+    "Those chords hit different.",
+    "Goosebumps.",
+    "Great energy from start to finish.",
+    "What synth is the lead?",
+    "Saving this for sunrise.",
 };
 
 struct Message
@@ -87,15 +131,15 @@ struct Message
 };
 
 constexpr Message messages[] = {
-    {"kaimura", plainAccount, "Hey! Thanks for the follow.", 5.2, true},
-    {plainAccount, "kaimura", "Love the new tracks, the bassline on the last one is unreal.", 5.1, true},
-    {"kaimura", plainAccount, "Appreciate it! I'll send you the stems soon.", 0.1, false},
-    {"nadiavoss", plainAccount, "Are you playing at the warehouse on Friday?", 3.0, true},
-    {plainAccount, "nadiavoss", "Yes! Closing set, 2 am.", 2.9, true},
-    {"nadiavoss", plainAccount, "See you there.", 2.8, true},
-    {twoFactorAccount, plainAccount, "Can you send me the track list from Saturday?", 0.6, false},
-    {"lumendrift", twoFactorAccount, "Your last mix was beautiful.", 2.0, true},
-    {twoFactorAccount, "lumendrift", "Thank you! Your ambient pieces were the start of it.", 1.9, false},
+    { "kaimura", plainAccount, "Hey! Thanks for the follow.", 5.2, true },
+    { plainAccount, "kaimura", "Love the new tracks, the bassline on the last one is unreal.", 5.1, true },
+    { "kaimura", plainAccount, "Appreciate it! I'll send you the stems soon.", 0.1, false },
+    { "nadiavoss", plainAccount, "Are you playing at the warehouse on Friday?", 3.0, true },
+    { plainAccount, "nadiavoss", "Yes! Closing set, 2 am.", 2.9, true },
+    { "nadiavoss", plainAccount, "See you there.", 2.8, true },
+    { twoFactorAccount, plainAccount, "Can you send me the track list from Saturday?", 0.6, false },
+    { "lumendrift", twoFactorAccount, "Your last mix was beautiful.", 2.0, true },
+    { twoFactorAccount, "lumendrift", "Thank you! Your ambient pieces were the start of it.", 1.9, false },
 };
 
 struct TrackPlan
@@ -130,7 +174,7 @@ struct UserPlan
 /// Runs the jobs on a few threads; rethrows the first failure.
 void runInParallel(const std::vector<std::function<void()>> &jobs)
 {
-    std::atomic<std::size_t> next {0};
+    std::atomic<std::size_t> next { 0 };
     std::exception_ptr failure;
     std::mutex failureLock;
     const auto work = [&] {
@@ -161,8 +205,7 @@ public:
         : m_b(backend)
         , m_random(20240611)
         , m_now(clock_time::now())
-    {
-    }
+    { }
 
     void run()
     {
@@ -191,7 +234,10 @@ private:
         return clock_time::format(m_now - static_cast<std::int64_t>(days * 86400));
     }
     int integer(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
-    double real(double low, double high) { return std::uniform_real_distribution<double>(low, high)(m_random); }
+    double real(double low, double high)
+    {
+        return std::uniform_real_distribution<double>(low, high)(m_random);
+    }
     std::int64_t idOf(const std::string &username) const
     {
         for (const auto &user : m_users) {
@@ -216,13 +262,13 @@ private:
     void planUsers()
     {
         for (const auto &artist : artists) {
-            m_users.push_back({artist.username, artist.displayName, artist.bio, artist.genre, artist.style,
-                               artist.bpmLow, artist.bpmHigh, artist.verified});
+            m_users.push_back({ artist.username, artist.displayName, artist.bio, artist.genre, artist.style,
+                artist.bpmLow, artist.bpmHigh, artist.verified });
         }
-        m_users.push_back({plainAccount, "Avery Lane", "Bedroom producer and weekend DJ.", "House", Style::Beat, 120,
-                           124, false});
-        m_users.push_back({twoFactorAccount, "Rowan Hale", "Selector. Collects records and rare grooves.",
-                           "Downtempo", Style::Arpeggio, 95, 100, false});
+        m_users.push_back({ plainAccount, "Avery Lane", "Bedroom producer and weekend DJ.", "House",
+            Style::Beat, 120, 124, false });
+        m_users.push_back({ twoFactorAccount, "Rowan Hale", "Selector. Collects records and rare grooves.",
+            "Downtempo", Style::Arpeggio, 95, 100, false });
         for (auto &user : m_users) {
             user.avatarFile = MediaStore::newName("png");
             user.bannerFile = MediaStore::newName("png");
@@ -258,8 +304,8 @@ private:
                 track.title = uniqueTitle();
                 track.genre = user.genre;
                 track.description = "A " + text::toLower(user.genre) + " piece by " + user.displayName + ".";
-                track.piece = {user.style, static_cast<std::uint32_t>(m_random()), double(integer(user.bpmLow, user.bpmHigh)),
-                               pieceLength(), integer(40, 50)};
+                track.piece = { user.style, static_cast<std::uint32_t>(m_random()),
+                    double(integer(user.bpmLow, user.bpmHigh)), pieceLength(), integer(40, 50) };
                 track.daysAgo = real(0.2, 40);
                 track.coverFile = MediaStore::newName("png");
                 track.audioFile = MediaStore::newName("ogg");
@@ -267,7 +313,7 @@ private:
             }
         }
         // A few tracks live on SoundCloud and play in its own player.
-        for (const std::size_t index : {0, 3, 6}) {
+        for (const std::size_t index : { 0, 3, 6 }) {
             TrackPlan track;
             track.userIndex = static_cast<std::int64_t>(index);
             track.title = uniqueTitle() + " (SoundCloud Exclusive)";
@@ -291,10 +337,12 @@ private:
         for (auto &track : m_tracks)
             order.push_back(&track);
         std::sort(order.begin(), order.end(),
-                  [](const TrackPlan *a, const TrackPlan *b) { return a->piece.seconds > b->piece.seconds; });
+            [](const TrackPlan *a, const TrackPlan *b) { return a->piece.seconds > b->piece.seconds; });
         for (TrackPlan *track : order) {
             if (!track->soundCloud)
-                jobs.emplace_back([track, &audio] { track->durationMs = renderPiece(track->piece, audio / track->audioFile); });
+                jobs.emplace_back([track, &audio] {
+                    track->durationMs = renderPiece(track->piece, audio / track->audioFile);
+                });
             jobs.emplace_back([track, &images] { drawCover(images / track->coverFile, track->piece.seed); });
         }
         for (std::size_t i = 0; i < m_users.size(); ++i) {
@@ -325,7 +373,7 @@ private:
             user.id = m_b.accounts.create(record);
         }
         m_b.accounts.enableTwoFactor(idOf(twoFactorAccount), totp::newSecret());
-        for (const char *provider : {"soundcloud", "discord", "facebook"})
+        for (const char *provider : { "soundcloud", "discord", "facebook" })
             m_b.accounts.linkSocialIdentity(idOf(plainAccount), provider);
     }
 
@@ -345,7 +393,8 @@ private:
             track.downloadsEnabled = integer(0, 3) == 0;
             if (plan.soundCloud) {
                 track.externalSource = "soundcloud";
-                track.externalUrl = "https://soundcloud.com/" + owner.username + "/" + text::slugify(plan.title);
+                track.externalUrl
+                    = "https://soundcloud.com/" + owner.username + "/" + text::slugify(plan.title);
             } else {
                 track.audioFile = plan.audioFile;
                 track.audioType = "audio/ogg";
@@ -366,10 +415,11 @@ private:
             std::shuffle(others.begin(), others.end(), m_random);
             const int count = follower.username == plainAccount ? 7 : integer(3, 6);
             for (int i = 0; i < count; ++i)
-                m_b.community.setFollow(follower.id, others[static_cast<std::size_t>(i)], true, ago(real(0.1, 30)));
+                m_b.community.setFollow(
+                    follower.id, others[static_cast<std::size_t>(i)], true, ago(real(0.1, 30)));
         }
         // Fans of the demo account, so its notifications show follows.
-        for (const char *fan : {"kaimura", "maraquell", "hollowpines"})
+        for (const char *fan : { "kaimura", "maraquell", "hollowpines" })
             m_b.community.setFollow(idOf(fan), idOf(plainAccount), true, ago(real(0.05, 3)));
     }
 
@@ -383,7 +433,7 @@ private:
         }
         // The demo account's own uploads get attention from a few artists.
         const auto own = m_b.catalog.uploadsOf(idOf(plainAccount), idOf(plainAccount));
-        for (const char *fan : {"nadiavoss", "tessellate", "junipervale"}) {
+        for (const char *fan : { "nadiavoss", "tessellate", "junipervale" }) {
             m_b.community.setLike(idOf(fan), own.front(), true, ago(real(0.05, 2)));
             m_b.community.setRepost(idOf(fan), own.back(), true, ago(real(0.05, 2)));
         }
@@ -394,8 +444,8 @@ private:
         for (int i = 0; i < 70; ++i) {
             const auto &author = m_users[static_cast<std::size_t>(integer(0, m_users.size() - 1))];
             const auto trackId = someTracks(1, author.id).front();
-            m_b.community.addComment(author.id, trackId, comments[integer(0, std::size(comments) - 1)],
-                                     ago(real(0.05, 15)));
+            m_b.community.addComment(
+                author.id, trackId, comments[integer(0, std::size(comments) - 1)], ago(real(0.05, 15)));
         }
         const auto own = m_b.catalog.uploadsOf(idOf(plainAccount), idOf(plainAccount));
         m_b.community.addComment(idOf("lumendrift"), own.front(), "Lovely atmosphere, keep going!", ago(0.3));
@@ -404,7 +454,8 @@ private:
 
     void createListens()
     {
-        for (const auto &[username, count] : {std::pair {plainAccount, 10}, std::pair {twoFactorAccount, 5}}) {
+        for (const auto &[username, count] :
+            { std::pair { plainAccount, 10 }, std::pair { twoFactorAccount, 5 } }) {
             const auto listener = idOf(username);
             for (const auto trackId : someTracks(static_cast<std::size_t>(count), listener))
                 m_b.catalog.recordListen(listener, trackId, ago(real(0.02, 4)));
@@ -421,14 +472,16 @@ private:
             int size;
         };
         constexpr PlaylistPlan playlists[] = {
-            {plainAccount, "Late Night Drive", "public", 6}, {plainAccount, "Deep Focus", "private", 5},
-            {twoFactorAccount, "Warm-up Set", "public", 5},  {"kaimura", "Kai's Crate", "public", 4},
-            {"maraquell", "Sunrise Selectors", "public", 4},
+            { plainAccount, "Late Night Drive", "public", 6 },
+            { plainAccount, "Deep Focus", "private", 5 },
+            { twoFactorAccount, "Warm-up Set", "public", 5 },
+            { "kaimura", "Kai's Crate", "public", 4 },
+            { "maraquell", "Sunrise Selectors", "public", 4 },
         };
         for (const auto &plan : playlists) {
             const auto owner = idOf(plan.owner);
-            const auto playlistId = m_b.playlists.create(owner, plan.title, "Picked by hand.", plan.visibility,
-                                                         ago(real(3, 20)));
+            const auto playlistId = m_b.playlists.create(
+                owner, plan.title, "Picked by hand.", plan.visibility, ago(real(3, 20)));
             for (const auto trackId : someTracks(static_cast<std::size_t>(plan.size), owner))
                 m_b.playlists.addTrack(playlistId, trackId, ago(real(0.5, 3)));
         }
@@ -438,7 +491,8 @@ private:
     {
         for (const auto &message : messages) {
             const auto recipient = idOf(message.to);
-            const auto sent = m_b.messaging.send(idOf(message.from), recipient, message.body, ago(message.daysAgo));
+            const auto sent
+                = m_b.messaging.send(idOf(message.from), recipient, message.body, ago(message.daysAgo));
             if (message.read)
                 m_b.messaging.markRead(sent.conversationId, recipient);
         }
@@ -446,11 +500,13 @@ private:
 
     void createAccountHistory()
     {
-        m_b.sessions.addHistoricSession(idOf(plainAccount), {"web", "Firefox on Linux", "127.0.0.1"}, ago(1.5));
-        m_b.sessions.addHistoricSession(idOf(twoFactorAccount), {"web", "Chrome on macOS", "127.0.0.1"}, ago(4));
-        m_b.accounts.addVerificationRequest(
-            idOf(plainAccount), {0, "rejected", "I release new music every week.",
-                                 "Publish at least five public tracks, then ask again.", ago(12)});
+        m_b.sessions.addHistoricSession(
+            idOf(plainAccount), { "web", "Firefox on Linux", "127.0.0.1" }, ago(1.5));
+        m_b.sessions.addHistoricSession(
+            idOf(twoFactorAccount), { "web", "Chrome on macOS", "127.0.0.1" }, ago(4));
+        m_b.accounts.addVerificationRequest(idOf(plainAccount),
+            { 0, "rejected", "I release new music every week.",
+                "Publish at least five public tracks, then ask again.", ago(12) });
     }
 
     Backend &m_b;
@@ -477,16 +533,18 @@ std::vector<std::string> describeAccounts(Backend &backend)
 {
     std::lock_guard lock(backend.db.mutex());
     std::vector<std::string> lines;
-    for (const char *username : {plainAccount, twoFactorAccount}) {
+    for (const char *username : { plainAccount, twoFactorAccount }) {
         const auto user = backend.accounts.findByIdentity(username);
         if (!user)
             continue;
         std::string line = "  " + user->username + "  password: "
-            + (backend.accounts.checkPassword(*user, password) ? std::string(password) : "(changed since set-up)");
+            + (backend.accounts.checkPassword(*user, password) ? std::string(password)
+                                                               : "(changed since set-up)");
         if (!user->active)
             line += "  (deactivated)";
         if (user->totpSecret)
-            line += "  two-factor key: " + *user->totpSecret + "  (code: oathtool --totp -b " + *user->totpSecret + ")";
+            line += "  two-factor key: " + *user->totpSecret + "  (code: oathtool --totp -b "
+                + *user->totpSecret + ")";
         lines.push_back(line);
     }
     if (const auto social = backend.accounts.socialUser("soundcloud")) {

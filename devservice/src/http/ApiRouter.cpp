@@ -6,7 +6,6 @@
 #include "Text.h"
 
 #include <httplib.h>
-
 #include <iostream>
 #include <mutex>
 
@@ -31,12 +30,13 @@ void sendJson(httplib::Response &response, int status, const Json &body)
     response.status = status;
     // Stored text is checked on the way in; `replace` only guards the answer
     // against a byte that slipped through some other way.
-    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json; charset=utf-8");
+    response.set_content(
+        body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json; charset=utf-8");
 }
 
 void sendError(httplib::Response &response, int status, const std::string &message)
 {
-    sendJson(response, status, Json {{"error", message}});
+    sendJson(response, status, Json { { "error", message } });
 }
 
 const Caller &Call::user() const
@@ -46,24 +46,30 @@ const Caller &Call::user() const
     return *caller;
 }
 
-JsonBody Call::body() const { return JsonBody(request.body); }
+JsonBody Call::body() const
+{
+    return JsonBody(request.body);
+}
 
-QueryParams Call::query() const { return QueryParams(request); }
+QueryParams Call::query() const
+{
+    return QueryParams(request);
+}
 
 SessionOrigin Call::origin() const
 {
-    std::string device = fields::checkedText(request.get_header_value("X-Device-Name"), {"X-Device-Name", 100});
+    std::string device
+        = fields::checkedText(request.get_header_value("X-Device-Name"), { "X-Device-Name", 100 });
     const bool browser = device.empty();
     if (browser)
         device = "Web browser";
-    return {browser ? "web" : "desktop", device, request.remote_addr};
+    return { browser ? "web" : "desktop", device, request.remote_addr };
 }
 
 ApiRouter::ApiRouter(httplib::Server &server, Backend &backend)
     : m_server(server)
     , m_backend(backend)
-{
-}
+{ }
 
 void ApiRouter::authenticate(Call &call, Access access)
 {
@@ -74,9 +80,13 @@ void ApiRouter::authenticate(Call &call, Access access)
         throw HttpError::unauthorized("Sign in to continue.");
     const auto result = m_backend.sessions.authenticate(*token, call.request.remote_addr);
     switch (result.check) {
-    case Sessions::Check::Valid: call.caller = result.caller; return;
-    case Sessions::Check::Expired: throw HttpError::unauthorized("Your session has expired. Please sign in again.");
-    case Sessions::Check::Unknown: break;
+    case Sessions::Check::Valid:
+        call.caller = result.caller;
+        return;
+    case Sessions::Check::Expired:
+        throw HttpError::unauthorized("Your session has expired. Please sign in again.");
+    case Sessions::Check::Unknown:
+        break;
     }
     throw HttpError::unauthorized("Your session is no longer valid. Please sign in again.");
 }
@@ -95,12 +105,12 @@ void ApiRouter::answer(Call &call, const std::function<Json()> &work)
     }
 }
 
-std::function<void(const httplib::Request &, httplib::Response &)> ApiRouter::handler(Access access,
-                                                                                     Endpoint endpoint)
+std::function<void(const httplib::Request &, httplib::Response &)> ApiRouter::handler(
+    Access access, Endpoint endpoint)
 {
-    return [this, access, endpoint = std::move(endpoint)](const httplib::Request &request,
-                                                          httplib::Response &response) {
-        Call call {request, response, m_backend, std::nullopt};
+    return [this, access, endpoint = std::move(endpoint)](
+               const httplib::Request &request, httplib::Response &response) {
+        Call call { request, response, m_backend, std::nullopt };
         std::lock_guard lock(m_backend.db.mutex());
         answer(call, [&] {
             if (request.body.size() > maxJsonBody)
@@ -126,26 +136,28 @@ void ApiRouter::post(const std::string &file, Access access, Endpoint endpoint)
 void ApiRouter::postStreaming(const std::string &file, Access access, StreamingEndpoint endpoint)
 {
     m_methods[file].insert("POST");
-    m_server.Post(prefix + file, [this, access, endpoint](const httplib::Request &request, httplib::Response &response,
-                                                          const httplib::ContentReader &reader) {
-        Call call {request, response, m_backend, std::nullopt};
-        answer(call, [&] {
-            {
-                std::lock_guard lock(m_backend.db.mutex());
-                authenticate(call, access);
-            }
-            return endpoint(call, reader);
+    m_server.Post(prefix + file,
+        [this, access, endpoint](const httplib::Request &request, httplib::Response &response,
+            const httplib::ContentReader &reader) {
+            Call call { request, response, m_backend, std::nullopt };
+            answer(call, [&] {
+                {
+                    std::lock_guard lock(m_backend.db.mutex());
+                    authenticate(call, access);
+                }
+                return endpoint(call, reader);
+            });
         });
-    });
 }
 
 void ApiRouter::refuseOtherMethods()
 {
     for (const auto &[file, methods] : m_methods) {
-        const auto refuse = [allowed = *methods.begin()](const httplib::Request &, httplib::Response &response) {
-            response.set_header("Allow", allowed);
-            sendError(response, 405, "This endpoint only accepts " + allowed + " requests.");
-        };
+        const auto refuse
+            = [allowed = *methods.begin()](const httplib::Request &, httplib::Response &response) {
+                  response.set_header("Allow", allowed);
+                  sendError(response, 405, "This endpoint only accepts " + allowed + " requests.");
+              };
         if (!methods.count("GET"))
             m_server.Get(prefix + file, refuse);
         if (!methods.count("POST"))

@@ -64,7 +64,8 @@ public:
 
 private:
     /// The server-side handler of an ordinary endpoint, run under the database lock.
-    std::function<void(const httplib::Request &, httplib::Response &)> handler(Access access, Endpoint endpoint);
+    std::function<void(const httplib::Request &, httplib::Response &)> handler(
+        Access access, Endpoint endpoint);
     /// Runs `work` with `call`, turning refusals and failures into error answers.
     void answer(Call &call, const std::function<Json()> &work);
     void authenticate(Call &call, Access access);

@@ -14,34 +14,35 @@ constexpr int longestList = 100;
 Json home(Call &call)
 {
     auto &b = call.backend;
-    return {{"following", b.views.tracks(b.catalog.following(call.userId(), defaultListLength), call.userId())}};
+    return { { "following",
+        b.views.tracks(b.catalog.following(call.userId(), defaultListLength), call.userId()) } };
 }
 
 Json discover(Call &call)
 {
     auto &b = call.backend;
     const int limit = call.query().limit(defaultListLength, longestList);
-    return {{"tracks", b.views.tracks(b.catalog.latest(limit), call.userId())}};
+    return { { "tracks", b.views.tracks(b.catalog.latest(limit), call.userId()) } };
 }
 
 Json trending(Call &call)
 {
     auto &b = call.backend;
     const int limit = call.query().limit(defaultListLength, longestList);
-    return {{"tracks", b.views.tracks(b.catalog.trending(limit), call.userId())}};
+    return { { "tracks", b.views.tracks(b.catalog.trending(limit), call.userId()) } };
 }
 
 Json search(Call &call)
 {
     auto &b = call.backend;
     const auto query = call.query();
-    const auto text = query.text("q", {"Search text", limits::searchQuery});
+    const auto text = query.text("q", { "Search text", limits::searchQuery });
     const int limit = query.limit(30, longestList);
     if (text.empty())
-        return {{"tracks", Json::array()}, {"artists", Json::array()}};
+        return { { "tracks", Json::array() }, { "artists", Json::array() } };
     return {
-        {"tracks", b.views.tracks(b.catalog.search(text, limit), call.userId())},
-        {"artists", b.views.artists(b.accounts.search(text, limit), call.userId())},
+        { "tracks", b.views.tracks(b.catalog.search(text, limit), call.userId()) },
+        { "artists", b.views.artists(b.accounts.search(text, limit), call.userId()) },
     };
 }
 
@@ -51,14 +52,13 @@ Json track(Call &call)
     const auto trackId = call.query().id("id");
     b.catalog.requireViewable(call.userId(), trackId);
     return {
-        {"track", b.views.track(trackId, call.userId())},
-        {"comments", b.views.commentsOn(trackId, call.userId())},
+        { "track", b.views.track(trackId, call.userId()) },
+        { "comments", b.views.commentsOn(trackId, call.userId()) },
     };
 }
 
 /// like.php and repost.php: set the caller's reaction and answer the track as it is now.
-template<auto setReaction>
-Json react(Call &call)
+template<auto setReaction> Json react(Call &call)
 {
     auto &b = call.backend;
     const auto body = call.body();
@@ -66,7 +66,7 @@ Json react(Call &call)
     const bool active = body.flag("active");
     b.catalog.requireViewable(call.userId(), trackId);
     (b.community.*setReaction)(call.userId(), trackId, active, {});
-    return {{"track", b.views.track(trackId, call.userId())}};
+    return { { "track", b.views.track(trackId, call.userId()) } };
 }
 
 Json comment(Call &call)
@@ -74,11 +74,11 @@ Json comment(Call &call)
     auto &b = call.backend;
     const auto body = call.body();
     const auto trackId = body.id("track_id");
-    const auto text = body.text("body", {"Comment", limits::comment, true});
+    const auto text = body.text("body", { "Comment", limits::comment, true });
     b.catalog.requireViewable(call.userId(), trackId);
     const auto commentId = b.community.addComment(call.userId(), trackId, text);
     call.status = 201;
-    return {{"comment", b.views.comment(commentId, call.userId())}, {"message", "Comment posted."}};
+    return { { "comment", b.views.comment(commentId, call.userId()) }, { "message", "Comment posted." } };
 }
 
 Json profile(Call &call)
@@ -88,10 +88,10 @@ Json profile(Call &call)
     b.accounts.requireActive(userId);
     const auto viewer = call.userId();
     return {
-        {"user", b.views.artist(userId, viewer)},
-        {"tracks", b.views.tracks(b.catalog.uploadsOf(userId, viewer), viewer)},
-        {"reposts", b.views.tracks(b.catalog.repostedBy(userId, viewer), viewer)},
-        {"likes", b.views.tracks(b.catalog.likedBy(userId, viewer), viewer)},
+        { "user", b.views.artist(userId, viewer) },
+        { "tracks", b.views.tracks(b.catalog.uploadsOf(userId, viewer), viewer) },
+        { "reposts", b.views.tracks(b.catalog.repostedBy(userId, viewer), viewer) },
+        { "likes", b.views.tracks(b.catalog.likedBy(userId, viewer), viewer) },
     };
 }
 
@@ -105,7 +105,7 @@ Json follow(Call &call)
     if (userId == call.userId())
         throw HttpError::badRequest("You cannot follow yourself.");
     b.community.setFollow(call.userId(), userId, active);
-    return {{"user", b.views.artist(userId, call.userId())}};
+    return { { "user", b.views.artist(userId, call.userId()) } };
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
 
-#include <httplib.h>
-
 #include <fstream>
+#include <httplib.h>
 #include <memory>
 
 namespace {
@@ -30,13 +29,14 @@ RangeRequest readRange(const httplib::Request &request, std::uint64_t size, Byte
         if (last <= 0 || size == 0)
             return RangeRequest::Unsatisfiable;
         const auto length = std::min<std::uint64_t>(static_cast<std::uint64_t>(last), size);
-        range = {size - length, size - 1};
+        range = { size - length, size - 1 };
         return RangeRequest::Part;
     }
     if (static_cast<std::uint64_t>(first) >= size)
         return RangeRequest::Unsatisfiable;
-    const auto end = last < 0 ? size - 1 : std::min<std::uint64_t>(static_cast<std::uint64_t>(last), size - 1);
-    range = {static_cast<std::uint64_t>(first), end};
+    const auto end
+        = last < 0 ? size - 1 : std::min<std::uint64_t>(static_cast<std::uint64_t>(last), size - 1);
+    range = { static_cast<std::uint64_t>(first), end };
     return RangeRequest::Part;
 }
 
@@ -44,8 +44,7 @@ void streamFile(httplib::Response &response, const std::filesystem::path &path, 
 {
     auto stream = std::make_shared<std::ifstream>(path, std::ios::binary);
     const auto length = range.last - range.first + 1;
-    response.set_content_provider(
-        length, file_type::mimeTypeOf(path),
+    response.set_content_provider(length, file_type::mimeTypeOf(path),
         [stream, start = range.first](std::size_t offset, std::size_t wanted, httplib::DataSink &sink) {
             char buffer[64 * 1024];
             stream->seekg(static_cast<std::streamoff>(start + offset));
@@ -66,7 +65,7 @@ void serveFile(const std::filesystem::path &dir, const httplib::Request &request
     if (error)
         return sendError(response, 404, "File not found.");
 
-    ByteRange range {0, size == 0 ? 0 : size - 1};
+    ByteRange range { 0, size == 0 ? 0 : size - 1 };
     const auto kind = readRange(request, size, range);
     // This version of cpp-httplib slices any answer to a request with a Range
     // header once more (and miscounts ranges that run past the end), so the
@@ -82,8 +81,9 @@ void serveFile(const std::filesystem::path &dir, const httplib::Request &request
     }
     if (kind == RangeRequest::Part) {
         response.status = 206;
-        response.set_header("Content-Range", "bytes " + std::to_string(range.first) + "-"
-                                                 + std::to_string(range.last) + "/" + std::to_string(size));
+        response.set_header("Content-Range",
+            "bytes " + std::to_string(range.first) + "-" + std::to_string(range.last) + "/"
+                + std::to_string(size));
     }
     if (size == 0)
         return response.set_content("", file_type::mimeTypeOf(path));
@@ -95,10 +95,12 @@ void serveFile(const std::filesystem::path &dir, const httplib::Request &request
 void addMediaFiles(ApiRouter &router)
 {
     const MediaStore &media = router.backend().media;
-    router.server().Get(R"(/media/audio/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
-        serveFile(media.audioDir(), request, response);
-    });
-    router.server().Get(R"(/media/images/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
-        serveFile(media.imageDir(), request, response);
-    });
+    router.server().Get(
+        R"(/media/audio/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
+            serveFile(media.audioDir(), request, response);
+        });
+    router.server().Get(
+        R"(/media/images/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
+            serveFile(media.imageDir(), request, response);
+        });
 }

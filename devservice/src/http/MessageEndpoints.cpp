@@ -15,8 +15,8 @@ Json conversations(Call &call)
     auto &b = call.backend;
     const auto me = call.userId();
     return {
-        {"conversations", b.views.conversations(b.messaging.conversationsOf(me), me)},
-        {"unread_count", b.messaging.unreadTotal(me)},
+        { "conversations", b.views.conversations(b.messaging.conversationsOf(me), me) },
+        { "unread_count", b.messaging.unreadTotal(me) },
     };
 }
 
@@ -28,8 +28,8 @@ Json conversation(Call &call)
     // Reading the thread is what marks the other person's messages as read.
     b.messaging.markRead(conversationId, call.userId());
     return {
-        {"conversation", b.views.conversation(conversationId, call.userId())},
-        {"messages", b.views.messages(b.messaging.messagesIn(conversationId), call.userId())},
+        { "conversation", b.views.conversation(conversationId, call.userId()) },
+        { "messages", b.views.messages(b.messaging.messagesIn(conversationId), call.userId()) },
     };
 }
 
@@ -38,15 +38,15 @@ Json sendMessage(Call &call)
     auto &b = call.backend;
     const auto body = call.body();
     const auto recipientId = body.id("user_id");
-    const auto text = body.text("body", {"Message", limits::message, true});
+    const auto text = body.text("body", { "Message", limits::message, true });
     b.accounts.requireActive(recipientId);
     if (recipientId == call.userId())
         throw HttpError::badRequest("You cannot send a message to yourself.");
     const auto sent = b.messaging.send(call.userId(), recipientId, text);
     call.status = 201;
     return {
-        {"conversation_id", sent.conversationId},
-        {"message", b.views.message(sent.messageId, call.userId())},
+        { "conversation_id", sent.conversationId },
+        { "message", b.views.message(sent.messageId, call.userId()) },
     };
 }
 
@@ -55,8 +55,8 @@ Json notifications(Call &call)
     auto &b = call.backend;
     const auto me = call.userId();
     return {
-        {"notifications", b.views.notifications(b.notifications.latest(me, notificationListLength), me)},
-        {"unread_count", b.notifications.unreadCount(me)},
+        { "notifications", b.views.notifications(b.notifications.latest(me, notificationListLength), me) },
+        { "unread_count", b.notifications.unreadCount(me) },
     };
 }
 
@@ -71,7 +71,7 @@ Json markNotifications(Call &call)
     } else {
         b.notifications.markAllRead(me);
     }
-    return {{"message", "Notifications updated."}, {"unread_count", b.notifications.unreadCount(me)}};
+    return { { "message", "Notifications updated." }, { "unread_count", b.notifications.unreadCount(me) } };
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 #include "HttpError.h"
 #include "Text.h"
 
-#include <httplib.h>
-
 #include <charconv>
+#include <httplib.h>
 #include <limits>
 
 namespace fields {
@@ -19,7 +18,7 @@ std::string checkedText(const std::string &value, const TextRule &rule)
         throw HttpError::badRequest(std::string(rule.label) + " cannot be empty.");
     if (rule.maxCharacters > 0 && text::characterCount(result) > rule.maxCharacters)
         throw HttpError::badRequest(std::string(rule.label) + " is too long (at most "
-                                    + std::to_string(rule.maxCharacters) + " characters).");
+            + std::to_string(rule.maxCharacters) + " characters).");
     return result;
 }
 
@@ -34,8 +33,8 @@ std::int64_t parseId(const std::string &value, const char *key)
     return id;
 }
 
-std::string checkedChoice(const std::string &value, std::initializer_list<const char *> allowed, const char *label,
-                          const char *fallback)
+std::string checkedChoice(const std::string &value, std::initializer_list<const char *> allowed,
+    const char *label, const char *fallback)
 {
     const std::string lower = text::toLower(text::trim(value));
     if (lower.empty())
@@ -70,7 +69,10 @@ const Json *JsonBody::member(const char *key) const
     return found == m_object.end() || found->is_null() ? nullptr : &*found;
 }
 
-bool JsonBody::has(const char *key) const { return member(key) != nullptr; }
+bool JsonBody::has(const char *key) const
+{
+    return member(key) != nullptr;
+}
 
 std::optional<std::int64_t> JsonBody::optionalId(const char *key) const
 {
@@ -80,7 +82,8 @@ std::optional<std::int64_t> JsonBody::optionalId(const char *key) const
     if (value->is_string())
         return fields::parseId(value->get<std::string>(), key);
     const bool fitsInt64 = value->is_number_integer()
-        && !(value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max());
+        && !(value->is_number_unsigned()
+            && value->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max());
     if (fitsInt64 && value->get<std::int64_t>() > 0)
         return value->get<std::int64_t>();
     throw HttpError::badRequest(std::string(key) + " must be a positive whole number.");
@@ -119,10 +122,10 @@ std::string JsonBody::text(const char *key, const TextRule &rule) const
     return fields::checkedText(value->get<std::string>(), rule);
 }
 
-std::string JsonBody::choice(const char *key, std::initializer_list<const char *> allowed,
-                             const char *fallback) const
+std::string JsonBody::choice(
+    const char *key, std::initializer_list<const char *> allowed, const char *fallback) const
 {
-    return fields::checkedChoice(text(key, {key, 40}), allowed, key, fallback);
+    return fields::checkedChoice(text(key, { key, 40 }), allowed, key, fallback);
 }
 
 std::int64_t QueryParams::id(const char *key) const

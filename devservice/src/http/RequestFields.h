@@ -15,10 +15,10 @@ struct Request;
 /// How one text input is checked. Lengths count characters, not bytes.
 struct TextRule
 {
-    const char *label;              ///< the name used in messages, e.g. "Comment"
+    const char *label; ///< the name used in messages, e.g. "Comment"
     std::size_t maxCharacters = 0;
-    bool required = false;          ///< absent or empty after trimming is refused
-    bool trim = true;               ///< passwords keep their blanks
+    bool required = false; ///< absent or empty after trimming is refused
+    bool trim = true; ///< passwords keep their blanks
 };
 
 /// The JSON object of a request body, with checked access to its members.
@@ -38,8 +38,8 @@ public:
     /// Text checked by `rule`; "" when an optional member is absent or null.
     [[nodiscard]] std::string text(const char *key, const TextRule &rule) const;
     /// One of `allowed` in lower case, or `fallback` when absent or empty.
-    [[nodiscard]] std::string choice(const char *key, std::initializer_list<const char *> allowed,
-                                     const char *fallback) const;
+    [[nodiscard]] std::string choice(
+        const char *key, std::initializer_list<const char *> allowed, const char *fallback) const;
 
 private:
     const Json *member(const char *key) const;
@@ -53,8 +53,7 @@ class QueryParams
 public:
     explicit QueryParams(const httplib::Request &request)
         : m_request(request)
-    {
-    }
+    { }
 
     [[nodiscard]] std::int64_t id(const char *key) const;
     [[nodiscard]] std::string text(const char *key, const TextRule &rule) const;
@@ -73,6 +72,6 @@ namespace fields {
 [[nodiscard]] std::int64_t parseId(const std::string &value, const char *key);
 /// One of `allowed`, compared without letter case; a 400 that names `label` otherwise.
 [[nodiscard]] std::string checkedChoice(const std::string &value, std::initializer_list<const char *> allowed,
-                                        const char *label, const char *fallback);
+    const char *label, const char *fallback);
 
 } // namespace fields

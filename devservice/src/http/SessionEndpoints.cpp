@@ -15,20 +15,20 @@ Json tokenAnswer(Call &call, std::int64_t userId)
 {
     const auto tokens = call.backend.sessions.open(userId, call.origin());
     return {
-        {"access_token", tokens.accessToken},
-        {"refresh_token", tokens.refreshToken},
-        {"token_type", "Bearer"},
-        {"expires_in", tokens.accessExpiresIn},
-        {"user", call.backend.views.account(userId)},
+        { "access_token", tokens.accessToken },
+        { "refresh_token", tokens.refreshToken },
+        { "token_type", "Bearer" },
+        { "expires_in", tokens.accessExpiresIn },
+        { "user", call.backend.views.account(userId) },
     };
 }
 
 Json login(Call &call)
 {
     const auto body = call.body();
-    const auto identity = body.text("identity", {"Username or email", limits::email, true});
-    const auto password = body.text("password", {"Password", limits::password, true, false});
-    const auto code = body.text("two_factor_code", {"Two-factor code", 64});
+    const auto identity = body.text("identity", { "Username or email", limits::email, true });
+    const auto password = body.text("password", { "Password", limits::password, true, false });
+    const auto code = body.text("two_factor_code", { "Two-factor code", 64 });
     auto &accounts = call.backend.accounts;
     const auto user = accounts.findByIdentity(identity);
     if (!user || !user->hasPassword()) {
@@ -50,27 +50,27 @@ Json login(Call &call)
 
 Json refresh(Call &call)
 {
-    const auto token = call.body().text("refresh_token", {"refresh_token", limits::token, true});
+    const auto token = call.body().text("refresh_token", { "refresh_token", limits::token, true });
     const auto tokens = call.backend.sessions.refresh(token, call.request.remote_addr);
     if (!tokens)
         throw HttpError::unauthorized("This sign-in has expired. Please sign in again.");
     return {
-        {"access_token", tokens->accessToken},
-        {"refresh_token", tokens->refreshToken},
-        {"token_type", "Bearer"},
-        {"expires_in", tokens->accessExpiresIn},
+        { "access_token", tokens->accessToken },
+        { "refresh_token", tokens->refreshToken },
+        { "token_type", "Bearer" },
+        { "expires_in", tokens->accessExpiresIn },
     };
 }
 
 Json logout(Call &call)
 {
     call.backend.sessions.revoke(call.user().sessionId);
-    return {{"message", "Signed out."}};
+    return { { "message", "Signed out." } };
 }
 
 Json socialExchange(Call &call)
 {
-    const auto code = call.body().text("code", {"code", limits::token, true});
+    const auto code = call.body().text("code", { "code", limits::token, true });
     const auto userId = call.backend.socialSignIn.redeemCode(code);
     const auto user = userId ? call.backend.accounts.find(*userId) : std::nullopt;
     if (!user || !user->active)
@@ -78,7 +78,10 @@ Json socialExchange(Call &call)
     return tokenAnswer(call, user->id);
 }
 
-Json me(Call &call) { return {{"user", call.backend.views.account(call.userId())}}; }
+Json me(Call &call)
+{
+    return { { "user", call.backend.views.account(call.userId()) } };
+}
 
 } // namespace
 

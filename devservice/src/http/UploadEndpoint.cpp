@@ -8,7 +8,6 @@
 #include "http/UploadReceiver.h"
 
 #include <httplib.h>
-
 #include <mutex>
 
 namespace {
@@ -28,8 +27,8 @@ StoredFile store(const ReceivedFile &file, const std::filesystem::path &dir, boo
     const char *kind = audio ? "audio file" : "cover artwork";
     if (file.size == 0)
         throw HttpError::badRequest(std::string("The ") + kind + " is empty.");
-    const bool nameFits = audio ? file_type::hasAudioExtension(file.fileName)
-                                : file_type::hasImageExtension(file.fileName);
+    const bool nameFits
+        = audio ? file_type::hasAudioExtension(file.fileName) : file_type::hasImageExtension(file.fileName);
     if (!nameFits)
         throw HttpError::unsupportedMedia(audio ? "Audio files must be MP3, WAV, FLAC, M4A, AAC or OGG."
                                                 : "Cover artwork must be a JPG, PNG or WebP picture.");
@@ -37,9 +36,8 @@ StoredFile store(const ReceivedFile &file, const std::filesystem::path &dir, boo
     const auto type = audio ? file_type::sniffAudio(head) : file_type::sniffImage(head);
     if (!type)
         throw HttpError::unsupportedMedia(std::string("The ") + kind + " \"" + file.fileName
-                                          + "\" does not contain " + (audio ? "audio" : "a picture")
-                                          + " in a supported format.");
-    StoredFile stored {MediaStore::newName(type->extension), type->mimeType};
+            + "\" does not contain " + (audio ? "audio" : "a picture") + " in a supported format.");
+    StoredFile stored { MediaStore::newName(type->extension), type->mimeType };
     std::filesystem::rename(file.path, dir / stored.name);
     return stored;
 }
@@ -57,14 +55,15 @@ bool downloadsFlag(const std::string &value)
 NewTrack trackFields(const UploadReceiver &upload)
 {
     NewTrack track;
-    track.title = fields::checkedText(upload.field("title"), {"Title", limits::trackTitle, true});
-    track.description = fields::checkedText(upload.field("description"), {"Description", limits::trackDescription});
-    track.genre = fields::checkedText(upload.field("genre"), {"Genre", limits::genre});
-    track.tags = fields::checkedText(upload.field("tags"), {"Tags", limits::tags});
-    track.visibility = fields::checkedChoice(upload.field("visibility"), {"public", "private", "unlisted"},
-                                             "visibility", "public");
+    track.title = fields::checkedText(upload.field("title"), { "Title", limits::trackTitle, true });
+    track.description
+        = fields::checkedText(upload.field("description"), { "Description", limits::trackDescription });
+    track.genre = fields::checkedText(upload.field("genre"), { "Genre", limits::genre });
+    track.tags = fields::checkedText(upload.field("tags"), { "Tags", limits::tags });
+    track.visibility = fields::checkedChoice(
+        upload.field("visibility"), { "public", "private", "unlisted" }, "visibility", "public");
     track.trackType = fields::checkedChoice(upload.field("track_type"),
-                                            {"original", "remix", "bootleg", "mix", "edit"}, "track_type", "original");
+        { "original", "remix", "bootleg", "mix", "edit" }, "track_type", "original");
     track.downloadsEnabled = downloadsFlag(upload.field("downloads_enabled"));
     return track;
 }
@@ -77,11 +76,11 @@ Json upload(Call &call, const httplib::ContentReader &reader)
     UploadReceiver upload(b.media.stagingDir(), b.options.maxUploadBytes());
     const bool complete
         = reader([&](const httplib::MultipartFormData &part) { return upload.beginPart(part); },
-                 [&](const char *data, std::size_t length) { return upload.receive(data, length); });
+            [&](const char *data, std::size_t length) { return upload.receive(data, length); });
     upload.finish();
     if (upload.exceededLimit())
-        throw HttpError::tooLarge("The upload is larger than the limit of " + std::to_string(b.options.maxUploadMb)
-                                  + " MB.");
+        throw HttpError::tooLarge(
+            "The upload is larger than the limit of " + std::to_string(b.options.maxUploadMb) + " MB.");
     if (!complete)
         throw HttpError::badRequest("The upload was interrupted or is not a valid multipart form.");
     if (upload.hasOversizedField())
@@ -111,9 +110,12 @@ Json upload(Call &call, const httplib::ContentReader &reader)
     track.userId = call.userId();
     const auto trackId = b.catalog.create(track);
     call.status = 201;
-    return {{"track", b.views.track(trackId, call.userId())}, {"message", "Track published."}};
+    return { { "track", b.views.track(trackId, call.userId()) }, { "message", "Track published." } };
 }
 
 } // namespace
 
-void addUploadEndpoint(ApiRouter &router) { router.postStreaming("upload.php", Access::SignedIn, upload); }
+void addUploadEndpoint(ApiRouter &router)
+{
+    router.postStreaming("upload.php", Access::SignedIn, upload);
+}

@@ -14,8 +14,7 @@ constexpr std::size_t maxFieldBytes = 64 * 1024;
 UploadReceiver::UploadReceiver(std::filesystem::path stagingDir, std::uint64_t maxBytes)
     : m_stagingDir(std::move(stagingDir))
     , m_maxBytes(maxBytes)
-{
-}
+{ }
 
 UploadReceiver::~UploadReceiver()
 {
@@ -30,13 +29,14 @@ bool UploadReceiver::beginPart(const httplib::MultipartFormData &part)
     finish();
     m_currentName = part.name;
     m_currentIsFile = !part.filename.empty();
-    const bool wanted = m_currentIsFile ? (part.name == "audio" || part.name == "cover") && !m_files.count(part.name)
-                                        : !m_fields.count(part.name);
+    const bool wanted = m_currentIsFile
+        ? (part.name == "audio" || part.name == "cover") && !m_files.count(part.name)
+        : !m_fields.count(part.name);
     m_currentIgnored = !wanted || m_exceeded;
     if (m_currentIgnored)
         return true;
     if (m_currentIsFile) {
-        ReceivedFile file {part.filename, m_stagingDir / MediaStore::newName("part"), 0};
+        ReceivedFile file { part.filename, m_stagingDir / MediaStore::newName("part"), 0 };
         m_out.open(file.path, std::ios::binary | std::ios::trunc);
         if (!m_out)
             return false;

@@ -43,7 +43,6 @@ public:
     [[nodiscard]] const ReceivedFile *file(const std::string &name) const;
 
 private:
-
     std::filesystem::path m_stagingDir;
     std::uint64_t m_maxBytes;
     std::uint64_t m_received = 0;
