@@ -6,14 +6,11 @@ import Vorsai
 
 // "About Vorsai": the icon, the name and one paragraph, with the licences of
 // the components the application ships behind "View licenses".
-Dialog {
+ShellDialog {
     id: dialog
 
     objectName: "aboutDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: 420
+    width: 460
     padding: 24
 
     RowLayout {
@@ -66,21 +63,20 @@ Dialog {
         }
     }
 
-    Dialog {
+    ShellDialog {
         id: licenses
 
         objectName: "licensesDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         width: 520
-        height: Math.min(560, parent.height - 48)
+        // Over the about dialog, whose scrim already dims the window.
+        dim: false
         title: "Licenses"
 
         ListView {
             id: list
 
-            anchors.fill: parent
+            width: parent.width
+            implicitHeight: Math.min(contentHeight, 480)
             clip: true
             spacing: 14
             boundsBehavior: Flickable.StopAtBounds

@@ -7,7 +7,7 @@ import Vorsai
 // A newer release of the application: its version and notes, "Later", and
 // "Download Update", which opens the download address in the browser. The
 // application never downloads or installs anything itself.
-Dialog {
+ShellDialog {
     id: dialog
 
     // The shell's state, which opens the download.
@@ -21,9 +21,7 @@ Dialog {
     }
 
     objectName: "updateDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
+    width: 480 + leftPadding + rightPadding
     padding: 24
     topPadding: 8
 
@@ -52,7 +50,7 @@ Dialog {
     }
 
     ColumnLayout {
-        width: 480
+        width: parent.width
         spacing: 0
 
         Label {
@@ -80,7 +78,7 @@ Dialog {
                 id: notes
 
                 objectName: "releaseNotes"
-                width: 480
+                width: dialog.availableWidth
                 text: dialog.release.releaseNotes
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

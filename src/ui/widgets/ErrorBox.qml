@@ -38,6 +38,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             text: "Try again"
             highlighted: true
+            font.capitalization: Font.MixedCase
             onClicked: box.retry()
         }
     }

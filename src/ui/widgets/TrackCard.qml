@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import Vorsai
 
 // One card of the track grid: the artwork with the play button over it, the
@@ -71,29 +70,41 @@ Rectangle {
         }
     }
 
-    RoundButton {
+    // A plain filled circle rather than a Material RoundButton: its
+    // elevation layer costs more than the rest of the card, and a long grid
+    // makes cards all the time while it scrolls.
+    AbstractButton {
+        id: playButton
+
         objectName: "playButton"
         anchors.right: artwork.right
         anchors.bottom: artwork.bottom
         anchors.margins: 10
         width: 44
         height: 44
-        topInset: 0
-        bottomInset: 0
-        leftInset: 0
-        rightInset: 0
-        padding: 0
-        highlighted: true
-        Material.foreground: "white"
+        hoverEnabled: true
         text: card.soundCloud ? "cloud" : "play_arrow"
-        font.family: "Material Icons"
-        font.pixelSize: 26
-        font.capitalization: Font.MixedCase
         Accessible.name: card.soundCloud ? "Open in the SoundCloud player" : "Play"
         ToolTip.text: Accessible.name
         ToolTip.visible: hovered
         ToolTip.delay: 700
         onClicked: card.playRequested()
+
+        background: Rectangle {
+            radius: width / 2
+            color: playButton.pressed ? Qt.darker(Theme.accent, 1.2)
+                 : playButton.hovered ? Qt.lighter(Theme.accent, 1.12)
+                 : Theme.accent
+        }
+
+        contentItem: Text {
+            text: playButton.text
+            font.family: "Material Icons"
+            font.pixelSize: 26
+            color: "white"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     Label {
