@@ -1,6 +1,6 @@
 #include "NetworkAccess.h"
 
-#include <QAbstractNetworkCache>
+#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkRequest>
@@ -8,23 +8,19 @@
 namespace {
 
 /// Covers and avatars live at addresses that change when the picture changes,
-/// so a cached copy is always good: it is used whatever the answer said about
-/// freshness (services rarely say anything for pictures, which would make
-/// every later request go to the network again), and the network is asked
-/// only for pictures not in the cache.
-class ImageNetworkAccessManager : public QNetworkAccessManager
+/// so a stored copy stays good: every picture is kept as fresh for a year,
+/// whatever its answer said about freshness (services rarely say anything for
+/// pictures, which would send every later request to the network again).
+class PictureDiskCache : public QNetworkDiskCache
 {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    using QNetworkDiskCache::QNetworkDiskCache;
 
-protected:
-    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
     {
-        if (operation != GetOperation || !cache() || !cache()->metaData(request.url()).isValid())
-            return QNetworkAccessManager::createRequest(operation, request, data);
-        QNetworkRequest cached(request);
-        cached.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
-        return QNetworkAccessManager::createRequest(operation, cached, data);
+        QNetworkCacheMetaData kept(metaData);
+        kept.setExpirationDate(QDateTime::currentDateTimeUtc().addYears(1));
+        return QNetworkDiskCache::prepare(kept);
     }
 };
 
@@ -48,9 +44,9 @@ QNetworkAccessManager *createManager(QObject *parent)
 
 QNetworkAccessManager *createImageManager(QObject *parent, const QString &cacheDirectory)
 {
-    auto *manager = new ImageNetworkAccessManager(parent);
+    auto *manager = new QNetworkAccessManager(parent);
     applyPolicies(manager);
-    auto *cache = new QNetworkDiskCache(manager);
+    auto *cache = new PictureDiskCache(manager);
     cache->setCacheDirectory(cacheDirectory);
     manager->setCache(cache);
     return manager;
