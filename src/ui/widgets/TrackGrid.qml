@@ -4,8 +4,7 @@ import Vorsai
 
 // The tracks of a screen as a grid of cards. The grid is as tall as all its
 // rows and scrolls with the page around it; only the cards near the visible
-// part of the page exist (a list of hundreds stays light), and they are
-// reused as the page scrolls.
+// part of the page exist, so a list of hundreds stays light.
 Item {
     id: grid
 
