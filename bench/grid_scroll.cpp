@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "Api.h"
+#include "ProcessStatus.h"
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ImageCache.h"
@@ -42,18 +43,6 @@ namespace {
 constexpr int trackCount = 500;
 /// Logical pixels per frame: about 1400 pixels a second at 60 frames a second.
 constexpr qreal step = 24;
-
-qint64 statusKiB(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
 
 /// A 600×600 JPEG cover, its colour by `seed`, as a service would store it.
 QByteArray cover(int seed)
@@ -193,6 +182,9 @@ int main(int argc, char *argv[])
         window->update();
         while (!swapped)
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // No event loop runs here, so cards the grid let go of would otherwise
+        // never be deleted; a running application deletes them between frames.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         frames.push_back(timer.nsecsElapsed() / 1e6);
         cpuFrames.push_back(threadCpuMs() - cpuStart);
         // Counted now and then, outside the timed part: a walk of the whole tree is not cheap.
@@ -219,6 +211,6 @@ int main(int argc, char *argv[])
     std::printf("user-interface thread CPU per frame: median %.2f ms, p99 %.2f ms\n", percentile(cpuFrames, 0.5),
         percentile(cpuFrames, 0.99));
     std::printf("cards alive at most: %d; cover requests: %d for %d covers\n", mostCards, coverRequests, distinctCovers);
-    std::printf("peak resident memory: %.1f MiB\n", statusKiB("VmHWM") / 1024.0);
+    std::printf("peak resident memory: %.1f MiB\n", bench::statusKiB("VmHWM") / 1024.0);
     return 0;
 }

@@ -14,31 +14,11 @@
 #include <cstdio>
 
 #include "Api.h"
+#include "ProcessStatus.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
 
 namespace {
-
-/// A "Vm..." line of /proc/self/status, in KiB.
-qint64 statusKiB(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-/// Starts a new peak-memory measurement from the current resident size.
-void resetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 bool writeFile(const QString &path, qint64 mebibytes)
 {
@@ -74,8 +54,8 @@ int main(int argc, char *argv[])
     service.onApi("upload.php", ScriptedAnswer::json(201, Json{{"message", "Uploaded."}}));
     Api api(service.baseUrl());
 
-    const qint64 before = statusKiB("VmRSS");
-    resetPeak();
+    const qint64 before = bench::statusKiB("VmRSS");
+    bench::resetPeak();
     QElapsedTimer timer;
     timer.start();
     testing::wait(api.uploadTrack(TrackUpload{.audioPath = path,
@@ -84,7 +64,7 @@ int main(int argc, char *argv[])
                                               .trackType = QStringLiteral("original")}),
                   600000);
     const qint64 elapsed = timer.elapsed();
-    const qint64 peak = statusKiB("VmHWM");
+    const qint64 peak = bench::statusKiB("VmHWM");
     const qint64 received = service.requests().value(0).bodySize;
 
     std::printf("file: %lld MiB, body received: %lld bytes, time: %.1f s\n", mebibytes, received,

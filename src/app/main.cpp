@@ -1,5 +1,6 @@
 #include "AppLog.h"
 #include "AppState.h"
+#include "ImageCache.h"
 #include "MpvAudioEngine.h"
 #include "SessionStore.h"
 #include "Settings.h"
@@ -63,7 +64,11 @@ int main(int argc, char *argv[])
 
     AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine.release()));
 
+    // Pictures (covers, avatars) load through one disk cache, so each is
+    // fetched once across pages and runs. The engine does not own the factory.
+    ImageCacheFactory pictures;
     QQmlApplicationEngine qml;
+    qml.setNetworkAccessManagerFactory(&pictures);
     qml.addImportPath(QStringLiteral("qrc:/"));
     qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
