@@ -390,7 +390,7 @@ private:
             anchors.fill: parent
             api: root.inputs.api
             store: root.inputs.store
-            services: services
+            services: windowServices
         })"),
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&world.api) },
                 { QStringLiteral("store"), QVariant::fromValue(world.store.get()) } }),

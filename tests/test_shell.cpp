@@ -28,16 +28,13 @@ QByteArray shellQml()
         Loader {
             id: session
 
-            // The window's services under a name the shell does not have itself.
-            readonly property WindowServices windowServices: services
-
             objectName: "session"
             anchors.fill: parent
             sourceComponent: Component {
                 Shell {
                     api: root.inputs.api
                     player: root.inputs.player
-                    services: session.windowServices
+                    services: windowServices
                     onLogout: session.active = false
                 }
             }

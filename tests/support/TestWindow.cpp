@@ -29,10 +29,11 @@ Item {
     required property MessageQueue messages
     required property var inputs
 
+    // Sized by the StackView, which moves its items in transitions: anchors
+    // would fight it.
     Item {
         id: screenSlot
 
-        anchors.fill: parent
 )" + screen
         + R"(
     }
@@ -45,8 +46,10 @@ Item {
         initialItem: screenSlot
     }
 
+    // Named apart from the screens' own `services` property, which a
+    // `services: services` binding inside a screen would resolve to itself.
     WindowServices {
-        id: services
+        id: windowServices
 
         dialogs: root.dialogs
         launcher: root.launcher

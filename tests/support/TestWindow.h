@@ -15,8 +15,7 @@
 ///
 ///     TestWindow window;
 ///     QmlHarness harness;
-///     harness.create(TestWindow::wrap("Login { api: root.inputs.api; store: root.inputs.store; services:
-///     services }"),
+///     harness.create(TestWindow::wrap("Login { api: root.inputs.api; services: windowServices }"),
 ///                    window.properties({ { "api", QVariant::fromValue(api) }, ... }));
 struct TestWindow
 {
