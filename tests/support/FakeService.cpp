@@ -82,10 +82,11 @@ std::optional<QByteArray> headerParameter(const QByteArray &value, const QByteAr
     auto it = pattern.globalMatch(QString::fromUtf8(value));
     while (it.hasNext()) {
         const auto match = it.next();
-        if (match.captured(1).compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
-            return (match.capturedLength(2) > 0 || match.capturedStart(2) >= 0 ? match.captured(2)
-                                                                               : match.captured(3))
-                .toUtf8();
+        if (match.captured(1).compare(QString::fromLatin1(name), Qt::CaseInsensitive) != 0)
+            continue;
+        // A quoted value (possibly empty) was captured as 2, a bare one as 3.
+        const bool quoted = match.capturedStart(2) >= 0;
+        return match.captured(quoted ? 2 : 3).toUtf8();
     }
     return std::nullopt;
 }
