@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QtEndian>
 #include <cmath>
+#include <map>
 
 using namespace std::chrono_literals;
 
@@ -127,6 +128,59 @@ private Q_SLOTS:
         disconnect(watch);
         QCOMPARE(m_player->currentTrack(), second);
         QCOMPARE(m_service->count("/audio/first.wav"), firstRequests);
+        QCOMPARE(failures.count(), 0);
+    }
+
+    // Each end starts the next track playing, with nobody pressing anything.
+    // A track that has played to its end rests paused there (keep-open), and
+    // mpv pauses such a file again whenever it is unpaused: a next track whose
+    // unpause reached the previous file instead used to stay paused at 0:00.
+    void playsALongQueueThroughWithoutAPress()
+    {
+        constexpr auto length = 100ms;
+        constexpr int tracks = 20; // the race is narrow: many short tracks
+        QList<Track> queue;
+        for (int i = 1; i <= tracks; ++i) {
+            const QString path = QStringLiteral("/audio/queue%1.wav").arg(i);
+            queue.append(
+                track(i, QStringLiteral("Track %1").arg(i), serve(path, toneWav(length, 200 + 50 * i))));
+        }
+        // Per track: heard playing from its beginning, and then at its end.
+        // (Right after a track becomes current the player may still report
+        // the previous file's final position, so the start is what counts.)
+        struct Heard
+        {
+            bool fromStart = false;
+            bool toEnd = false;
+        };
+        std::map<qint64, Heard> heard;
+        connect(m_player, &VorPlayer::changed, this, [&] {
+            if (!m_player->currentTrack() || !m_player->playing())
+                return;
+            Heard &track = heard[m_player->currentTrack()->id()];
+            if (m_player->position() < length / 4)
+                track.fromStart = true;
+            else if (track.fromStart && m_player->position() >= length * 3 / 4)
+                track.toEnd = true;
+        });
+        QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
+
+        testing::wait(m_player->playTrackAsync(queue.first(), queue));
+        const Track &last = queue.last();
+        testing::spinUntil(
+            [&] { return heard[last.id()].toEnd && !m_player->playing(); }, tracks * 500 + 2000);
+
+        for (const Track &track : std::as_const(queue)) {
+            const Heard &ofTrack = heard[track.id()];
+            const QString where = QStringLiteral("%1: the player rests on “%2” at %3 ms, %4")
+                                      .arg(track.title(), m_player->currentTrack()->title())
+                                      .arg(m_player->position().count() / 1000)
+                                      .arg(m_player->playing() ? u"playing" : u"paused");
+            QVERIFY2(ofTrack.fromStart, qPrintable(QStringLiteral("never started; ") + where));
+            QVERIFY2(ofTrack.toEnd, qPrintable(QStringLiteral("not played to its end; ") + where));
+        }
+        QVERIFY(!m_player->playing());
+        QCOMPARE(m_player->currentTrack(), last);
         QCOMPARE(failures.count(), 0);
     }
 

@@ -125,9 +125,11 @@ void MpvAudioEngine::setDouble(const char *name, double value)
 
 QCoro::Task<> MpvAudioEngine::open(QUrl url)
 {
-    // loadfile keeps the pause state; a new track must start playing.
+    // A new track must start playing, but loadfile keeps the pause state. The
+    // unpause follows once mpv has accepted the loadfile (finishCommand): an
+    // earlier one may reach a previous file resting at its end, which
+    // keep-open pauses again before the loadfile replaces it.
     m_pauseRequested = false;
-    setFlag(mpv::property::pause, false);
     co_await runCommand(Command::Load, loadArguments(url));
 }
 
@@ -248,10 +250,16 @@ void MpvAudioEngine::finishCommand(quint64 id, int error)
     if (found == m_pendingCommands.end())
         return;
     --m_mediaChangesInFlight;
+    const bool load = found->second.command == Command::Load;
     if (error < 0) {
         qCWarning(lcPlayer) << "mpv could not run a command:" << errorText(error);
-        if (found->second.command == Command::Load)
+        if (load)
             m_failure = errorText(error);
+    } else if (load && !m_pauseRequested) {
+        // mpv answers a loadfile once it has told the previous file to stop,
+        // after which keep-open leaves that file alone; and only a request
+        // sent after the answer is sure to run after the loadfile.
+        setFlag(mpv::property::pause, false);
     }
     found->second.done.finish();
     m_pendingCommands.erase(found);

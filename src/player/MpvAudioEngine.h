@@ -71,8 +71,9 @@ private:
     bool m_hasMedia = false;
     bool m_paused = false;
     bool m_endReached = false;
-    /// Whether the last pause or play came from us: a pause at the end of
-    /// the file that nobody asked for is keep-open's, which marks its end.
+    /// Whether the last of open, play and pause was a pause: a pause at the
+    /// end of the file that nobody asked for is keep-open's, which marks its
+    /// end; and an accepted loadfile unpauses unless a pause was asked for.
     bool m_pauseRequested = false;
     Duration m_position { 0 };
     Duration m_duration { 0 };
