@@ -18,7 +18,7 @@ Options:
   --port PORT            port to listen on; 0 picks a free one (default 8642)
   --data DIR             data folder: database and media
                          (default $XDG_DATA_HOME/vorsai-devservice)
-  --access-ttl SECONDS   lifetime of access tokens (default 3600)
+  --access-ttl SECONDS   lifetime of access tokens (default 2592000, 30 days)
   --max-upload-mb MB     largest accepted upload (default 200)
   --latest-version TEXT  version announced by the update check (default 1.8.0)
   --allow-remote         allow an address other machines can reach in --host

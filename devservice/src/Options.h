@@ -12,7 +12,9 @@ struct Options
     std::string host = "127.0.0.1";
     int port = 8642; ///< 0 asks the system for a free port
     std::filesystem::path dataDir;
-    std::int64_t accessTtlSeconds = 3600;
+    /// Thirty days, as long as a refresh token: the application does not
+    /// refresh a token while it runs, so a shorter life signs users out.
+    std::int64_t accessTtlSeconds = 30LL * 24 * 3600;
     std::int64_t maxUploadMb = 200;
     std::string latestVersion = "1.8.0";
     bool allowRemote = false; ///< serve on an address other machines can reach
