@@ -23,7 +23,14 @@ namespace json {
 /// Text of `object[key]`, or `fallback` when the member is absent or null.
 [[nodiscard]] QString textOr(const Json &object, const char *key, const QString &fallback = {});
 
-/// Parses UTF-8 bytes; returns a discarded value (is_discarded()) on any error.
+/// The deepest nesting of arrays and objects that parse() accepts. Answers of
+/// the service are a handful of levels deep; the bound is far above that and
+/// far below what the recursive parts of nlohmann (dump, copy, comparison)
+/// can take on a thread's stack.
+inline constexpr int maxDepth = 256;
+
+/// Parses UTF-8 bytes; returns a discarded value (is_discarded()) on any error,
+/// and for text nested deeper than maxDepth.
 [[nodiscard]] Json parse(const QByteArray &utf8);
 
 /// Compact JSON text as UTF-8 bytes.
