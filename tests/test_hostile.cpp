@@ -3,14 +3,24 @@
 // stall, drip, never end, end too soon or are far too large.
 #include <QTest>
 
+#include <functional>
+
 #include "Api.h"
 #include "ApiException.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
 
+using Call = std::function<QCoro::Task<Json>(Api &)>;
+Q_DECLARE_METATYPE(Call)
+
 namespace {
 
 const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
+const QString redirectRefused
+    = QStringLiteral("The server redirected the request to another address, which is not followed.");
+
+/// Where a redirect sends the request, relative to the service.
+enum class Elsewhere { OtherPort, OtherHostName, OtherScheme };
 
 /// `depth` arrays inside each other, around `inner`.
 QByteArray nested(int depth, const QByteArray &inner = {})
@@ -19,6 +29,8 @@ QByteArray nested(int depth, const QByteArray &inner = {})
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Elsewhere)
 
 class HostileTest : public QObject
 {
@@ -70,6 +82,79 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), message);
+    }
+
+    // A followed redirect repeats the request with its headers and body, so
+    // one to another origin would hand the token or the password to it.
+    void redirectsToAnotherOriginAreRefused_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<Elsewhere>("elsewhere");
+
+        const Call me = [](Api &api) { return api.me(); };
+        const Call login = [](Api &api) { return api.login("dj", "secret-password", ""); };
+        const Call like = [](Api &api) { return api.like(7, true); };
+        QTest::newRow("302 with the token to another port") << me << "me.php" << 302 << Elsewhere::OtherPort;
+        QTest::newRow("302 with the token to another host name")
+            << me << "me.php" << 302 << Elsewhere::OtherHostName;
+        QTest::newRow("302 with the token to https") << me << "me.php" << 302 << Elsewhere::OtherScheme;
+        QTest::newRow("307 with the password") << login << "login.php" << 307 << Elsewhere::OtherPort;
+        QTest::newRow("308 with the password to another host name")
+            << login << "login.php" << 308 << Elsewhere::OtherHostName;
+        QTest::newRow("307 with the token and a body") << like << "like.php" << 307 << Elsewhere::OtherPort;
+    }
+    void redirectsToAnotherOriginAreRefused()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, endpoint);
+        QFETCH(int, status);
+        QFETCH(Elsewhere, elsewhere);
+
+        FakeService other;
+        other.onApi(endpoint, ScriptedAnswer::json(200, { { "access_token", "a" }, { "refresh_token", "r" } }));
+        QByteArray location;
+        switch (elsewhere) {
+        case Elsewhere::OtherPort:
+            location = other.baseUrl().toEncoded();
+            break;
+        case Elsewhere::OtherHostName: // the same server, reached by another name
+            location = "http://localhost:" + QByteArray::number(m_service->port());
+            break;
+        case Elsewhere::OtherScheme:
+            location = "https://127.0.0.1:" + QByteArray::number(other.port());
+            break;
+        }
+        location += FakeService::apiPath(endpoint).toUtf8();
+        m_service->onApi(endpoint, ScriptedAnswer::redirect(status, location));
+        m_api->setAccessToken(QStringLiteral("secret-token"));
+
+        const auto failure = testing::failureOf<ApiException>(call(*m_api), 5000);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), status);
+        QCOMPARE(failure->message(), redirectRefused);
+        QTest::qWait(100);
+        QCOMPARE(m_service->requests().size(), 1);
+        QCOMPARE(other.requests().size(), 0);
+    }
+
+    void redirectsWithinTheServiceAreFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("location");
+        QTest::newRow("absolute") << QByteArray("BASE/api/v1/moved.php");
+        QTest::newRow("relative") << QByteArray("moved.php");
+    }
+    void redirectsWithinTheServiceAreFollowed()
+    {
+        QFETCH(QByteArray, location);
+        location.replace("BASE", m_service->baseUrl().toEncoded());
+        m_service->onApi("me.php", ScriptedAnswer::redirect(307, location));
+        m_service->onApi("moved.php", ScriptedAnswer::json(200, { { "ok", true } }));
+        m_api->setAccessToken(QStringLiteral("tok"));
+        QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
+        QCOMPARE(m_service->apiRequests("moved.php").size(), 1);
+        QCOMPARE(m_service->apiRequests("moved.php").first().header("Authorization"), QByteArray("Bearer tok"));
     }
 };
 

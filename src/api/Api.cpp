@@ -18,6 +18,8 @@ namespace {
 const QByteArray deviceName = "Vorsai Windows";
 const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
 const QString invalidUploadResponse = QStringLiteral("The server returned an invalid upload response.");
+const QString redirectRefused
+    = QStringLiteral("The server redirected the request to another address, which is not followed.");
 
 struct ReplyDeleter
 {
@@ -38,6 +40,21 @@ std::optional<int> httpStatus(const QNetworkReply &reply)
     if (!status.isValid())
         return std::nullopt;
     return status.toInt();
+}
+
+/// The network manager follows redirects to the service's own origin only
+/// (see NetworkAccess); one to another scheme, host or port ends the reply
+/// with one of these.
+bool redirectRefusedIn(const QNetworkReply &reply, std::optional<int> status)
+{
+    const bool redirect = status && *status >= 300 && *status <= 399;
+    return reply.error() == QNetworkReply::InsecureRedirectError
+        || (redirect && reply.error() == QNetworkReply::ProtocolUnknownError);
+}
+
+int defaultPort(const QUrl &url)
+{
+    return url.scheme() == u"https" ? 443 : 80;
 }
 
 /// The last segment of a path; backslashes separate segments too.
@@ -119,9 +136,17 @@ QUrl Api::endpointUrl(const QString &endpoint, const std::optional<QueryItems> &
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
+bool Api::isServiceAddress(const QUrl &url) const
+{
+    return url.scheme() == m_baseUrl.scheme() && url.host() == m_baseUrl.host()
+        && url.port(defaultPort(url)) == m_baseUrl.port(defaultPort(m_baseUrl));
+}
+
 void Api::addAuthorization(QNetworkRequest &request) const
 {
-    if (!m_accessToken.isEmpty())
+    // The token is for the service alone; every request goes to it today, and
+    // this keeps it so for any request added later.
+    if (!m_accessToken.isEmpty() && isServiceAddress(request.url()))
         request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
 }
 
@@ -142,6 +167,8 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
     co_await reply.get();
 
     const std::optional<int> status = httpStatus(*reply);
+    if (redirectRefusedIn(*reply, status))
+        throw ApiException(status.value_or(0), redirectRefused);
     if (!status)
         throw TransportError(reply->errorString());
     co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
@@ -398,6 +425,8 @@ QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
     co_await reply.get();
 
     const std::optional<int> status = httpStatus(*reply);
+    if (redirectRefusedIn(*reply, status))
+        throw ApiException(status.value_or(0), redirectRefused);
     if (!status)
         throw ApiException(0, QStringLiteral("Could not connect to Vorsai to upload the track."));
     co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),

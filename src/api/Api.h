@@ -123,6 +123,7 @@ private:
     QCoro::Task<Json> call(QString endpoint, CallOptions options);
     [[nodiscard]] QUrl endpointUrl(
         const QString &endpoint, const std::optional<QueryItems> &query = {}) const;
+    [[nodiscard]] bool isServiceAddress(const QUrl &url) const;
     void addAuthorization(QNetworkRequest &request) const;
     QCoro::Task<Json> post(QString endpoint, Json body, bool auth = true);
 

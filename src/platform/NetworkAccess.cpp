@@ -24,11 +24,9 @@ public:
     }
 };
 
-void applyPolicies(QNetworkAccessManager *manager)
+void applyPolicies(QNetworkAccessManager *manager, QNetworkRequest::RedirectPolicy redirects)
 {
-    // Never follow a redirect from https to http: the bearer token must not
-    // travel in the clear.
-    manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager->setRedirectPolicy(redirects);
 }
 
 } // namespace
@@ -38,14 +36,19 @@ namespace network {
 QNetworkAccessManager *createManager(QObject *parent)
 {
     auto *manager = new QNetworkAccessManager(parent);
-    applyPolicies(manager);
+    // A followed redirect repeats the request with its headers and body: the
+    // bearer token, a password. So requests to the service follow a redirect
+    // only to the same scheme, host and port.
+    applyPolicies(manager, QNetworkRequest::SameOriginRedirectPolicy);
     return manager;
 }
 
 QNetworkAccessManager *createImageManager(QObject *parent, const QString &cacheDirectory)
 {
     auto *manager = new QNetworkAccessManager(parent);
-    applyPolicies(manager);
+    // Pictures carry no token and often move to another host (a CDN), but
+    // never from https down to http.
+    applyPolicies(manager, QNetworkRequest::NoLessSafeRedirectPolicy);
     auto *cache = new PictureDiskCache(manager);
     cache->setCacheDirectory(cacheDirectory);
     manager->setCache(cache);

@@ -183,6 +183,13 @@ ScriptedAnswer ScriptedAnswer::dropped()
     return answer;
 }
 
+ScriptedAnswer ScriptedAnswer::redirect(int status, const QByteArray &location)
+{
+    ScriptedAnswer answer = json(status, Json { { "moved", true } });
+    answer.headers.emplaceBack("Location", location);
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::file(const QByteArray &contentType, const QByteArray &data)
 {
     ScriptedAnswer answer = raw(200, contentType, data);

@@ -64,6 +64,8 @@ struct ScriptedAnswer
     static ScriptedAnswer jsonText(int status, const QByteArray &rawJson);
     static ScriptedAnswer raw(int status, const QByteArray &contentType, const QByteArray &body);
     static ScriptedAnswer dropped();
+    /// A redirect with `status` to `location`, with a small JSON body.
+    static ScriptedAnswer redirect(int status, const QByteArray &location);
     /// A file served with its type, its length and byte ranges, as a media server does.
     static ScriptedAnswer file(const QByteArray &contentType, const QByteArray &data);
     ScriptedAnswer &after(int milliseconds)
