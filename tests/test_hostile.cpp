@@ -7,6 +7,7 @@
 
 #include "Api.h"
 #include "ApiException.h"
+#include "FakeBrowser.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
 
@@ -155,6 +156,40 @@ private Q_SLOTS:
         QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
         QCOMPARE(m_service->apiRequests("moved.php").size(), 1);
         QCOMPARE(m_service->apiRequests("moved.php").first().header("Authorization"), QByteArray("Bearer tok"));
+    }
+
+    // The launcher hands on web addresses only, whoever calls it.
+    void launcherOpensWebAddressesOnly_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << QUrl("https://vorsai.example/track/5") << true;
+        QTest::newRow("http with a port and a query") << QUrl("http://127.0.0.1:8642/a?b=c") << true;
+        QTest::newRow("scheme and host in capitals") << QUrl("HTTPS://VORSAI.EXAMPLE/") << true;
+        QTest::newRow("an IPv6 host") << QUrl("http://[::1]/") << true;
+        QTest::newRow("file") << QUrl("file:///etc/passwd") << false;
+        QTest::newRow("file with a host") << QUrl("file://server/share/setup.exe") << false;
+        QTest::newRow("javascript") << QUrl("javascript:alert(1)") << false;
+        QTest::newRow("smb") << QUrl("smb://server/share/setup.exe") << false;
+        QTest::newRow("a custom handler") << QUrl("ms-settings:windowsupdate") << false;
+        QTest::newRow("ftp") << QUrl("ftp://vorsai.example/setup.exe") << false;
+        QTest::newRow("mailto") << QUrl("mailto:dj@vorsai.example") << false;
+        QTest::newRow("data") << QUrl("data:text/html,<script>alert(1)</script>") << false;
+        QTest::newRow("a relative path") << QUrl("downloads/setup.exe") << false;
+        QTest::newRow("an absolute path") << QUrl("/usr/bin/xcalc") << false;
+        QTest::newRow("http without slashes") << QUrl("http:x") << false;
+        QTest::newRow("https without a host") << QUrl("https:///nohost") << false;
+        QTest::newRow("http and nothing else") << QUrl("http://") << false;
+        QTest::newRow("empty") << QUrl() << false;
+    }
+    void launcherOpensWebAddressesOnly()
+    {
+        QFETCH(QUrl, address);
+        QFETCH(bool, opened);
+        FakeBrowser browser;
+        QCOMPARE(browser.openUrl(address), opened);
+        QCOMPARE(browser.opened.size(), opened ? 1 : 0);
+        QCOMPARE(UrlLauncher::isWebAddress(address), opened);
     }
 };
 

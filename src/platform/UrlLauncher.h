@@ -4,8 +4,13 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/// @brief Hands an address to the system: the default browser for web
-/// addresses, the registered handler for anything else.
+/// @brief Hands web addresses to the system's browser.
+///
+/// Addresses come from the service, and the system opens whatever it is given:
+/// a file: or smb: address, a relative path or a registered custom scheme can
+/// open a local file or start a program. So only http and https addresses with
+/// a host go out, and the check sits in the one public way in, where no caller
+/// can skip it; a subclass only makes the system call.
 ///
 /// States receive it from their view so that tests can stand in for the
 /// browser.
@@ -18,8 +23,16 @@ class UrlLauncher : public QObject
 public:
     using QObject::QObject;
 
-    /// Opens `url` outside the application; false when the system could not.
-    Q_INVOKABLE virtual bool openUrl(const QUrl &url) = 0;
+    /// Opens `url` outside the application when isWebAddress() holds for it.
+    /// False for any other address, and when the system could not open it.
+    Q_INVOKABLE bool openUrl(const QUrl &url);
+
+    /// An absolute http or https address with a host.
+    [[nodiscard]] static bool isWebAddress(const QUrl &url);
+
+protected:
+    /// Hands an address that passed the check to the system.
+    virtual bool launch(const QUrl &url) = 0;
 };
 
 /// @brief The launcher of the desktop session (QDesktopServices).
@@ -31,5 +44,6 @@ class DesktopUrlLauncher : public UrlLauncher
 public:
     using UrlLauncher::UrlLauncher;
 
-    bool openUrl(const QUrl &url) override;
+protected:
+    bool launch(const QUrl &url) override;
 };

@@ -11,7 +11,7 @@ FakeBrowser::FakeBrowser(QObject *parent)
     m_network.setProxy(QNetworkProxy::NoProxy);
 }
 
-bool FakeBrowser::openUrl(const QUrl &url)
+bool FakeBrowser::launch(const QUrl &url)
 {
     opened.append(url);
     if (!opens)

@@ -31,14 +31,13 @@ public:
 
     explicit FakeBrowser(QObject *parent = nullptr);
 
-    /// What openUrl() reports.
+    /// What openUrl() reports for a web address.
     bool opens = true;
     /// Requests made after a start address has been opened.
     QStringList script;
+    /// The addresses that passed the launcher's check, in order.
     QList<QUrl> opened;
     QList<Visit> visits;
-
-    bool openUrl(const QUrl &url) override;
 
     /// The `callback` parameter of the last address opened.
     [[nodiscard]] QUrl callbackAddress() const;
@@ -46,6 +45,9 @@ public:
     bool waitForVisits(int timeoutMs = 5000);
     /// Requests `target` from the callback server now and waits for the end.
     Visit visit(const QString &target, int timeoutMs = 5000);
+
+protected:
+    bool launch(const QUrl &url) override;
 
 private:
     void visitNext();

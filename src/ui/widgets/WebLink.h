@@ -4,20 +4,14 @@
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
-#include <optional>
 
 class UrlLauncher;
 
 namespace links {
 
-/// `text`, parsed as it stands (not trimmed), when it is an http or https
-/// address. Addresses from the service go to the system's launcher, and any
-/// other scheme (file:, a registered custom handler) could start a local
-/// program, so those are refused.
-[[nodiscard]] std::optional<QUrl> webAddress(const QString &text);
-
-/// Hands `text` to `launcher` when it is a web address. False when it is not,
-/// when there is no launcher, or when the system could not open it.
+/// Hands `text`, parsed strictly as it stands (not trimmed), to `launcher`,
+/// which opens only web addresses (UrlLauncher::isWebAddress()). False when it
+/// is not one, when there is no launcher, or when the system could not open it.
 bool openWebAddress(UrlLauncher *launcher, const QString &text);
 
 } // namespace links
