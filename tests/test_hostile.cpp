@@ -1,6 +1,7 @@
 // The client against a service that misbehaves on purpose: answers nested
 // deep enough to exhaust the stack, redirects to another host, answers that
 // stall, drip, never end, end too soon or are far too large.
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include "FakeService.h"
 #include "TaskRunner.h"
 
+using namespace std::chrono_literals;
+
 using Call = std::function<QCoro::Task<Json>(Api &)>;
 Q_DECLARE_METATYPE(Call)
 
@@ -19,9 +22,18 @@ namespace {
 const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
 const QString redirectRefused
     = QStringLiteral("The server redirected the request to another address, which is not followed.");
+const QString stoppedResponding = QStringLiteral("The server stopped responding.");
+const QString tooLarge = QStringLiteral("The server's answer is too large.");
 
 /// Where a redirect sends the request, relative to the service.
 enum class Elsewhere { OtherPort, OtherHostName, OtherScheme };
+
+/// A JSON object whose text is exactly `size` bytes long.
+QByteArray objectOfSize(qsizetype size)
+{
+    const QByteArray frame = R"({"pad":""})";
+    return QByteArray(frame).insert(8, QByteArray(size - frame.size(), 'x'));
+}
 
 /// `depth` arrays inside each other, around `inner`.
 QByteArray nested(int depth, const QByteArray &inner = {})
@@ -190,6 +202,112 @@ private Q_SLOTS:
         QCOMPARE(browser.openUrl(address), opened);
         QCOMPARE(browser.opened.size(), opened ? 1 : 0);
         QCOMPARE(UrlLauncher::isWebAddress(address), opened);
+    }
+
+    // A request on which nothing moves fails; one that keeps moving, however
+    // slowly, does not. Limits are a fraction of a second here.
+    void stalls_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<bool>("stalls");
+
+        const ScriptedAnswer ok = ScriptedAnswer::json(200, { { "ok", true } });
+        QTest::newRow("silent") << ScriptedAnswer(ok).after(3000) << true;
+        ScriptedAnswer stopsMidBody = ok;
+        stopsMidBody.bodyBytesSent = 4;
+        QTest::newRow("stops in the middle of the body") << stopsMidBody << true;
+        ScriptedAnswer stopsWithoutLength = ok;
+        stopsWithoutLength.announceLength = false;
+        QTest::newRow("never ends a body without a length") << stopsWithoutLength << true;
+        QTest::newRow("slow, within the limit") << ScriptedAnswer(ok).after(150) << false;
+        ScriptedAnswer drips = ok;
+        drips.dripMs = 120; // 11 bytes: longer than the limit in all
+        QTest::newRow("drips below the limit") << drips << false;
+    }
+    void stalls()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(bool, stalls);
+        m_api->setStallTimeout(400ms);
+        m_service->onApi("me.php", answer);
+        QElapsedTimer clock;
+        clock.start();
+        if (!stalls) {
+            QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
+            return;
+        }
+        const auto failure = testing::failureOf<TransportError>(m_api->me(), 5000);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(), stoppedResponding);
+        QCOMPARE(errorText(*failure), stoppedResponding);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void sizeBound_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<bool>("refused");
+
+        const int bound = 4096;
+        QTest::newRow("at the bound") << ScriptedAnswer::jsonText(200, objectOfSize(bound)) << false;
+        QTest::newRow("one byte over") << ScriptedAnswer::jsonText(200, objectOfSize(bound + 1)) << true;
+        QTest::newRow("a refusal over the bound") << ScriptedAnswer::jsonText(400, objectOfSize(bound * 10)) << true;
+        // Refused on the announcement, without waiting for a byte of the body.
+        ScriptedAnswer announced = ScriptedAnswer::jsonText(200, "{}");
+        announced.headers.emplaceBack("Content-Length", "1000000000000");
+        QTest::newRow("announces a terabyte") << announced << true;
+        // Refused once the bytes received pass the bound, though the answer goes on.
+        ScriptedAnswer unannounced = ScriptedAnswer::jsonText(200, objectOfSize(bound * 4));
+        unannounced.announceLength = false;
+        QTest::newRow("no length, goes on past the bound") << unannounced << true;
+        ScriptedAnswer closed = unannounced;
+        closed.body = objectOfSize(bound);
+        closed.ending = ScriptedAnswer::Ending::Close;
+        QTest::newRow("no length, ends at the bound") << closed << false;
+    }
+    void sizeBound()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(bool, refused);
+        m_api->setMaxAnswerBytes(4096);
+        m_service->onApi("me.php", answer);
+        if (!refused) {
+            QVERIFY(testing::wait(m_api->me(), 5000).is_object());
+            return;
+        }
+        const auto failure = testing::failureOf<ApiException>(m_api->me(), 5000);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), answer.status);
+        QCOMPARE(failure->message(), tooLarge);
+    }
+
+    // A transfer that breaks after the status is no answer, whatever the
+    // bytes that did arrive would parse as.
+    void cutOffAnswers_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+
+        ScriptedAnswer lies = ScriptedAnswer::json(200, { { "ok", true } });
+        lies.headers.emplaceBack("Content-Length", "1000");
+        lies.ending = ScriptedAnswer::Ending::Close;
+        QTest::newRow("announces more than it sends, then closes") << lies;
+        ScriptedAnswer refusalCut = ScriptedAnswer::json(500, { { "error", "Oops." } });
+        refusalCut.headers.emplaceBack("Content-Length", "1000");
+        refusalCut.ending = ScriptedAnswer::Ending::Close;
+        QTest::newRow("a refusal cut off") << refusalCut;
+        ScriptedAnswer reset = ScriptedAnswer::jsonText(200, objectOfSize(2000));
+        reset.bodyBytesSent = 500;
+        reset.ending = ScriptedAnswer::Ending::Reset;
+        QTest::newRow("reset in the middle of the body") << reset;
+    }
+    void cutOffAnswers()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        m_service->onApi("me.php", answer);
+        const auto failure = testing::failureOf<TransportError>(m_api->me(), 5000);
+        QVERIFY(failure.has_value());
+        QVERIFY(!failure->message().isEmpty());
+        QVERIFY(failure->message() != invalidResponse);
     }
 };
 

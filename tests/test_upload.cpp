@@ -155,6 +155,32 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), message);
     }
 
+    // Nothing sent or received for the stall limit: the service has stopped
+    // responding, and the upload does not wait for ever.
+    void stalledUploadFails()
+    {
+        m_api->setStallTimeout(std::chrono::milliseconds(300));
+        m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded."})").after(3000));
+        const auto failure = testing::failureOf<TransportError>(
+            m_api->uploadTrack(upload(writeFile("a.mp3", QByteArray(300000, 'a')))), 2500);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(), QStringLiteral("The server stopped responding."));
+    }
+
+    // An answer that breaks off after its status is the network's failure,
+    // not the service's answer.
+    void answerCutOffIsATransportError()
+    {
+        ScriptedAnswer cut = ScriptedAnswer::jsonText(201, R"({"message":"Uploaded."})");
+        cut.headers.emplaceBack("Content-Length", "500");
+        cut.ending = ScriptedAnswer::Ending::Close;
+        m_service->onApi("upload.php", cut);
+        const auto failure
+            = testing::failureOf<TransportError>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))), 5000);
+        QVERIFY(failure.has_value());
+        QVERIFY(!failure->message().isEmpty());
+    }
+
     void noServiceIsStatusZero()
     {
         const QUrl base = m_service->baseUrl();

@@ -3,6 +3,7 @@
 #include "AnswerReader.h"
 #include "ApiException.h"
 #include "NetworkAccess.h"
+#include "ReplyWatch.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -18,6 +19,9 @@ namespace {
 const QByteArray deviceName = "Vorsai Windows";
 const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
 const QString invalidUploadResponse = QStringLiteral("The server returned an invalid upload response.");
+const QString stoppedResponding = QStringLiteral("The server stopped responding.");
+const QString answerTooLarge = QStringLiteral("The server's answer is too large.");
+const QString cutOff = QStringLiteral("The connection closed before the whole answer arrived.");
 const QString redirectRefused
     = QStringLiteral("The server redirected the request to another address, which is not followed.");
 
@@ -40,6 +44,15 @@ std::optional<int> httpStatus(const QNetworkReply &reply)
     if (!status.isValid())
         return std::nullopt;
     return status.toInt();
+}
+
+/// Whether the reply ended because the transfer itself failed (connection
+/// closed or reset, a broken answer), as opposed to the error Qt reports for an
+/// HTTP error status, whose body is still the service's answer.
+bool transferFailed(QNetworkReply::NetworkError error)
+{
+    return (error > QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError)
+        || error == QNetworkReply::ProtocolUnknownError || error == QNetworkReply::ProtocolFailure;
 }
 
 /// The network manager follows redirects to the service's own origin only
@@ -150,6 +163,39 @@ void Api::addAuthorization(QNetworkRequest &request) const
         request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
 }
 
+QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
+{
+    auto *watch = new ReplyWatch(reply, m_stallTimeout, m_maxAnswerBytes);
+    co_await reply;
+
+    Received received;
+    received.status = httpStatus(*reply);
+    switch (watch->stop()) {
+    case ReplyWatch::Stop::Stalled:
+        throw TransportError(stoppedResponding);
+    case ReplyWatch::Stop::TooLarge:
+        throw ApiException(received.status.value_or(0), answerTooLarge);
+    case ReplyWatch::Stop::None:
+        break;
+    }
+    if (redirectRefusedIn(*reply, received.status))
+        throw ApiException(received.status.value_or(0), redirectRefused);
+    if (!received.status) {
+        received.failure = reply->errorString();
+        co_return received;
+    }
+    // An answer cut off after its status is not an answer.
+    if (transferFailed(reply->error()))
+        throw TransportError(reply->errorString());
+    // Qt reports a connection that closed too early as RemoteHostClosedError,
+    // except on an answer with an error status, whose own error code hides it.
+    if (watch->endedShort())
+        throw TransportError(cutOff);
+    received.body = watch->takeBody();
+    received.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    co_return received;
+}
+
 QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
 {
     QNetworkRequest request(endpointUrl(endpoint, options.query));
@@ -164,15 +210,10 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
         reply.reset(m_network->post(request, json::serialize(options.body.value_or(Json::object()))));
     else
         reply.reset(m_network->get(request));
-    co_await reply.get();
-
-    const std::optional<int> status = httpStatus(*reply);
-    if (redirectRefusedIn(*reply, status))
-        throw ApiException(status.value_or(0), redirectRefused);
-    if (!status)
-        throw TransportError(reply->errorString());
-    co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-        reply->readAll(), invalidResponse);
+    const Received received = co_await receive(reply.get());
+    if (!received.status)
+        throw TransportError(received.failure);
+    co_return answer::read(*received.status, received.contentType, received.body, invalidResponse);
 }
 
 QCoro::Task<Json> Api::post(QString endpoint, Json body, bool auth)
@@ -422,13 +463,8 @@ QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
     ReplyPtr reply(m_network->post(request, multiPart.get()));
     multiPart.release()->setParent(reply.get()); // the parts are read until the reply ends
     connect(reply.get(), &QNetworkReply::uploadProgress, this, &Api::uploadProgress);
-    co_await reply.get();
-
-    const std::optional<int> status = httpStatus(*reply);
-    if (redirectRefusedIn(*reply, status))
-        throw ApiException(status.value_or(0), redirectRefused);
-    if (!status)
+    const Received received = co_await receive(reply.get());
+    if (!received.status)
         throw ApiException(0, QStringLiteral("Could not connect to Vorsai to upload the track."));
-    co_return answer::read(*status, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
-        reply->readAll(), invalidUploadResponse);
+    co_return answer::read(*received.status, received.contentType, received.body, invalidUploadResponse);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -46,7 +47,18 @@ class Api : public QObject
     Q_PROPERTY(QUrl baseUrl READ baseUrl CONSTANT)
 
 public:
+    /// A request on which nothing has moved for this long has failed: the
+    /// service stopped responding. A request that keeps moving has no limit.
+    static constexpr std::chrono::milliseconds defaultStallTimeout = std::chrono::seconds(60);
+    /// The largest answer body accepted; a larger one is refused as soon as
+    /// it is announced or received, without reading the rest.
+    static constexpr qint64 defaultMaxAnswerBytes = 64LL * 1024 * 1024;
+
     explicit Api(const QUrl &baseUrl, QObject *parent = nullptr);
+
+    /// For tests: shorter limits than the defaults, for requests sent afterwards.
+    void setStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
+    void setMaxAnswerBytes(qint64 bytes) { m_maxAnswerBytes = bytes; }
 
     [[nodiscard]] QString accessToken() const { return m_accessToken; }
     [[nodiscard]] QString refreshToken() const { return m_refreshToken; }
@@ -120,7 +132,20 @@ private:
         std::optional<QueryItems> query;
     };
 
+    /// What came back for one request.
+    struct Received
+    {
+        std::optional<int> status; ///< nothing when no answer came at all
+        QByteArray contentType;
+        QByteArray body;
+        QString failure; ///< the network layer's text when no answer came
+    };
+
     QCoro::Task<Json> call(QString endpoint, CallOptions options);
+    /// Waits for the end of `reply` within the stall and size limits, and
+    /// throws for what every request shares: a stall, an answer too large, a
+    /// redirect away from the service, a transfer that failed after the status.
+    QCoro::Task<Received> receive(QNetworkReply *reply);
     [[nodiscard]] QUrl endpointUrl(
         const QString &endpoint, const std::optional<QueryItems> &query = {}) const;
     [[nodiscard]] bool isServiceAddress(const QUrl &url) const;
@@ -131,4 +156,6 @@ private:
     QString m_accessToken;
     QString m_refreshToken;
     QNetworkAccessManager *m_network;
+    std::chrono::milliseconds m_stallTimeout = defaultStallTimeout;
+    qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
 };

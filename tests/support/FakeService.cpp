@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <sys/socket.h>
+
 namespace {
 
 QByteArray reasonPhrase(int status)
@@ -419,10 +421,50 @@ void FakeService::respond(QTcpSocket *socket, const RecordedRequest &request, Sc
         head += name + ": " + value + "\r\n";
         haveLength = haveLength || name.compare("Content-Length", Qt::CaseInsensitive) == 0;
     }
-    if (!haveLength)
+    if (!haveLength && answer.announceLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "\r\n";
     socket->write(head);
-    if (request.method != "HEAD")
+    if (request.method == "HEAD")
+        body.clear();
+    if (answer.bodyBytesSent >= 0)
+        body.truncate(answer.bodyBytesSent);
+    sendBody(socket, body, answer);
+}
+
+void FakeService::sendBody(QTcpSocket *socket, QByteArray body, const ScriptedAnswer &answer)
+{
+    const auto end = [](QTcpSocket *socket, ScriptedAnswer::Ending ending) {
+        switch (ending) {
+        case ScriptedAnswer::Ending::StayOpen:
+            break;
+        case ScriptedAnswer::Ending::Close:
+            socket->disconnectFromHost(); // after what is written has gone out
+            break;
+        case ScriptedAnswer::Ending::Reset: {
+            socket->flush();
+            // A zero linger turns the close into a reset (RST) instead of an orderly end.
+            const linger immediately { 1, 0 };
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately,
+                sizeof immediately);
+            socket->abort();
+            break;
+        }
+        }
+    };
+    if (answer.dripMs <= 0 || body.isEmpty()) {
         socket->write(body);
+        end(socket, answer.ending);
+        return;
+    }
+    auto *timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket,
+        [socket, timer, body, ending = answer.ending, end, sent = qsizetype(0)]() mutable {
+            socket->write(body.mid(sent++, 1));
+            if (sent < body.size())
+                return;
+            timer->stop();
+            end(socket, ending);
+        });
+    timer->start(answer.dripMs);
 }

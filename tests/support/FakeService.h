@@ -58,6 +58,15 @@ struct ScriptedAnswer
     int delayMs = 0; ///< wait this long before answering
     bool drop = false; ///< close the connection without any answer
     bool ranges = false; ///< honour "Range: bytes=a-b" with 206 answers
+    /// How a misbehaving service sends the body: only its first `bodyBytesSent`
+    /// bytes (-1: all of it), one byte every `dripMs` milliseconds (0: at once),
+    /// without a Content-Length unless `announceLength`, and what the connection
+    /// does after the last byte sent.
+    qsizetype bodyBytesSent = -1;
+    int dripMs = 0;
+    bool announceLength = true;
+    enum class Ending { StayOpen, Close, Reset };
+    Ending ending = Ending::StayOpen;
 
     static ScriptedAnswer json(int status, const Json &body);
     /// JSON text sent exactly as given (it may be malformed on purpose).
@@ -139,6 +148,8 @@ private:
     bool parseOne(Connection *connection);
     void finishRequest(Connection *connection, RecordedRequest request);
     void respond(QTcpSocket *socket, const RecordedRequest &request, ScriptedAnswer answer);
+    /// Writes `body` as `answer` says (all at once or drop by drop), then ends as it says.
+    void sendBody(QTcpSocket *socket, QByteArray body, const ScriptedAnswer &answer);
     [[nodiscard]] Handler handlerFor(const RecordedRequest &request) const;
 
     QTcpServer m_server;
