@@ -190,6 +190,48 @@ private Q_SLOTS:
         QCOMPARE(screen.state.error(), QString());
     }
 
+    // A success status alone is no sign-in: without an access token there is
+    // no session, and nothing goes into the client or the store.
+    void answerWithoutASessionIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("codeFieldBefore");
+
+        QTest::newRow("an error with status 200") << QByteArray(R"({"error":"Database is down."})") << false;
+        QTest::newRow("a two-factor demand with status 200")
+            << QByteArray(R"({"error":"Two-factor code required."})") << false;
+        QTest::newRow("an empty object") << QByteArray("{}") << false;
+        QTest::newRow("a null access token") << QByteArray(R"({"access_token":null,"refresh_token":"r-1"})")
+                                             << false;
+        QTest::newRow("an empty access token") << QByteArray(R"({"access_token":"","refresh_token":"r-1"})")
+                                               << true;
+    }
+
+    void answerWithoutASessionIsRefused()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, codeFieldBefore);
+
+        World world;
+        int attempts = 0;
+        world.service.onApi("login.php", [&](const RecordedRequest &) {
+            if (attempts++ == 0 && codeFieldBefore)
+                return ScriptedAnswer::json(401, { { "error", "Two-factor code required." } });
+            return ScriptedAnswer::jsonText(200, answer);
+        });
+        Screen screen(world);
+        if (codeFieldBefore)
+            screen.signIn();
+        screen.signIn();
+        QCOMPARE(screen.state.error(), QStringLiteral("The server did not return a valid session."));
+        QCOMPARE(screen.loggedIn.count(), 0);
+        QCOMPARE(world.vault->writes, 0);
+        QCOMPARE(world.api.accessToken(), QString());
+        QCOMPARE(world.api.refreshToken(), QString());
+        // Whether a code is needed is as unknown as before: its field stays as it was.
+        QCOMPARE(screen.state.twoFactorRequired(), codeFieldBefore);
+    }
+
     // Without a connection the screen says so instead of silently going back
     // to "Sign in"; whether a code is needed is still unknown.
     void transportFailureShowsWhy_data()

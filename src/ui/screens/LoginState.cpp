@@ -18,6 +18,20 @@ bool asksForTwoFactorCode(const ApiException &refusal)
     return refusal.statusCode() == 401 && refusal.message().toLower().contains(QLatin1String("two-factor"));
 }
 
+/// What a sign-in answer must carry besides an access token. The browser
+/// sign-in needs both tokens; a password sign-in may come without a refresh
+/// token (the session then lasts as long as its access token).
+enum class RefreshToken { Required, Optional };
+
+/// Refuses an answer that holds no session: a service that answers a sign-in
+/// with a success status and `{"error": ...}` has signed nobody in.
+void requireSession(const SessionTokens &tokens, RefreshToken refreshToken)
+{
+    if (tokens.accessToken.isEmpty()
+        || (refreshToken == RefreshToken::Required && tokens.refreshToken.isEmpty()))
+        throw std::runtime_error("The server did not return a valid session.");
+}
+
 } // namespace
 
 LoginState::LoginState(QObject *parent)
@@ -118,14 +132,17 @@ QCoro::Task<> LoginState::signIn()
             = co_await m_api->login(m_identityField.trimmed(), m_passwordField, m_codeField.trimmed());
         if (!self)
             co_return;
-        co_await keep(SessionTokens::fromAnswer(answer));
+        const SessionTokens tokens = SessionTokens::fromAnswer(answer);
+        requireSession(tokens, RefreshToken::Optional);
+        co_await keep(tokens);
     } catch (const ApiException &refusal) {
         error = refusal.message();
         if (self)
             m_twoFactorRequired = asksForTwoFactorCode(refusal);
     } catch (const std::exception &failure) {
-        // No answer at all (no connection) or a session that could not be
-        // saved: the user must learn why nothing happened. Whether a code is
+        // No answer at all (no connection), an answer without a session, or
+        // a session that could not be saved: the user must learn why nothing
+        // happened. Whether a code is
         // needed is still unknown, so its field stays as it is.
         error = errorText(failure);
     }
@@ -164,8 +181,7 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         const SessionTokens tokens = SessionTokens::fromAnswer(answer);
         m_api->setAccessToken(tokens.accessToken);
         m_api->setRefreshToken(tokens.refreshToken);
-        if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
-            throw std::runtime_error("The server did not return a valid session.");
+        requireSession(tokens, RefreshToken::Required);
         co_await keep(tokens);
     } catch (const std::exception &failure) {
         error = errorText(failure);
