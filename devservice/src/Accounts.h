@@ -65,6 +65,7 @@ public:
     UserRecord requireActive(std::int64_t id);
 
     /// True when the account has no password and `password` is empty, or when it matches.
+    /// Reads no database, so it may run without the database lock.
     [[nodiscard]] bool checkPassword(const UserRecord &user, const std::string &password);
     /// Refuses with 403 unless checkPassword() holds.
     void requirePassword(const UserRecord &user, const std::string &password);

@@ -10,6 +10,7 @@
 #include "Options.h"
 #include "Playlists.h"
 #include "Sessions.h"
+#include "SignInThrottle.h"
 #include "SocialSignIn.h"
 #include "Views.h"
 
@@ -31,4 +32,5 @@ struct Backend
     Messaging messaging { db, notifications };
     SocialSignIn socialSignIn { db };
     Views views { db };
+    SignInThrottle signInThrottle;
 };

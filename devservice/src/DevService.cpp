@@ -7,13 +7,24 @@
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
 
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <httplib.h>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <sys/socket.h>
 
 namespace {
+
+constexpr std::size_t workerThreads = 64;
+constexpr std::chrono::seconds readTimeout { 2 };
+constexpr time_t keepAliveTimeout = 2;
+/// The longest JSON body read before it is refused as too large.
+constexpr std::uint64_t readBeforeRefusing = 8 * ApiRouter::maxJsonBody;
+/// Pending connections the system keeps for the service before it refuses more.
+constexpr int listenBacklog = SOMAXCONN;
 
 std::string urlHost(const std::string &host)
 {
@@ -82,24 +93,38 @@ const std::string &DevService::baseUrl() const
 void DevService::configure()
 {
     auto &server = *m_server;
-    // Body sizes are checked per route: JSON bodies by the router, the upload
-    // while it streams. What no route accepts is refused before it is read.
+    // A slow client holds a worker only for the read timeout between two
+    // pieces of its request, and there are workers enough that a handful of
+    // them cannot hold up everyone else.
+    server.new_task_queue = [] { return new httplib::ThreadPool(workerThreads); };
+    server.set_read_timeout(readTimeout);
+    server.set_keep_alive_timeout(keepAliveTimeout);
+    // The listening socket, caught as it is made, so start() can give it a
+    // longer queue of pending connections than cpp-httplib's five.
+    server.set_socket_options([this](socket_t socket) {
+        httplib::default_socket_options(socket);
+        m_listenSocket = socket;
+    });
+
+    // Body sizes are checked per route: the upload while it streams, JSON
+    // bodies by the router. A JSON body announced far over its limit is
+    // refused before a byte of it is read; one a little over it is still read
+    // (and refused by the router), because a client that sends its body
+    // without waiting would otherwise see a reset connection, not the 413.
     server.set_payload_max_length(std::numeric_limits<std::size_t>::max());
-    const auto largestBody = m_backend->options.maxUploadBytes();
-    server.set_pre_routing_handler(
-        [largestBody](const httplib::Request &request, httplib::Response &response) {
-            if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
-                return httplib::Server::HandlerResponse::Unhandled;
-            if (request.has_header("Transfer-Encoding")) {
-                sendError(response, 411, "Send the request body with a Content-Length.");
-                return httplib::Server::HandlerResponse::Handled;
-            }
-            if (declaredLength(request) > largestBody) {
-                sendError(response, 413, "The request body is too large.");
-                return httplib::Server::HandlerResponse::Handled;
-            }
+    server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {
+        if (isUpload(request) || request.method == "GET" || request.method == "HEAD")
             return httplib::Server::HandlerResponse::Unhandled;
-        });
+        if (request.has_header("Transfer-Encoding")) {
+            sendError(response, 411, "Send the request body with a Content-Length.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        if (declaredLength(request) > readBeforeRefusing) {
+            sendError(response, 413, "The request body is too large.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
         if (response.body.empty())
             sendError(response, response.status, fallbackMessage(response.status));
@@ -148,8 +173,19 @@ void DevService::start()
     if (m_port <= 0)
         throw std::runtime_error("Cannot listen on " + options.host + " port " + std::to_string(options.port)
             + " (is another program using it?)");
+    // Listening again on a listening socket only changes the length of its queue.
+    if (m_listenSocket != INVALID_SOCKET && ::listen(m_listenSocket, listenBacklog) != 0)
+        std::cerr << "warning: the queue of pending connections stays short" << std::endl;
     m_backend->views.setBaseUrl("http://" + urlHost(options.host) + ":" + std::to_string(m_port));
-    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    m_thread = std::thread([this, ended] {
+        m_server->listen_after_bind();
+        *ended = true;
+    });
+    // stop() ends only a server that has begun to run: one stopped before its
+    // thread got going would keep waiting for connections, and stop() for it.
+    while (!m_server->is_running() && !*ended)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void DevService::stop()

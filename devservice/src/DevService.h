@@ -40,4 +40,6 @@ private:
     std::unique_ptr<ApiRouter> m_router; ///< its handlers live in the server
     std::thread m_thread;
     int m_port = 0;
+    int m_listenSocket = -1; ///< the listening socket, caught while the server binds
+
 };

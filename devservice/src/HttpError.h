@@ -22,6 +22,7 @@ public:
     static HttpError conflict(const std::string &message) { return { 409, message }; }
     static HttpError tooLarge(const std::string &message) { return { 413, message }; }
     static HttpError unsupportedMedia(const std::string &message) { return { 415, message }; }
+    static HttpError tooManyRequests(const std::string &message) { return { 429, message }; }
 
 private:
     int m_status;

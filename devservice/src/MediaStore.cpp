@@ -10,8 +10,12 @@ MediaStore::MediaStore(const std::filesystem::path &dataDir)
     , m_imageDir(dataDir / "media" / "images")
     , m_stagingDir(dataDir / "staging")
 {
-    for (const auto &dir : { m_audioDir, m_imageDir, m_stagingDir })
-        std::filesystem::create_directories(dir);
+    namespace fs = std::filesystem;
+    for (const auto &dir : { m_audioDir, m_imageDir, m_stagingDir }) {
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    fs::permissions(m_audioDir.parent_path(), fs::perms::owner_all, fs::perm_options::replace);
     // Anything left in staging is a half-received upload from an earlier run.
     for (const auto &entry : std::filesystem::directory_iterator(m_stagingDir))
         std::filesystem::remove_all(entry.path());

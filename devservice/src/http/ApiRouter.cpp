@@ -11,9 +11,6 @@
 
 namespace {
 
-// JSON requests are small; only the upload may be large, and it has its own limit.
-constexpr std::size_t maxJsonBody = 1024 * 1024;
-
 std::optional<std::string> bearerToken(const httplib::Request &request)
 {
     const std::string header = text::trim(request.get_header_value("Authorization"));
@@ -106,16 +103,18 @@ void ApiRouter::answer(Call &call, const std::function<Json()> &work)
 }
 
 std::function<void(const httplib::Request &, httplib::Response &)> ApiRouter::handler(
-    Access access, Endpoint endpoint)
+    Access access, Endpoint endpoint, Locking locking)
 {
-    return [this, access, endpoint = std::move(endpoint)](
+    return [this, access, locking, endpoint = std::move(endpoint)](
                const httplib::Request &request, httplib::Response &response) {
         Call call { request, response, m_backend, std::nullopt };
-        std::lock_guard lock(m_backend.db.mutex());
+        std::unique_lock lock(m_backend.db.mutex());
         answer(call, [&] {
             if (request.body.size() > maxJsonBody)
                 throw HttpError::tooLarge("The request body is too large.");
             authenticate(call, access);
+            if (locking == Locking::ByEndpoint)
+                lock.unlock();
             return endpoint(call);
         });
     };
@@ -124,13 +123,19 @@ std::function<void(const httplib::Request &, httplib::Response &)> ApiRouter::ha
 void ApiRouter::get(const std::string &file, Access access, Endpoint endpoint)
 {
     m_methods[file].insert("GET");
-    m_server.Get(prefix + file, handler(access, std::move(endpoint)));
+    m_server.Get(prefix + file, handler(access, std::move(endpoint), Locking::WholeRequest));
 }
 
 void ApiRouter::post(const std::string &file, Access access, Endpoint endpoint)
 {
     m_methods[file].insert("POST");
-    m_server.Post(prefix + file, handler(access, std::move(endpoint)));
+    m_server.Post(prefix + file, handler(access, std::move(endpoint), Locking::WholeRequest));
+}
+
+void ApiRouter::postUnlocked(const std::string &file, Access access, Endpoint endpoint)
+{
+    m_methods[file].insert("POST");
+    m_server.Post(prefix + file, handler(access, std::move(endpoint), Locking::ByEndpoint));
 }
 
 void ApiRouter::postStreaming(const std::string &file, Access access, StreamingEndpoint endpoint)

@@ -50,11 +50,18 @@ public:
     using StreamingEndpoint = std::function<Json(Call &, const httplib::ContentReader &)>;
 
     static constexpr const char *prefix = "/api/v1/";
+    /// The largest body of a JSON request; only the upload may be larger, and
+    /// it has its own limit.
+    static constexpr std::size_t maxJsonBody = 1024 * 1024;
 
     ApiRouter(httplib::Server &server, Backend &backend);
 
     void get(const std::string &file, Access access, Endpoint endpoint);
     void post(const std::string &file, Access access, Endpoint endpoint);
+    /// Like post(), but the endpoint runs without the database lock and takes
+    /// it (Database::mutex()) around its own database work, so slow work of
+    /// its own, such as a password hash, holds up no other request.
+    void postUnlocked(const std::string &file, Access access, Endpoint endpoint);
     void postStreaming(const std::string &file, Access access, StreamingEndpoint endpoint);
     /// Answers 405 for a known endpoint asked with a method it does not serve.
     void refuseOtherMethods();
@@ -63,9 +70,12 @@ public:
     [[nodiscard]] Backend &backend() { return m_backend; }
 
 private:
-    /// The server-side handler of an ordinary endpoint, run under the database lock.
+    enum class Locking { WholeRequest, ByEndpoint };
+
+    /// The server-side handler of an ordinary endpoint: the whole request
+    /// runs under the database lock, or only the token check does.
     std::function<void(const httplib::Request &, httplib::Response &)> handler(
-        Access access, Endpoint endpoint);
+        Access access, Endpoint endpoint, Locking locking);
     /// Runs `work` with `call`, turning refusals and failures into error answers.
     void answer(Call &call, const std::function<Json()> &work);
     void authenticate(Call &call, Access access);

@@ -1,4 +1,5 @@
 #include "Backend.h"
+#include "Clock.h"
 #include "Crypto.h"
 #include "HttpError.h"
 #include "Limits.h"
@@ -23,28 +24,48 @@ Json tokenAnswer(Call &call, std::int64_t userId)
     };
 }
 
+/// Runs without the database lock (see ApiRouter::postUnlocked): the password
+/// hash takes a tenth of a second on purpose, and every other request would
+/// wait for it.
 Json login(Call &call)
 {
     const auto body = call.body();
     const auto identity = body.text("identity", { "Username or email", limits::email, true });
     const auto password = body.text("password", { "Password", limits::password, true, false });
     const auto code = body.text("two_factor_code", { "Two-factor code", 64 });
-    auto &accounts = call.backend.accounts;
-    const auto user = accounts.findByIdentity(identity);
+    auto &backend = call.backend;
+    auto &throttle = backend.signInThrottle;
+    const std::string &address = call.request.remote_addr;
+    if (const auto wait = throttle.waitFor(identity, address, clock_time::now()); wait > 0) {
+        call.response.set_header("Retry-After", std::to_string(wait));
+        throw HttpError::tooManyRequests("Too many failed sign-in attempts. Try again in a few minutes.");
+    }
+    const auto refuse = [&](const std::string &message) {
+        throttle.recordFailure(identity, address, clock_time::now());
+        return HttpError::unauthorized(message);
+    };
+
+    std::unique_lock lock(backend.db.mutex());
+    const auto user = backend.accounts.findByIdentity(identity);
+    lock.unlock();
     if (!user || !user->hasPassword()) {
         crypto::verifyAgainstDummy(password);
-        throw HttpError::unauthorized("Incorrect username, email or password.");
+        throw refuse("Incorrect username, email or password.");
     }
-    if (!accounts.checkPassword(*user, password))
-        throw HttpError::unauthorized("Incorrect username, email or password.");
+    if (!backend.accounts.checkPassword(*user, password))
+        throw refuse("Incorrect username, email or password.");
+
+    lock.lock();
     if (!user->active)
         throw HttpError::forbidden("This account has been deactivated.");
     if (user->twoFactorEnabled()) {
+        // The first attempt of a client sends no code: asking for one is no failure.
         if (code.empty())
             throw HttpError::unauthorized("Two-factor authentication code required.");
-        if (!accounts.acceptSecondFactor(*user, code))
-            throw HttpError::unauthorized("Invalid two-factor authentication code.");
+        if (!backend.accounts.acceptSecondFactor(*user, code))
+            throw refuse("Invalid two-factor authentication code.");
     }
+    throttle.recordSuccess(identity);
     return tokenAnswer(call, user->id);
 }
 
@@ -87,7 +108,7 @@ Json me(Call &call)
 
 void addSessionEndpoints(ApiRouter &router)
 {
-    router.post("login.php", Access::Public, login);
+    router.postUnlocked("login.php", Access::Public, login);
     router.post("refresh.php", Access::Public, refresh);
     router.post("logout.php", Access::SignedIn, logout);
     router.post("social-exchange.php", Access::Public, socialExchange);
