@@ -7,6 +7,7 @@
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "VorPlayer.h"
+#include "WindowServices.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -18,13 +19,14 @@ struct World
     FakeService service;
     Api api { service.baseUrl() };
     VorPlayer player { new FakeAudioEngine };
+    WindowServices services;
 };
 
 /// Titles of a list, for short comparisons.
 QStringList titlesOf(const TrackListModel &tracks)
 {
     QStringList titles;
-    for (const Track &track : tracks.tracks())
+    for (const Track &track : tracks.records())
         titles << track.title();
     return titles;
 }
@@ -53,13 +55,14 @@ class FeedTest : public QObject
         return m_qml->create(pageQml,
             { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
                 { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
+                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
                 { QStringLiteral("kind"), kind } });
     }
     [[nodiscard]] FeedPageState *state() const { return m_qml->root()->findChild<FeedPageState *>("feedState"); }
     /// What the body shows: "busy", "error", "grid" or "empty".
     [[nodiscard]] QString body() const
     {
-        const auto *loader = m_qml->find("feedBody");
+        const auto *loader = m_qml->find("pageContent");
         const auto *item = loader->property("item").value<QQuickItem *>();
         if (!item)
             return {};
@@ -67,9 +70,9 @@ class FeedTest : public QObject
             return QStringLiteral("error");
         if (item->objectName() == u"trackGrid")
             return QStringLiteral("grid");
-        if (item->findChild<QQuickItem *>("feedBusy"))
+        if (item->objectName() == u"pageBusy")
             return QStringLiteral("busy");
-        if (item->findChild<QQuickItem *>("feedEmpty"))
+        if (item->findChild<QQuickItem *>("pageEmpty"))
             return QStringLiteral("empty");
         return QStringLiteral("?");
     }
@@ -113,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(showPage(kind));
         QCOMPARE(text("pageTitle"), heading);
         QTRY_COMPARE(body(), QStringLiteral("empty"));
-        QCOMPARE(text("feedEmpty"), emptyText);
+        QCOMPARE(text("pageEmpty"), emptyText);
         const QList<RecordedRequest> requests = m_world->service.apiRequests(endpoint);
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.at(0).method, QByteArray("GET"));

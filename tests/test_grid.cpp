@@ -3,6 +3,7 @@
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ListParsers.h"
+#include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
@@ -10,6 +11,7 @@
 #include "TrackGridLayout.h"
 #include "TrackListModel.h"
 #include "VorPlayer.h"
+#include "WindowServices.h"
 
 #include <QQuickItem>
 
@@ -18,16 +20,27 @@
 
 namespace {
 
-/// A grid's world: the service, the client, a player without sound and the list.
+/// A grid's world: the service, the client, a player without sound, the
+/// window's navigator and messages, and the list.
 struct World
 {
     FakeService service;
     Api api { service.baseUrl() };
     FakeAudioEngine *engine = new FakeAudioEngine;
     VorPlayer player { engine };
+    Navigator navigator;
+    MessageQueue messages;
+    WindowServices services;
+    OpenedPages opened { navigator };
+    QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
     TrackListModel tracks;
 
-    explicit World(const Json &list = samples::tracks(3)) { tracks.setTracks(models::tracks(list)); }
+    explicit World(const Json &list = samples::tracks(3))
+    {
+        services.setNavigator(&navigator);
+        services.setMessages(&messages);
+        tracks.setRecords(models::tracks(list));
+    }
 
     /// Answers track.php for `id` with `record`.
     void answerTrack(qint64 id, const Json &record, int delayMs = 0)
@@ -38,7 +51,7 @@ struct World
             return ScriptedAnswer::json(200, { { "track", record } }).after(delayMs);
         });
     }
-    [[nodiscard]] QStringList opened() const
+    [[nodiscard]] QStringList openedAudio() const
     {
         QStringList urls;
         for (const QString &call : engine->calls) {
@@ -53,23 +66,22 @@ struct World
 struct Actions
 {
     TrackGridActions *actions = new TrackGridActions;
-    QSignalSpy openTrack { actions, &TrackGridActions::openTrack };
-    QSignalSpy messages { actions, &TrackGridActions::showMessage };
 
     explicit Actions(World &world)
     {
         actions->setApi(&world.api);
         actions->setPlayer(&world.player);
+        actions->setServices(&world.services);
         actions->setTracks(&world.tracks);
     }
     ~Actions() { delete actions; }
 };
 
-QList<qint64> idsOf(const QVariantList &queue)
+QList<qint64> idsOf(const QList<Track> &tracks)
 {
     QList<qint64> ids;
-    for (const QVariant &track : queue)
-        ids << track.value<Track>().id();
+    for (const Track &track : tracks)
+        ids << track.id();
     return ids;
 }
 
@@ -80,9 +92,10 @@ import Vorsai
 PageFrame {
     id: frame
 
-    required property TrackListModel tracks
+    required property RecordListModel tracks
     required property Api api
     required property VorPlayer player
+    required property WindowServices services
 
     anchors.fill: parent
     title: "Tracks"
@@ -92,6 +105,7 @@ PageFrame {
         tracks: frame.tracks
         api: frame.api
         player: frame.player
+        services: frame.services
     }
 }
 )";
@@ -125,7 +139,8 @@ class GridTest : public QObject
         return m_qml->create(gridQml,
             { { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) },
                 { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) } },
+                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
+                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) } },
             size);
     }
     [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
@@ -217,13 +232,13 @@ private Q_SLOTS:
         world.answerTrack(2, samples::track(2, { { "title", "Track 2 (remastered)" }, { "audio_url", "http://media.test/2b.mp3" } }));
         Actions grid(world);
         testing::wait(grid.actions->playAsync(1));
-        QCOMPARE(world.opened(), QStringList { QStringLiteral("http://media.test/2b.mp3") });
+        QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/2b.mp3") });
         QCOMPARE(world.player.currentTrack()->title(), QStringLiteral("Track 2 (remastered)"));
-        QCOMPARE(world.player.queue(), world.tracks.tracks());
+        QCOMPARE(world.player.queue(), world.tracks.records());
         QCOMPARE(world.player.queueIndex(), 1); // found by id in the list
-        QCOMPARE(world.tracks.tracks().at(1).title(), QStringLiteral("Track 2")); // the card keeps its record
-        QVERIFY(grid.openTrack.isEmpty());
-        QVERIFY(grid.messages.isEmpty());
+        QCOMPARE(world.tracks.records().at(1).title(), QStringLiteral("Track 2")); // the card keeps its record
+        QVERIFY(world.opened.pages.isEmpty());
+        QVERIFY(world.shownMessages.isEmpty());
     }
 
     void answerWithoutATrackPlaysTheCardsRecord()
@@ -232,7 +247,7 @@ private Q_SLOTS:
         world.service.onApi("track.php", ScriptedAnswer::json(200, { { "track", "gone" } }));
         Actions grid(world);
         testing::wait(grid.actions->playAsync(2));
-        QCOMPARE(world.opened(), QStringList { QStringLiteral("http://media.test/3.mp3") });
+        QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/3.mp3") });
         QCOMPARE(world.service.apiRequests("track.php").at(0).queryValue(QStringLiteral("id")), QStringLiteral("3"));
     }
 
@@ -252,15 +267,15 @@ private Q_SLOTS:
         QFETCH(Json, list);
         QFETCH(Json, fresh);
         World world(list);
-        world.player.playTrack(world.tracks.tracks().at(0), world.tracks.queue());
+        testing::wait(world.player.playTrackAsync(world.tracks.records().at(0), world.tracks.records()));
         world.engine->calls.clear();
         world.answerTrack(2, fresh);
         Actions grid(world);
         testing::wait(grid.actions->playAsync(1));
-        QCOMPARE(grid.openTrack.size(), 1);
-        QVERIFY(grid.openTrack.at(0).at(0).value<Track>().isSoundCloud());
-        QCOMPARE(grid.openTrack.at(0).at(0).value<Track>().id(), 2);
-        QCOMPARE(grid.openTrack.at(0).at(1).toList(), world.tracks.queue()); // the whole list as it was shown
+        QCOMPARE(world.opened.pages.size(), 1);
+        QCOMPARE(world.opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
+        QCOMPARE(world.opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 2);
+        QCOMPARE(world.opened.pages.at(0).queueIds, idsOf(world.tracks.records())); // the whole list as it was shown
         // The built-in player is not touched: track 1 goes on.
         QVERIFY(world.engine->calls.isEmpty());
         QCOMPARE(world.player.currentTrack()->id(), 1);
@@ -281,14 +296,13 @@ private Q_SLOTS:
         else
             world.answerTrack(1, samples::track(1), 150);
         auto *grid = new Actions(world);
-        QSignalSpy messages(grid->actions, &TrackGridActions::showMessage);
         grid->actions->play(0);
         QVERIFY(world.service.waitForRequests(1));
         delete grid; // the page closed or the shell switched section
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(!world.player.currentTrack());
-        QCOMPARE(messages.size(), 0);
+        QVERIFY(world.shownMessages.isEmpty());
     }
 
     void listRebuiltWithoutTheCardBeforeTheAnswer()
@@ -298,10 +312,10 @@ private Q_SLOTS:
         Actions grid(world);
         grid.actions->play(0);
         QVERIFY(world.service.waitForRequests(1));
-        world.tracks.setTracks(models::tracks(Json::array({ samples::track(7) })));
+        world.tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
-        QVERIFY(grid.messages.isEmpty());
+        QVERIFY(world.shownMessages.isEmpty());
     }
 
     void failuresBecomeAShortMessage_data()
@@ -320,8 +334,8 @@ private Q_SLOTS:
         world.service.onApi("track.php", answer);
         Actions grid(world);
         testing::wait(grid.actions->playAsync(0));
-        QCOMPARE(grid.messages.size(), 1);
-        QCOMPARE(grid.messages.at(0).at(0).toString(), message);
+        QCOMPARE(world.shownMessages.size(), 1);
+        QCOMPARE(world.shownMessages.at(0).at(0).toString(), message);
         QVERIFY(world.engine->calls.isEmpty());
     }
 
@@ -332,7 +346,7 @@ private Q_SLOTS:
         Actions grid(world);
         grid.actions->play(0);
         grid.actions->play(0);
-        QVERIFY(testing::spinUntil([&] { return world.opened().size() == 2; }));
+        QVERIFY(testing::spinUntil([&] { return world.openedAudio().size() == 2; }));
         QCOMPARE(world.service.apiRequests("track.php").size(), 2);
     }
 
@@ -382,24 +396,49 @@ private Q_SLOTS:
         m_world = std::make_unique<World>(samples::tracks(3));
         m_world->answerTrack(3, samples::track(3));
         QVERIFY(showGrid());
-        QSignalSpy openTrack(grid(), SIGNAL(openTrack(QVariant, QVariant)));
-        QSignalSpy openProfile(grid(), SIGNAL(openProfile(QVariant)));
+        const QList<OpenedPages::Page> &pages = m_world->opened.pages;
         QQuickItem *third = card(QStringLiteral("Track 3"));
 
         m_qml->click(third, QPointF(20, 20)); // on the artwork, away from the play button
-        QCOMPARE(openTrack.size(), 1);
-        QCOMPARE(openTrack.at(0).at(0).value<Track>().id(), 3);
-        QCOMPARE(idsOf(openTrack.at(0).at(1).toList()), QList<qint64>({ 1, 2, 3 }));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.at(0).view, QStringLiteral("TrackPage.qml"));
+        QCOMPARE(pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 3);
+        QCOMPARE(pages.at(0).queueIds, QList<qint64>({ 1, 2, 3 }));
 
         m_qml->click(part(third, "artistLine"));
-        QCOMPARE(openProfile.size(), 1);
-        QCOMPARE(openProfile.at(0).at(0).toLongLong(), 103);
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(1).view, QStringLiteral("ProfilePage.qml"));
+        QCOMPARE(pages.at(1).inputs.value(QStringLiteral("userId")).toLongLong(), 103);
 
         m_qml->click(part(third, "playButton"));
-        QVERIFY(testing::spinUntil([&] { return m_world->opened().size() == 1; }));
-        QCOMPARE(m_world->opened().at(0), QStringLiteral("http://media.test/3.mp3"));
-        QCOMPARE(openTrack.size(), 1);
-        QCOMPARE(openProfile.size(), 1);
+        QVERIFY(testing::spinUntil([&] { return m_world->openedAudio().size() == 1; }));
+        QCOMPARE(m_world->openedAudio().at(0), QStringLiteral("http://media.test/3.mp3"));
+        QCOMPARE(pages.size(), 2);
+    }
+
+    // The card of the track that plays is marked, and the mark moves with
+    // the player without rebuilding the grid.
+    void theCardOfThePlayingTrackIsMarked()
+    {
+        m_world = std::make_unique<World>(samples::tracks(3));
+        QVERIFY(showGrid());
+        auto marked = [this] {
+            QStringList titles;
+            for (QQuickItem *card : cards()) {
+                if (part(card, QStringLiteral("currentMark"))) // found only when visible
+                    titles << card->property("title").toString();
+            }
+            return titles;
+        };
+        QCOMPARE(marked(), QStringList());
+        QQuickItem *second = card(QStringLiteral("Track 2"));
+        testing::wait(m_world->player.playTrackAsync(m_world->tracks.records().at(1), m_world->tracks.records()));
+        QCOMPARE(marked(), QStringList { "Track 2" });
+        QCOMPARE(part(second, "playButton")->property("text").toString(), QStringLiteral("equalizer"));
+        testing::wait(m_world->player.nextAsync());
+        QCOMPARE(marked(), QStringList { "Track 3" });
+        QCOMPARE(part(second, "playButton")->property("text").toString(), QStringLiteral("play_arrow"));
+        QCOMPARE(card(QStringLiteral("Track 2")), second); // the same card, redrawn
     }
 
     // A list of hundreds creates only the cards near the screen, and the

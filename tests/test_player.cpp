@@ -3,10 +3,13 @@
 #include "TaskRunner.h"
 #include "VorPlayer.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -49,6 +52,37 @@ QStringList openedTokens(const FakeAudioEngine &engine)
     }
     return tokens;
 }
+
+/// The player's change signals that fired since it was made, by name, in
+/// the order they are declared; "queueChanged x2" when one fired twice.
+class Notifications
+{
+public:
+    explicit Notifications(VorPlayer *player)
+    {
+        const QMetaObject &type = VorPlayer::staticMetaObject;
+        for (int i = type.methodOffset(); i < type.methodCount(); ++i) {
+            const QMetaMethod method = type.method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
+                m_spies.emplace_back(QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(player, method));
+        }
+    }
+
+    [[nodiscard]] QStringList fired() const
+    {
+        QStringList names;
+        for (const auto &[name, spy] : m_spies) {
+            if (spy->count() == 1)
+                names << name;
+            else if (spy->count() > 1)
+                names << QStringLiteral("%1 x%2").arg(name).arg(spy->count());
+        }
+        return names;
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
 
 } // namespace
 
@@ -158,19 +192,58 @@ private Q_SLOTS:
         QCOMPARE(openedTokens(*m_engine), opened);
     }
 
-    // The QML form takes the queue as the list of track values the models hand out.
-    void playTrackFromQml()
+    // Each change announces only its own property, so a position report
+    // (several a second) redraws only what shows the position.
+    void changesAnnounceOnlyTheirOwnProperty_data()
     {
-        QVariantList queue;
-        for (const Track &t : tracks("1 2 3"))
-            queue << QVariant::fromValue(t);
-        QVERIFY(QMetaObject::invokeMethod(
-            m_player, "playTrack", Q_ARG(Track, track("2")), Q_ARG(QVariantList, queue)));
-        QCOMPARE(m_player->queue(), tracks("1 2 3"));
-        QCOMPARE(m_player->queueIndex(), 1);
-        QCOMPARE(m_engine->calls, QStringList { openCall("2") });
-        QCOMPARE(m_player->property("queue").toList().size(), 3);
-        QCOMPARE(m_player->property("currentTrack").value<Track>(), track("2"));
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("fired");
+        QTest::newRow("position") << "position" << QStringList { "positionChanged" };
+        QTest::newRow("same position") << "same position" << QStringList {};
+        QTest::newRow("duration") << "duration" << QStringList { "durationChanged" };
+        QTest::newRow("playing") << "playing" << QStringList { "playingChanged" };
+        // The engine reports the new media from its start.
+        QTest::newRow("next track") << "next" << QStringList { "currentTrackChanged", "queueChanged", "positionChanged" };
+        QTest::newRow("same track again") << "same track" << QStringList { "positionChanged" };
+        QTest::newRow("stop") << "stop" << QStringList { "playingChanged", "positionChanged", "durationChanged" };
+        QTest::newRow("volume") << "volume" << QStringList { "volumeChanged" };
+    }
+    void changesAnnounceOnlyTheirOwnProperty()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, fired);
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2")));
+        m_engine->reportDuration(90s);
+        m_engine->reportPosition(10s);
+        m_engine->reportPlaying(true);
+
+        const Notifications notifications(m_player);
+        if (change == u"position")
+            m_engine->reportPosition(11s);
+        else if (change == u"same position")
+            m_engine->reportPosition(10s);
+        else if (change == u"duration")
+            m_engine->reportDuration(91s);
+        else if (change == u"playing")
+            m_engine->reportPlaying(false);
+        else if (change == u"next")
+            testing::wait(m_player->nextAsync());
+        else if (change == u"same track")
+            testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2")));
+        else if (change == u"stop")
+            testing::wait(m_player->stopAsync());
+        else if (change == u"volume")
+            m_player->setVolume(50);
+        QCOMPARE(notifications.fired(), fired);
+    }
+
+    void currentTrackIdFollowsTheCurrentTrack()
+    {
+        QCOMPARE(m_player->property("currentTrackId").toLongLong(), -1);
+        testing::wait(m_player->playTrackAsync(track("7"), tracks("7 8")));
+        QCOMPARE(m_player->property("currentTrackId").toLongLong(), 7);
+        testing::wait(m_player->playTrackAsync(track("9", { { "is_soundcloud", true } }), tracks("9")));
+        QCOMPARE(m_player->property("currentTrackId").toLongLong(), -1);
     }
 
     void soundCloudTrackStopsPlaybackAndHidesTheBar()
@@ -180,7 +253,7 @@ private Q_SLOTS:
         m_engine->reportPosition(30s);
         QVERIFY(m_player->playing());
         m_engine->calls.clear();
-        QSignalSpy changes(m_player, &VorPlayer::changed);
+        const Notifications notifications(m_player);
 
         testing::wait(m_player->playTrackAsync(track("7", { { "is_soundcloud", true } }), tracks("7 8")));
 
@@ -191,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->position(), 0us);
         QCOMPARE(m_player->duration(), 0us);
-        QVERIFY(!changes.isEmpty());
+        QVERIFY(notifications.fired().contains(QStringLiteral("currentTrackChanged")));
     }
 
     void trackWithoutAudioLeavesTheEngineAlone_data()
@@ -243,10 +316,10 @@ private Q_SLOTS:
     void seekMovesThePositionOnlyThroughTheEngine()
     {
         testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
-        QSignalSpy changes(m_player, &VorPlayer::changed);
+        const Notifications notifications(m_player);
         m_player->seek(2500);
         QCOMPARE(m_player->position(), 2500ms); // the fake engine reports at once
-        QCOMPARE(changes.count(), 1);
+        QCOMPARE(notifications.fired(), QStringList { "positionChanged" });
     }
 
     void toggle_data()
@@ -287,7 +360,6 @@ private Q_SLOTS:
         testing::wait(m_player->playTrackAsync(track("2"), tracks("1 2 3")));
         m_engine->reportDuration(90s);
         m_engine->reportPosition(45s);
-        QSignalSpy changes(m_player, &VorPlayer::changed);
 
         testing::wait(m_player->stopAsync());
 
@@ -298,18 +370,17 @@ private Q_SLOTS:
         QCOMPARE(m_player->currentTrack(), track("2")); // the bar stays, at zero
         QCOMPARE(m_player->queue(), tracks("1 2 3"));
         QCOMPARE(m_player->queueIndex(), 1);
-        QVERIFY(!changes.isEmpty());
     }
 
-    // Each report of the engine lands in its field with one changed(); a
+    // Each report of the engine lands in its field with one notification; a
     // report that changes nothing is not passed on.
     void engineReportsReachTheFields()
     {
-        QSignalSpy changes(m_player, &VorPlayer::changed);
+        const Notifications notifications(m_player);
         m_engine->reportDuration(3min);
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(changes.count(), 3);
+        QCOMPARE(notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
         QCOMPARE(m_player->duration(), 3min);
         QCOMPARE(m_player->position(), 1500ms);
         QVERIFY(m_player->playing());
@@ -318,7 +389,7 @@ private Q_SLOTS:
 
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(changes.count(), 3);
+        QCOMPARE(notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
     }
 
     void failureNamesTheTrackAndKeepsItCurrent()
@@ -379,7 +450,7 @@ private Q_SLOTS:
 
         m_player->setMuted(startMuted);
         m_engine->calls.clear();
-        QSignalSpy changes(m_player, &VorPlayer::changed);
+        const Notifications notifications(m_player);
         const QString value = change.section(u' ', 1);
         if (change.startsWith(u"volume"))
             m_player->setProperty("volume", value.toDouble());
@@ -389,7 +460,8 @@ private Q_SLOTS:
         QCOMPARE(m_player->volume(), volume);
         QCOMPARE(m_player->muted(), muted);
         QCOMPARE(m_engine->calls, calls);
-        QCOMPARE(changes.count(), calls.isEmpty() ? 0 : 1);
+        // One notification for each field that changed.
+        QCOMPARE(notifications.fired().size(), calls.size());
     }
 };
 

@@ -91,7 +91,7 @@ private Q_SLOTS:
             = track(2, QStringLiteral("Second"), serve("/audio/second.wav", toneWav(400ms, 660)));
         QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
         AudioEngine::Duration firstHeardTo { 0 };
-        const auto heard = connect(m_player, &VorPlayer::changed, this, [&] {
+        const auto heard = connect(m_player, &VorPlayer::positionChanged, this, [&] {
             if (m_player->currentTrack() == first)
                 firstHeardTo = std::max(firstHeardTo, m_player->position());
         });
@@ -117,7 +117,7 @@ private Q_SLOTS:
         const int firstRequests = m_service->count("/audio/first.wav");
 
         auto earliest = m_player->position();
-        const auto watch = connect(m_player, &VorPlayer::changed, this, [&] {
+        const auto watch = connect(m_player, &VorPlayer::positionChanged, this, [&] {
             if (m_player->playing())
                 earliest = std::min(earliest, m_player->position());
         });
@@ -154,7 +154,7 @@ private Q_SLOTS:
             bool toEnd = false;
         };
         std::map<qint64, Heard> heard;
-        connect(m_player, &VorPlayer::changed, this, [&] {
+        connect(m_player, &VorPlayer::positionChanged, this, [&] {
             if (!m_player->currentTrack() || !m_player->playing())
                 return;
             Heard &track = heard[m_player->currentTrack()->id()];

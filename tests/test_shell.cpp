@@ -237,7 +237,7 @@ private Q_SLOTS:
         state()->refreshCurrent();
         state()->refreshCurrent();
         QCOMPARE(state()->currentSection(), -1);
-        QVERIFY(itemsearch::named(page(), QStringLiteral("sectionBusy")));
+        QCOMPARE(page()->objectName(), QStringLiteral("sectionBusy"));
         QTRY_COMPARE(state()->currentSection(), int(ShellState::Trending));
         waitForPage();
         QCOMPARE(pageTitle(), QStringLiteral("Trending"));
@@ -315,7 +315,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!item("shell")->isVisible()); // menu bar, side panel and player bar included
         auto *trackPage = pages->property("currentItem").value<QQuickItem *>();
         QCOMPARE(itemsearch::named(trackPage, QStringLiteral("trackPageTitle"))->property("text").toString(), QStringLiteral("Track 2"));
-        QCOMPARE(trackPage->property("queue").toList().size(), 4);
+        QCOMPARE(trackPage->property("trackId").toLongLong(), 2);
+        QCOMPARE(trackPage->property("queue").value<QObject *>()->property("count").toInt(), 4);
         QVERIFY(m_player->playing()); // the music goes on
 
         m_qml->click(itemsearch::named(trackPage, QStringLiteral("backButton")));

@@ -6,6 +6,7 @@
 #include "TaskRunner.h"
 #include "UpdateCheck.h"
 #include "WebLink.h"
+#include "WindowServices.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,15 +19,19 @@ struct World
     FakeService service;
     Api api { service.baseUrl() };
     FakeBrowser browser;
+    MessageQueue messageQueue;
+    WindowServices services;
     ShellState state;
-    QSignalSpy messages { &state, &ShellState::showMessage };
+    QSignalSpy messages { &messageQueue, &MessageQueue::enqueued };
     QSignalSpy notices { &state, &ShellState::updateAnnounced };
     QSignalSpy dialogs { &state, &ShellState::updateDialogRequested };
 
     World()
     {
+        services.setLauncher(&browser);
+        services.setMessages(&messageQueue);
         state.setApi(&api);
-        state.setLauncher(&browser);
+        state.setServices(&services);
     }
 
     void answer(const Json &release) { service.onApi("windows-update.php", ScriptedAnswer::json(200, release)); }
@@ -191,10 +196,14 @@ private Q_SLOTS:
         FakeService service;
         service.onApi("windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
         Api api(service.baseUrl());
+        MessageQueue messageQueue;
+        WindowServices services;
+        services.setMessages(&messageQueue);
         auto *state = new ShellState;
         state->setApi(&api);
+        state->setServices(&services);
         QSignalSpy dialogs(state, &ShellState::updateDialogRequested);
-        QSignalSpy messages(state, &ShellState::showMessage);
+        QSignalSpy messages(&messageQueue, &MessageQueue::enqueued);
         state->checkForUpdates(false);
         QVERIFY(service.waitForRequests(1));
         delete state;

@@ -5,14 +5,14 @@ import Vorsai
 
 // The one window. It shows a busy page while the session is restored, then
 // the sign-in screen or the shell, created anew on every switch so that
-// nothing of the earlier screen survives. Pages pushed on `pages` cover the
+// nothing of the earlier screen survives. Pages the navigator opens cover the
 // whole window; short messages and dialogs appear above everything.
 ApplicationWindow {
     id: window
 
     required property AppState app
 
-    title: "Vorsai"
+    title: qsTr("Vorsai")
     width: 1280
     height: 820
     minimumWidth: 880
@@ -30,15 +30,12 @@ ApplicationWindow {
     WindowServices {
         id: windowServices
 
+        navigator: Navigator {}
+        messages: MessageQueue { id: messageQueue }
         dialogs: dialogHost.dialogs
-        launcher: desktopLauncher
-        clipboard: systemClipboard
-        messages: messageQueue
-        pages: pageStack
+        launcher: DesktopUrlLauncher {}
+        clipboard: SystemClipboard {}
     }
-    DesktopUrlLauncher { id: desktopLauncher }
-    SystemClipboard { id: systemClipboard }
-    MessageQueue { id: messageQueue }
 
     Connections {
         target: window.app
@@ -48,12 +45,13 @@ ApplicationWindow {
         }
     }
 
-    StackView {
+    PageStack {
         id: pageStack
 
-        objectName: "pages"
         anchors.fill: parent
         initialItem: screen
+        navigator: windowServices.navigator
+        commonInputs: ({ api: window.app.api, player: window.app.player, services: windowServices })
     }
 
     // The screen of the moment, created anew on every switch.

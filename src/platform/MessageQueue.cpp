@@ -11,6 +11,7 @@ MessageQueue::MessageQueue(QObject *parent)
 
 void MessageQueue::enqueue(Message message)
 {
+    Q_EMIT enqueued(message.text);
     m_waiting.push_back(std::move(message));
     if (!m_showing && !m_timer.isActive())
         showNext();

@@ -12,8 +12,8 @@
 /// @brief The short messages at the bottom of the window: one at a time, in
 /// the order asked, each for its own display time.
 ///
-/// States never show a message themselves: they emit showMessage(text) and
-/// their view passes it here. The message bar only draws the fields below.
+/// States reach it through the window's services; the message bar only
+/// draws the fields below.
 /// Between two messages the bar stays hidden for a moment, so that the next
 /// one is seen to be a new message.
 class MessageQueue : public QObject
@@ -64,6 +64,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /// A message was queued (it shows now or after those before it).
+    void enqueued(const QString &text);
 
 private:
     void showNext();

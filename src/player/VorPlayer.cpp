@@ -3,6 +3,7 @@
 #include "Assign.h"
 #include "PlayerLog.h"
 #include "QmlValues.h"
+#include "Tasks.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -18,17 +19,6 @@ int indexOfId(const QList<Track> &tracks, qint64 id)
     const auto found
         = std::find_if(tracks.cbegin(), tracks.cend(), [id](const Track &t) { return t.id() == id; });
     return found == tracks.cend() ? -1 : int(found - tracks.cbegin());
-}
-
-QList<Track> tracksOf(const QVariantList &values)
-{
-    QList<Track> tracks;
-    tracks.reserve(values.size());
-    for (const QVariant &value : values) {
-        if (value.canConvert<Track>())
-            tracks.append(value.value<Track>());
-    }
-    return tracks;
 }
 
 } // namespace
@@ -53,17 +43,14 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue)
     if (track.isSoundCloud()) {
         QPointer self(this);
         co_await stopAsync();
-        if (!self || !m_currentTrack)
-            co_return;
-        m_currentTrack.reset();
-        Q_EMIT changed();
+        if (self)
+            setCurrentTrack(std::nullopt);
         co_return;
     }
 
-    m_queue = std::move(queue);
-    m_queueIndex = indexOfId(m_queue, track.id());
-    m_currentTrack = track;
-    Q_EMIT changed();
+    const int index = indexOfId(queue, track.id());
+    setQueue(std::move(queue), index);
+    setCurrentTrack(track);
 
     const QString audioUrl = track.audioUrl().value_or(QString());
     if (audioUrl.isEmpty())
@@ -94,31 +81,29 @@ QCoro::Task<> VorPlayer::stopAsync()
     co_await m_engine->stop();
     if (!self)
         co_return;
-    // One notification for the three fields; "|" (not "||") assigns all three.
-    const bool cleared
-        = assign(m_playing, false) | assign(m_position, Duration { 0 }) | assign(m_duration, Duration { 0 });
-    if (cleared)
-        Q_EMIT changed();
+    setPlaying(false);
+    setPosition(Duration { 0 });
+    setDuration(Duration { 0 });
 }
 
-void VorPlayer::playTrack(const Track &track, const QVariantList &queue)
+void VorPlayer::playTrack(Track track, QList<Track> queue)
 {
-    playTrackAsync(track, tracksOf(queue));
+    tasks::start(playTrackAsync(std::move(track), std::move(queue)), "Playing a track");
 }
 
 void VorPlayer::next()
 {
-    nextAsync();
+    tasks::start(nextAsync(), "Playing the next track");
 }
 
 void VorPlayer::previous()
 {
-    previousAsync();
+    tasks::start(previousAsync(), "Playing the previous track");
 }
 
 void VorPlayer::stop()
 {
-    stopAsync();
+    tasks::start(stopAsync(), "Stopping playback");
 }
 
 void VorPlayer::toggle()
@@ -144,11 +129,12 @@ void VorPlayer::setVolume(double percent)
         return;
     m_volume = percent;
     m_engine->setVolume(percent);
+    Q_EMIT volumeChanged();
     if (unmutes) {
         m_muted = false;
         m_engine->setMuted(false);
+        Q_EMIT mutedChanged();
     }
-    Q_EMIT changed();
 }
 
 void VorPlayer::setMuted(bool muted)
@@ -156,25 +142,38 @@ void VorPlayer::setMuted(bool muted)
     if (!assign(m_muted, muted))
         return;
     m_engine->setMuted(muted);
-    Q_EMIT changed();
+    Q_EMIT mutedChanged();
+}
+
+void VorPlayer::setCurrentTrack(std::optional<Track> track)
+{
+    if (assign(m_currentTrack, std::move(track)))
+        Q_EMIT currentTrackChanged();
+}
+
+void VorPlayer::setQueue(QList<Track> queue, int index)
+{
+    // "|" (not "||") assigns both.
+    if (assign(m_queue, std::move(queue)) | assign(m_queueIndex, index))
+        Q_EMIT queueChanged();
 }
 
 void VorPlayer::setPlaying(bool playing)
 {
     if (assign(m_playing, playing))
-        Q_EMIT changed();
+        Q_EMIT playingChanged();
 }
 
 void VorPlayer::setPosition(Duration position)
 {
     if (assign(m_position, position))
-        Q_EMIT changed();
+        Q_EMIT positionChanged();
 }
 
 void VorPlayer::setDuration(Duration duration)
 {
     if (assign(m_duration, duration))
-        Q_EMIT changed();
+        Q_EMIT durationChanged();
 }
 
 void VorPlayer::reportFailure(const QString &reason)
@@ -188,7 +187,3 @@ QVariant VorPlayer::qmlCurrentTrack() const
     return models::variantOf(m_currentTrack);
 }
 
-QVariantList VorPlayer::qmlQueue() const
-{
-    return models::variantListOf(m_queue);
-}

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -29,18 +28,19 @@ class VorPlayer : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The application's one player is handed to every screen.")
     /// The track shown in the player bar, or undefined (the bar is hidden).
-    Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY changed)
-    Q_PROPERTY(QVariantList queue READ qmlQueue NOTIFY changed)
-    /// Position of currentTrack in queue (its first track with that id); -1 when not in it.
-    Q_PROPERTY(int queueIndex READ queueIndex NOTIFY changed)
-    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY currentTrackChanged)
+    /// The id of currentTrack, or -1 without one: how a list marks what plays.
+    Q_PROPERTY(qint64 currentTrackId READ currentTrackId NOTIFY currentTrackChanged)
+    /// Position of currentTrack in the queue (its first track with that id); -1 when not in it.
+    Q_PROPERTY(int queueIndex READ queueIndex NOTIFY queueChanged)
+    Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     /// Microseconds (a JavaScript number holds them exactly).
-    Q_PROPERTY(double position READ qmlPosition NOTIFY changed)
+    Q_PROPERTY(double position READ qmlPosition NOTIFY positionChanged)
     /// Microseconds; 0 until the engine knows the length.
-    Q_PROPERTY(double duration READ qmlDuration NOTIFY changed)
+    Q_PROPERTY(double duration READ qmlDuration NOTIFY durationChanged)
     /// Percent, 0 to 100; kept for the session only.
-    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY changed)
-    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY changed)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
 
 public:
     using Duration = AudioEngine::Duration;
@@ -49,6 +49,7 @@ public:
     explicit VorPlayer(AudioEngine *engine, QObject *parent = nullptr);
 
     [[nodiscard]] std::optional<Track> currentTrack() const { return m_currentTrack; }
+    [[nodiscard]] qint64 currentTrackId() const { return m_currentTrack ? m_currentTrack->id() : -1; }
     [[nodiscard]] QList<Track> queue() const { return m_queue; }
     [[nodiscard]] int queueIndex() const { return m_queueIndex; }
     [[nodiscard]] bool playing() const { return m_playing; }
@@ -68,8 +69,8 @@ public:
     /// Stops and unloads the audio; the track and the queue stay.
     QCoro::Task<> stopAsync();
 
-    /// `queue` holds track values, as the models hand lists to QML.
-    Q_INVOKABLE void playTrack(const Track &track, const QVariantList &queue);
+    /// playTrackAsync() for callers that do not wait.
+    void playTrack(Track track, QList<Track> queue);
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
     Q_INVOKABLE void stop();
@@ -84,8 +85,15 @@ public:
     void setMuted(bool muted);
 
 Q_SIGNALS:
-    /// After every change of any field.
-    void changed();
+    // Each only when its field really changed, so that a position report
+    // (several a second) redraws only what shows the position.
+    void currentTrackChanged();
+    void queueChanged();
+    void playingChanged();
+    void positionChanged();
+    void durationChanged();
+    void volumeChanged();
+    void mutedChanged();
     /// The engine could not load or play the current track's audio; the text
     /// is meant for the user ("Could not play “<title>”.").
     void playbackFailed(const QString &message);
@@ -96,8 +104,9 @@ private:
     void setDuration(Duration duration);
     void reportFailure(const QString &reason);
 
+    void setCurrentTrack(std::optional<Track> track);
+    void setQueue(QList<Track> queue, int index);
     QVariant qmlCurrentTrack() const;
-    QVariantList qmlQueue() const;
     double qmlPosition() const { return double(m_position.count()); }
     double qmlDuration() const { return double(m_duration.count()); }
 

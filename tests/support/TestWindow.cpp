@@ -38,12 +38,13 @@ Item {
         + R"(
     }
 
-    StackView {
+    PageStack {
         id: pages
 
-        objectName: "pages"
         anchors.fill: parent
         initialItem: screenSlot
+        navigator: windowServices.navigator
+        commonInputs: ({ api: root.inputs.api, player: root.inputs.player, services: windowServices })
     }
 
     // Named apart from the screens' own `services` property, which a
@@ -51,11 +52,12 @@ Item {
     WindowServices {
         id: windowServices
 
+        objectName: "windowServices"
+        navigator: Navigator {}
         dialogs: root.dialogs
         launcher: root.launcher
         clipboard: root.clipboard
         messages: root.messages
-        pages: pages
     }
 }
 )";

@@ -1,8 +1,8 @@
 #include "FeedPageState.h"
 
-#include "ApiException.h"
 #include "JsonKeys.h"
 #include "ListParsers.h"
+#include "Tasks.h"
 
 struct FeedPageState::Mode
 {
@@ -15,24 +15,26 @@ struct FeedPageState::Mode
 
 namespace {
 
-const QString nothingYet = QStringLiteral("Nothing to show yet.");
+/// The tracks of one feed. Touches nothing but the client once it has asked.
+QCoro::Task<QList<Track>> fetchTracks(Api *api, QCoro::Task<Json> (Api::*request)(), const char *listKey)
+{
+    const Json answer = co_await (api->*request)();
+    co_return models::tracks(json::member(answer, listKey));
+}
 
 } // namespace
 
 FeedPageState::FeedPageState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent, true)
     , m_tracks(new TrackListModel(this))
 { }
 
 const FeedPageState::Mode &FeedPageState::mode() const
 {
-    static const Mode home { QStringLiteral("From People You Follow"),
-        QStringLiteral("Follow artists in Discover to build your personal feed."), &Api::home,
-        models::keys::following };
-    static const Mode discover { QStringLiteral("Discover"), nothingYet, &Api::discover,
-        models::keys::tracks };
-    static const Mode trending { QStringLiteral("Trending"), nothingYet, &Api::trending,
-        models::keys::tracks };
+    static const Mode home { tr("From People You Follow"),
+        tr("Follow artists in Discover to build your personal feed."), &Api::home, models::keys::following };
+    static const Mode discover { tr("Discover"), tr("Nothing to show yet."), &Api::discover, models::keys::tracks };
+    static const Mode trending { tr("Trending"), tr("Nothing to show yet."), &Api::trending, models::keys::tracks };
     if (m_kind == u"home")
         return home;
     if (m_kind == u"trending")
@@ -50,14 +52,6 @@ QString FeedPageState::emptyText() const
     return mode().emptyText;
 }
 
-void FeedPageState::setApi(Api *api)
-{
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT changed();
-}
-
 void FeedPageState::setKind(const QString &kind)
 {
     if (kind == m_kind)
@@ -68,28 +62,14 @@ void FeedPageState::setKind(const QString &kind)
 
 void FeedPageState::load()
 {
-    loadAsync();
+    tasks::start(loadAsync(), "Loading a feed");
 }
 
 QCoro::Task<> FeedPageState::loadAsync()
 {
-    if (!m_api)
-        co_return;
-    QPointer self(this);
+    if (!api())
+        return nothingToDo();
     const Mode &feed = mode();
-    m_loading = true;
-    Q_EMIT changed();
-    try {
-        const Json answer = co_await (m_api->*feed.request)();
-        if (!self)
-            co_return; // the page was replaced: its answer is dropped
-        m_tracks->setTracks(models::tracks(json::member(answer, feed.listKey)));
-        m_error.clear();
-    } catch (const std::exception &error) {
-        if (!self)
-            co_return;
-        m_error = errorText(error);
-    }
-    m_loading = false;
-    Q_EMIT changed();
+    return ScreenState::load(fetchTracks(api(), feed.request, feed.listKey),
+        [this](QList<Track> tracks) { m_tracks->setRecords(std::move(tracks)); });
 }

@@ -33,7 +33,7 @@ Rectangle {
     component Spinner: Item {
         id: spinner
 
-        property color color: "white"
+        property color color: Theme.textOnAccent
 
         implicitWidth: 22
         implicitHeight: 22
@@ -83,21 +83,19 @@ Rectangle {
         // Icon and label centred: the fillers on both sides take the rest.
         contentItem: RowLayout {
             spacing: 0
-            opacity: button.enabled ? 1 : 0.4
+            opacity: button.enabled ? 1 : Theme.disabledOpacity
 
             Item {
                 Layout.fillWidth: true
             }
-            Text {
-                text: button.glyph
-                font.family: "Material Icons"
-                font.pixelSize: 17
-                color: "white"
+            Icon {
+                name: button.glyph
+                size: Theme.iconInline
             }
-            Label {
+            PlainLabel {
                 leftPadding: 6
                 text: button.text
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSmall
                 font.weight: Font.Medium
             }
             Item {
@@ -106,10 +104,10 @@ Rectangle {
         }
 
         background: Rectangle {
-            radius: 10
-            color: button.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+            radius: Theme.radiusMedium
+            color: button.down ? Theme.pressedOverlay : button.hovered ? Theme.hoverOverlay : "transparent"
             border.width: 1
-            border.color: Theme.outline
+            border.color: button.hovered ? Theme.strongOutline : Theme.outline
         }
     }
 
@@ -125,13 +123,13 @@ Rectangle {
             objectName: "loginCard"
             width: 430
             anchors.centerIn: parent
-            padding: 32
+            padding: Theme.spacingHuge
             Material.elevation: 8
             background: Rectangle {
-                radius: 18
+                radius: Theme.radiusXLarge
                 color: Theme.card
                 border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.06)
+                border.color: Theme.divider
             }
 
             ColumnLayout {
@@ -151,33 +149,33 @@ Rectangle {
                     mipmap: true
                 }
 
-                Label {
+                PlainLabel {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 4
-                    text: "Welcome to Vorsai"
-                    font.pixelSize: 28
+                    Layout.topMargin: Theme.spacingTiny
+                    text: qsTr("Welcome to Vorsai")
+                    font.pixelSize: Theme.fontHeadline
                     font.bold: true
                 }
 
-                Label {
+                PlainLabel {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.bottomMargin: 10
-                    text: "Sign in to your Vorsai account"
+                    text: qsTr("Sign in to your Vorsai account")
                     color: Theme.dimmedText
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontLarge
                 }
 
                 LoginField {
                     objectName: "identityField"
                     Layout.fillWidth: true
-                    label: "Username or email"
+                    label: qsTr("Username or email")
                     onTextChanged: loginState.identityField = text
                 }
 
                 LoginField {
                     objectName: "passwordField"
                     Layout.fillWidth: true
-                    label: "Password"
+                    label: qsTr("Password")
                     echoMode: TextInput.Password
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                     onTextChanged: loginState.passwordField = text
@@ -188,20 +186,20 @@ Rectangle {
                     objectName: "codeField"
                     Layout.fillWidth: true
                     visible: loginState.twoFactorRequired
-                    label: "2FA code"
+                    label: qsTr("2FA code")
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     onTextChanged: loginState.codeField = text
                     onAccepted: loginState.go()
                 }
 
-                Label {
+                PlainLabel {
                     objectName: "errorLine"
                     Layout.fillWidth: true
                     visible: loginState.error !== ""
                     text: loginState.error
                     color: Theme.error
                     wrapMode: Text.Wrap
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontBody
                 }
 
                 Button {
@@ -209,23 +207,23 @@ Rectangle {
 
                     objectName: "signInButton"
                     Layout.fillWidth: true
-                    Layout.topMargin: 4
+                    Layout.topMargin: Theme.spacingTiny
                     implicitHeight: 50
-                    text: "Sign in"
+                    text: qsTr("Sign in")
                     highlighted: true
                     enabled: !loginState.busy
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontLarge
                     onClicked: loginState.go()
 
                     contentItem: Item {
                         implicitHeight: 22
 
-                        Label {
+                        PlainLabel {
                             anchors.centerIn: parent
                             visible: !loginState.busy
                             text: signInButton.text
                             font: signInButton.font
-                            color: "white"
+                            color: Theme.textOnAccent
                         }
                         Spinner {
                             objectName: "signInSpinner"
@@ -234,27 +232,27 @@ Rectangle {
                         }
                     }
                     background: Rectangle {
-                        radius: 10
-                        color: signInButton.down ? Qt.darker(Theme.accent, 1.15)
-                                                 : signInButton.hovered ? Qt.lighter(Theme.accent, 1.08) : Theme.accent
-                        opacity: signInButton.enabled ? 1 : 0.55
+                        radius: Theme.radiusMedium
+                        color: signInButton.down ? Theme.accentPressed
+                                                 : signInButton.hovered ? Theme.accentHovered : Theme.accent
+                        opacity: signInButton.enabled ? 1 : Theme.disabledOpacity
                     }
                 }
 
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 6
-                    spacing: 12
+                    spacing: Theme.spacingMedium
 
                     Rectangle {
                         Layout.fillWidth: true
                         implicitHeight: 1
                         color: Theme.outline
                     }
-                    Label {
-                        text: "or continue with"
+                    PlainLabel {
+                        text: qsTr("or continue with")
                         color: Theme.dimmedText
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSmall
                     }
                     Rectangle {
                         Layout.fillWidth: true
@@ -269,21 +267,21 @@ Rectangle {
 
                     ProviderButton {
                         objectName: "soundcloudButton"
-                        text: "SoundCloud"
+                        text: qsTr("SoundCloud")
                         glyph: "cloud"
                         enabled: !loginState.busy
                         onClicked: loginState.social("soundcloud")
                     }
                     ProviderButton {
                         objectName: "discordButton"
-                        text: "Discord"
+                        text: qsTr("Discord")
                         glyph: "forum"
                         enabled: !loginState.busy
                         onClicked: loginState.social("discord")
                     }
                     ProviderButton {
                         objectName: "facebookButton"
-                        text: "Facebook"
+                        text: qsTr("Facebook")
                         glyph: "facebook"
                         enabled: !loginState.busy
                         onClicked: loginState.social("facebook")

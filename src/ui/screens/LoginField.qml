@@ -16,31 +16,31 @@ TextField {
     rightPadding: 16
     topPadding: 14
     bottomPadding: 14
-    font.pixelSize: 15
+    font.pixelSize: Theme.fontLarge
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     Accessible.name: label
 
     background: Rectangle {
-        radius: 10
+        radius: Theme.radiusMedium
         color: "transparent"
         border.width: field.activeFocus ? 2 : 1
         border.color: field.activeFocus ? Theme.accent
-                                        : field.hovered ? Qt.rgba(1, 1, 1, 0.5) : Theme.outline
+                                        : field.hovered ? Theme.strongOutline : Theme.outline
 
         Behavior on border.color {
             ColorAnimation { duration: 120 }
         }
     }
 
-    Label {
+    PlainLabel {
         objectName: "fieldLabel"
         x: 12
         y: field.raised ? -height / 2 : (field.height - height) / 2
         leftPadding: 4
         rightPadding: 4
         text: field.label
-        font.pixelSize: field.raised ? 12 : 15
+        font.pixelSize: field.raised ? Theme.fontCaption : Theme.fontLarge
         color: field.activeFocus ? Theme.accent : Theme.dimmedText
         // Masks the outline behind the raised label.
         background: Rectangle {

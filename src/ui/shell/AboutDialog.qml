@@ -6,16 +6,16 @@ import Vorsai
 
 // "About Vorsai": the icon, the name and one paragraph, with the licences of
 // the components the application ships behind "View licenses".
-ShellDialog {
+ModalDialog {
     id: dialog
 
     objectName: "aboutDialog"
     width: 460
-    padding: 24
+    padding: Theme.spacingXLarge
 
     RowLayout {
         width: parent.width
-        spacing: 20
+        spacing: Theme.spacingXLarge
 
         Image {
             Layout.alignment: Qt.AlignTop
@@ -29,48 +29,48 @@ ShellDialog {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spacingSmall
 
-            Label {
+            PlainLabel {
                 objectName: "aboutName"
-                text: "Vorsai"
-                font.pixelSize: 22
+                text: qsTr("Vorsai")
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
             }
 
-            Label {
+            PlainLabel {
                 objectName: "aboutText"
                 Layout.fillWidth: true
-                text: "Native Vorsai Windows desktop application."
+                text: qsTr("Native Vorsai Windows desktop application.")
                 wrapMode: Text.Wrap
                 color: Theme.dimmedText
             }
         }
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         Button {
             objectName: "viewLicensesButton"
-            text: "View licenses"
+            text: qsTr("View licenses")
             flat: true
             onClicked: licenses.open()
         }
         Button {
             objectName: "closeAboutButton"
-            text: "Close"
+            text: qsTr("Close")
             flat: true
             onClicked: dialog.close()
         }
     }
 
-    ShellDialog {
+    ModalDialog {
         id: licenses
 
         objectName: "licensesDialog"
         width: 520
         // Over the about dialog, whose scrim already dims the window.
         dim: false
-        title: "Licenses"
+        title: qsTr("Licenses")
 
         ListView {
             id: list
@@ -78,17 +78,18 @@ ShellDialog {
             width: parent.width
             implicitHeight: Math.min(contentHeight, 480)
             clip: true
-            spacing: 14
+            spacing: Theme.spacingMedium
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
+            // Names and licence identifiers are not translated; what each part does is.
             model: [
-                { name: "Qt 6", license: "LGPL-3.0-only", note: "The Qt Company Ltd. and other contributors. Window toolkit, networking, QML." },
-                { name: "libmpv", license: "GPL-2.0-or-later, parts LGPL-2.1-or-later", note: "The mpv developers. Audio decoding and playback." },
-                { name: "QCoro", license: "MIT", note: "Daniel Vrátil. C++ coroutines for Qt." },
-                { name: "nlohmann::json", license: "MIT", note: "Niels Lohmann. JSON for modern C++." },
-                { name: "QtKeychain", license: "BSD-2-Clause", note: "Frank Osterfeld and contributors. Access to the system's credential store." },
-                { name: "Material Icons font", license: "Apache-2.0", note: "Google. The icons of the interface." }
+                { name: "Qt 6", license: "LGPL-3.0-only", note: qsTr("The Qt Company Ltd. and other contributors. Window toolkit, networking, QML.") },
+                { name: "libmpv", license: "GPL-2.0-or-later, parts LGPL-2.1-or-later", note: qsTr("The mpv developers. Audio decoding and playback.") },
+                { name: "QCoro", license: "MIT", note: qsTr("Daniel Vrátil. C++ coroutines for Qt.") },
+                { name: "nlohmann::json", license: "MIT", note: qsTr("Niels Lohmann. JSON for modern C++.") },
+                { name: "QtKeychain", license: "BSD-2-Clause", note: qsTr("Frank Osterfeld and contributors. Access to the system's credential store.") },
+                { name: qsTr("Material Icons font"), license: "Apache-2.0", note: qsTr("Google. The icons of the interface.") }
             ]
 
             delegate: ColumnLayout {
@@ -99,16 +100,16 @@ ShellDialog {
                 width: ListView.view.width
                 spacing: 2
 
-                Label {
+                PlainLabel {
                     text: entry.modelData.name
                     font.bold: true
-                    font.pixelSize: 15
+                    font.pixelSize: Theme.fontLarge
                 }
-                Label {
+                PlainLabel {
                     text: entry.modelData.license
                     color: Theme.accent
                 }
-                Label {
+                PlainLabel {
                     Layout.fillWidth: true
                     text: entry.modelData.note
                     wrapMode: Text.Wrap
@@ -117,10 +118,10 @@ ShellDialog {
             }
         }
 
-        footer: DialogButtonBox {
+        footer: DialogButtons {
             Button {
                 objectName: "closeLicensesButton"
-                text: "Close"
+                text: qsTr("Close")
                 flat: true
                 onClicked: licenses.close()
             }

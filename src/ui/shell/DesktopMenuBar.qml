@@ -30,6 +30,8 @@ MenuBar {
 
     // F5 is the hint at "Refresh"; it runs it while the shell is on screen.
     Shortcut {
+        id: refreshKey
+
         sequence: "F5"
         enabled: bar.visible
         onActivated: bar.refresh()
@@ -37,14 +39,13 @@ MenuBar {
 
     background: Rectangle {
         implicitHeight: 38
-        color: "#0C121A"
+        color: Theme.chrome
 
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: Theme.outline
-            opacity: 0.6
+            color: Theme.divider
         }
     }
 
@@ -53,25 +54,27 @@ MenuBar {
 
         objectName: "menuTitle_" + text
         implicitHeight: 34
-        leftPadding: 12
-        rightPadding: 12
+        leftPadding: Theme.spacingMedium
+        rightPadding: Theme.spacingMedium
         topPadding: 0
         bottomPadding: 0
-        font.pixelSize: 14
-        ToolTip.text: text
-        ToolTip.visible: hovered && !highlighted
-        ToolTip.delay: 700
+        font.pixelSize: Theme.fontBody
 
-        contentItem: Text {
+        contentItem: PlainLabel {
             text: title.text
             font: title.font
-            color: title.highlighted ? "white" : Qt.rgba(1, 1, 1, 0.7)
+            color: title.highlighted ? Theme.primaryText : Theme.secondaryText
             verticalAlignment: Text.AlignVCenter
         }
 
         background: Rectangle {
-            radius: 6
-            color: title.highlighted ? Qt.rgba(1, 1, 1, 0.09) : "transparent"
+            radius: Theme.radiusSmall
+            color: title.highlighted ? Theme.pressedOverlay : title.hovered ? Theme.hoverOverlay : "transparent"
+        }
+
+        PlainToolTip {
+            text: title.text
+            visible: title.hovered && !title.highlighted
         }
     }
 
@@ -85,91 +88,102 @@ MenuBar {
 
         objectName: "menuItem_" + text
         implicitHeight: 48
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Theme.spacingLarge
+        rightPadding: Theme.spacingLarge
 
         contentItem: RowLayout {
-            spacing: 10
+            spacing: Theme.spacingMedium
 
-            Text {
-                text: entry.glyph
-                font.family: "Material Icons"
-                font.pixelSize: 20
-                color: Qt.rgba(1, 1, 1, 0.75)
+            Icon {
+                name: entry.glyph
+                size: Theme.iconSmall
+                color: Theme.secondaryText
             }
 
-            Label {
+            PlainLabel {
                 Layout.fillWidth: true
                 text: entry.text
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontBody
             }
 
-            Label {
+            PlainLabel {
                 visible: entry.hint !== ""
                 text: entry.hint
-                font.pixelSize: 12
-                color: Qt.rgba(1, 1, 1, 0.45)
+                font.pixelSize: Theme.fontCaption
+                color: Theme.faintText
             }
         }
     }
 
+    // An entry that goes to a section: its title and icon unless given.
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+    component SectionEntry: Entry {
+        required property int section
+
+        glyph: Sections.entry(section).icon
+        text: Sections.entry(section).title
+        onTriggered: bar.go(section)
+    }
+    // qmllint enable unqualified
+
     component EntryMenu: Menu {
         implicitWidth: 248
-        topPadding: 6
-        bottomPadding: 6
+        topPadding: Theme.spacingSmall
+        bottomPadding: Theme.spacingSmall
     }
 
     EntryMenu {
-        title: "File"
+        title: qsTr("File")
 
-        Entry { glyph: "cloud_upload"; text: "Upload track"; onTriggered: bar.go(ShellState.Upload) }
+        SectionEntry { section: ShellState.Upload; text: qsTr("Upload track") }
         MenuSeparator {}
-        Entry { glyph: "settings"; text: "Account settings"; onTriggered: bar.go(ShellState.AccountSettings) }
+        SectionEntry { section: ShellState.AccountSettings }
         MenuSeparator {}
-        Entry { glyph: "logout"; text: "Sign out"; onTriggered: bar.logout() }
+        Entry { glyph: "logout"; text: qsTr("Sign out"); onTriggered: bar.logout() }
     }
 
     EntryMenu {
-        title: "View"
+        title: qsTr("View")
 
-        Entry { glyph: "home"; text: "Home"; onTriggered: bar.go(ShellState.Home) }
-        Entry { glyph: "explore"; text: "Discover"; onTriggered: bar.go(ShellState.Discover) }
-        Entry { glyph: "search"; text: "Search"; onTriggered: bar.go(ShellState.Search) }
-        Entry { glyph: "local_fire_department"; text: "Trending"; onTriggered: bar.go(ShellState.Trending) }
-        Entry { glyph: "library_music"; text: "Library"; onTriggered: bar.go(ShellState.Library) }
+        SectionEntry { section: ShellState.Home }
+        SectionEntry { section: ShellState.Discover }
+        SectionEntry { section: ShellState.Search }
+        SectionEntry { section: ShellState.Trending }
+        SectionEntry { section: ShellState.Library }
         MenuSeparator {}
-        Entry { glyph: "refresh"; text: "Refresh"; hint: "F5"; onTriggered: bar.refresh() }
+        Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: refreshKey.nativeText; onTriggered: bar.refresh() }
     }
 
     EntryMenu {
-        title: "Playback"
+        title: qsTr("Playback")
 
-        Entry { glyph: "play_arrow"; text: "Play / Pause"; onTriggered: bar.player.toggle() }
-        Entry { glyph: "skip_previous"; text: "Previous track"; onTriggered: bar.player.previous() }
-        Entry { glyph: "skip_next"; text: "Next track"; onTriggered: bar.player.next() }
+        Entry { glyph: "play_arrow"; text: qsTr("Play / Pause"); onTriggered: bar.player.toggle() }
+        Entry { glyph: "skip_previous"; text: qsTr("Previous track"); onTriggered: bar.player.previous() }
+        Entry { glyph: "skip_next"; text: qsTr("Next track"); onTriggered: bar.player.next() }
     }
 
     EntryMenu {
-        title: "Social"
+        title: qsTr("Social")
 
-        Entry { glyph: "notifications"; text: "Notifications"; onTriggered: bar.go(ShellState.Notifications) }
-        Entry { glyph: "mail"; text: "Messages"; onTriggered: bar.go(ShellState.Messages) }
+        SectionEntry { section: ShellState.Notifications }
+        SectionEntry { section: ShellState.Messages }
     }
 
     EntryMenu {
-        title: "Tools"
+        title: qsTr("Tools")
 
-        Entry { glyph: "cloud_upload"; text: "Upload track"; onTriggered: bar.go(ShellState.Upload) }
-        Entry { glyph: "manage_accounts"; text: "Account settings"; onTriggered: bar.go(ShellState.AccountSettings) }
+        SectionEntry { section: ShellState.Upload; text: qsTr("Upload track") }
+        SectionEntry { section: ShellState.AccountSettings; glyph: "manage_accounts" }
     }
 
     EntryMenu {
-        title: "Help"
+        title: qsTr("Help")
 
-        Entry { glyph: "system_update"; text: "Check for Updates"; onTriggered: bar.checkForUpdates() }
+        Entry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
         MenuSeparator {}
-        Entry { glyph: "language"; text: "Vorsai website"; onTriggered: WebLink.open(bar.launcher, bar.website) }
-        Entry { glyph: "info_outline"; text: "About Vorsai"; onTriggered: about.open() }
+        Entry { glyph: "language"; text: qsTr("Vorsai website"); onTriggered: WebLink.open(bar.launcher, bar.website) }
+        Entry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
     }
 
     AboutDialog {

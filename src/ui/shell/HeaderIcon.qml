@@ -17,25 +17,23 @@ AbstractButton {
     implicitWidth: 38
     implicitHeight: 38
     hoverEnabled: true
-    Accessible.name: count > 0 ? label + ", " + badgeText.text + " unread" : label
-    ToolTip.text: label
-    ToolTip.visible: hovered
-    ToolTip.delay: 500
+    Accessible.name: count > 0 ? qsTr("%1, %2 unread").arg(label).arg(badgeText.text) : label
 
     background: Rectangle {
-        radius: 10
-        color: control.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
-             : control.hovered ? Qt.rgba(1, 1, 1, 0.07)
+        radius: Theme.radiusMedium
+        color: control.selected ? Theme.selectedOverlay
+             : control.hovered ? Theme.hoverOverlay
              : "transparent"
     }
 
-    contentItem: Text {
-        text: control.glyph
-        font.family: "Material Icons"
-        font.pixelSize: 22
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: control.selected ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
+    contentItem: Icon {
+        name: control.glyph
+        color: control.selected ? Theme.accent : Theme.secondaryText
+    }
+
+    PlainToolTip {
+        text: control.label
+        visible: control.hovered
     }
 
     Rectangle {
@@ -48,16 +46,16 @@ AbstractButton {
         radius: height / 2
         color: Theme.accent
         border.width: 2
-        border.color: Theme.background
+        border.color: Theme.chrome
 
-        Text {
+        PlainLabel {
             id: badgeText
 
             objectName: "badgeText"
             anchors.centerIn: parent
             text: control.count >= 100 ? "99+" : String(control.count)
-            color: "white"
-            font.pixelSize: 10
+            color: Theme.textOnAccent
+            font.pixelSize: Theme.fontBadge
             font.bold: true
         }
     }

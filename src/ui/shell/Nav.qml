@@ -15,33 +15,31 @@ AbstractButton {
 
     implicitHeight: 42
     hoverEnabled: true
-    leftPadding: 14
-    rightPadding: 14
+    leftPadding: Theme.spacingMedium
+    rightPadding: Theme.spacingMedium
     Accessible.name: label
 
     background: Rectangle {
-        radius: 10
-        color: control.selected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16)
-             : control.hovered ? Qt.rgba(1, 1, 1, 0.06)
+        radius: Theme.radiusMedium
+        color: control.selected ? Theme.selectedOverlay
+             : control.hovered ? Theme.hoverOverlay
              : "transparent"
     }
 
     contentItem: RowLayout {
-        spacing: 14
+        spacing: Theme.spacingMedium
 
-        Text {
-            text: control.glyph
-            font.family: "Material Icons"
-            font.pixelSize: 22
-            color: control.selected ? Theme.accent : Qt.rgba(1, 1, 1, 0.72)
+        Icon {
+            name: control.glyph
+            color: control.selected ? Theme.accent : Theme.secondaryText
         }
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
             text: control.label
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontLarge
             font.weight: control.selected ? Font.DemiBold : Font.Normal
-            color: control.selected ? "white" : Qt.rgba(1, 1, 1, 0.82)
+            color: control.selected ? Theme.primaryText : Theme.secondaryText
             elide: Text.ElideRight
         }
     }

@@ -5,6 +5,7 @@
 #include "JsonKeys.h"
 #include "QmlValues.h"
 #include "Settings.h"
+#include "Tasks.h"
 #include "WebLink.h"
 
 #include <QCoroTimer>
@@ -24,7 +25,7 @@ int clampedToInt(qint64 value)
 } // namespace
 
 ShellState::ShellState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 {
     m_updateTimer.setInterval(defaultUpdatePeriod);
     connect(&m_updateTimer, &QTimer::timeout, this, [this] { checkForUpdates(true); });
@@ -32,7 +33,7 @@ ShellState::ShellState(QObject *parent)
 
 QString ShellState::website() const
 {
-    return m_api ? m_api->baseUrl().toString() : QString();
+    return api() ? api()->baseUrl().toString() : QString();
 }
 
 QString ShellState::currentVersion()
@@ -43,22 +44,6 @@ QString ShellState::currentVersion()
 std::chrono::milliseconds ShellState::updatePeriod() const
 {
     return m_updateTimer.intervalAsDuration();
-}
-
-void ShellState::setApi(Api *api)
-{
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT changed();
-}
-
-void ShellState::setLauncher(UrlLauncher *launcher)
-{
-    if (launcher == m_launcher)
-        return;
-    m_launcher = launcher;
-    Q_EMIT changed();
 }
 
 void ShellState::setUpdatePeriod(std::chrono::milliseconds period)
@@ -87,7 +72,7 @@ void ShellState::go(int section)
 
 void ShellState::refreshCurrent()
 {
-    refreshCurrentAsync();
+    tasks::start(refreshCurrentAsync(), "Refreshing the section");
 }
 
 QCoro::Task<> ShellState::refreshCurrentAsync()
@@ -109,17 +94,17 @@ QCoro::Task<> ShellState::refreshCurrentAsync()
 
 void ShellState::loadHeader()
 {
-    loadHeaderAsync();
+    tasks::start(loadHeaderAsync(), "Loading the header");
 }
 
 QCoro::Task<> ShellState::loadHeaderAsync()
 {
-    if (!m_api)
+    if (!api())
         co_return;
     QPointer self(this);
     // Both requests go out at once.
-    QCoro::Task<Json> userRequest = m_api->me();
-    QCoro::Task<Json> notificationsRequest = m_api->notifications();
+    QCoro::Task<Json> userRequest = api()->me();
+    QCoro::Task<Json> notificationsRequest = api()->notifications();
     Json me;
     Json notifications;
     try {
@@ -166,16 +151,16 @@ QVariant ShellState::qmlSignedInUser() const
 
 void ShellState::checkForUpdates(bool silent)
 {
-    checkForUpdatesAsync(silent);
+    tasks::start(checkForUpdatesAsync(silent), "Checking for updates");
 }
 
 QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
 {
-    if (!m_api)
+    if (!api())
         co_return;
     QPointer self(this);
     try {
-        const Json answer = co_await m_api->checkWindowsUpdate();
+        const Json answer = co_await api()->checkWindowsUpdate();
         if (!self)
             co_return;
         const UpdateRelease release = UpdateRelease::fromJson(answer);
@@ -189,18 +174,18 @@ QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
                 co_return;
             m_lastAnnouncedVersion = latest;
             Q_EMIT changed();
-            Q_EMIT updateAnnounced(QStringLiteral("New Vorsai update available: v") + latest, release);
+            Q_EMIT updateAnnounced(tr("New Vorsai update available: v%1").arg(latest), release);
             co_return;
         }
         if (!silent)
-            Q_EMIT showMessage(QStringLiteral("Vorsai is up to date."));
+            showMessage(tr("Vorsai is up to date."));
     } catch (const std::exception &error) {
         if (self && !silent)
-            Q_EMIT showMessage(QStringLiteral("Could not check for updates: ") + errorText(error));
+            showMessage(tr("Could not check for updates: %1").arg(errorText(error)));
     }
 }
 
 bool ShellState::openDownload(const UpdateRelease &release)
 {
-    return links::openWebAddress(m_launcher, release.downloadUrl());
+    return links::openWebAddress(services() ? services()->launcher() : nullptr, release.downloadUrl());
 }

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "Api.h"
 #include "Artist.h"
+#include "ScreenState.h"
 #include "UpdateCheck.h"
-#include "UrlLauncher.h"
 
 #include <QCoroTask>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
@@ -23,13 +20,10 @@
 /// when the profile changes; the messages badge is only ever set by the
 /// messages page. While the shell exists a silent update check runs every six
 /// hours and announces each newer version once.
-class ShellState : public QObject
+class ShellState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
-    /// Opens the download address of an update.
-    Q_PROPERTY(UrlLauncher *launcher READ launcher WRITE setLauncher NOTIFY changed)
     /// A Section, or -1 while a refresh replaces the page.
     Q_PROPERTY(int currentSection READ currentSection NOTIFY changed)
     Q_PROPERTY(int notificationCount READ notificationCount NOTIFY changed)
@@ -62,8 +56,6 @@ public:
 
     explicit ShellState(QObject *parent = nullptr);
 
-    [[nodiscard]] Api *api() const { return m_api; }
-    [[nodiscard]] UrlLauncher *launcher() const { return m_launcher; }
     [[nodiscard]] int currentSection() const { return m_currentSection; }
     [[nodiscard]] int notificationCount() const { return m_notificationCount; }
     [[nodiscard]] int messageCount() const { return m_messageCount; }
@@ -73,8 +65,6 @@ public:
     [[nodiscard]] static QString currentVersion();
     [[nodiscard]] std::chrono::milliseconds updatePeriod() const;
 
-    void setApi(Api *api);
-    void setLauncher(UrlLauncher *launcher);
     /// How often the silent update check repeats; tests shorten it.
     void setUpdatePeriod(std::chrono::milliseconds period);
 
@@ -102,8 +92,6 @@ public:
     Q_INVOKABLE bool openDownload(const UpdateRelease &release);
 
 Q_SIGNALS:
-    void changed();
-    void showMessage(const QString &text);
     /// A silent check found a version not announced before: a notice with a
     /// way to the release dialog.
     void updateAnnounced(const QString &notice, const UpdateRelease &release);
@@ -114,8 +102,6 @@ private:
     void setCurrentSection(int section);
     QVariant qmlSignedInUser() const;
 
-    QPointer<Api> m_api;
-    QPointer<UrlLauncher> m_launcher;
     int m_currentSection = Home;
     /// The section a running refresh brings back.
     int m_refreshedSection = Home;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vorsai
 
@@ -14,24 +13,23 @@ Rectangle {
     signal logout()
 
     objectName: "sidePanel"
-    color: "#0C121A"
+    color: Theme.chrome
 
     Rectangle {
         anchors.right: parent.right
         width: 1
         height: parent.height
-        color: Theme.outline
-        opacity: 0.5
+        color: Theme.divider
     }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 16
-        anchors.bottomMargin: 12
+        anchors.margins: Theme.spacingLarge
+        anchors.bottomMargin: Theme.spacingMedium
         spacing: 0
 
         RowLayout {
-            spacing: 6
+            spacing: Theme.spacingTiny
 
             Image {
                 Layout.preferredWidth: 66
@@ -44,31 +42,31 @@ Rectangle {
 
             Item { Layout.fillWidth: true }
 
-            HeaderIcon {
-                objectName: "notificationsIcon"
-                glyph: "notifications"
-                label: "Notifications"
-                count: panel.shellState.notificationCount
-                selected: panel.shellState.currentSection === ShellState.Notifications
-                onClicked: panel.shellState.go(ShellState.Notifications)
-            }
+            // qmllint disable unqualified
+            // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
+            Repeater {
+                model: Sections.at("header")
 
-            HeaderIcon {
-                objectName: "messagesIcon"
-                glyph: "mail"
-                label: "Messages"
-                count: panel.shellState.messageCount
-                selected: panel.shellState.currentSection === ShellState.Messages
-                onClicked: panel.shellState.go(ShellState.Messages)
+                HeaderIcon {
+                    required property var modelData
+
+                    objectName: modelData.key + "Icon"
+                    glyph: modelData.icon
+                    label: modelData.title
+                    count: panel.shellState[modelData.badge]
+                    selected: panel.shellState.currentSection === modelData.section
+                    onClicked: panel.shellState.go(modelData.section)
+                }
             }
+            // qmllint enable unqualified
         }
 
-        Label {
+        PlainLabel {
             Layout.topMargin: 14
             Layout.bottomMargin: 18
-            Layout.leftMargin: 4
-            text: "VORSAI"
-            font.pixelSize: 20
+            Layout.leftMargin: Theme.spacingTiny
+            text: qsTr("VORSAI")
+            font.pixelSize: Theme.fontTitle
             font.bold: true
             font.letterSpacing: 6
         }
@@ -76,23 +74,16 @@ Rectangle {
         // qmllint disable unqualified
         // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
         Repeater {
-            model: [
-                { glyph: "home", label: "Home", section: ShellState.Home },
-                { glyph: "explore", label: "Discover", section: ShellState.Discover },
-                { glyph: "search", label: "Search", section: ShellState.Search },
-                { glyph: "local_fire_department", label: "Trending", section: ShellState.Trending },
-                { glyph: "library_music", label: "Library", section: ShellState.Library },
-                { glyph: "cloud_upload", label: "Upload", section: ShellState.Upload }
-            ]
+            model: Sections.at("nav")
 
             Nav {
                 required property var modelData
 
-                objectName: "nav_" + modelData.label
+                objectName: "nav_" + modelData.title
                 Layout.fillWidth: true
-                Layout.bottomMargin: 4
-                glyph: modelData.glyph
-                label: modelData.label
+                Layout.bottomMargin: Theme.spacingTiny
+                glyph: modelData.icon
+                label: modelData.title
                 selected: panel.shellState.currentSection === modelData.section
                 onClicked: panel.shellState.go(modelData.section)
             }
@@ -103,7 +94,7 @@ Rectangle {
 
         UserRow {
             Layout.fillWidth: true
-            Layout.bottomMargin: 6
+            Layout.bottomMargin: Theme.spacingSmall
             visible: panel.shellState.signedInUser !== undefined
             user: panel.shellState.signedInUser
             settingsSelected: panel.shellState.currentSection === ShellState.AccountSettings
@@ -115,7 +106,7 @@ Rectangle {
             objectName: "signOut"
             Layout.fillWidth: true
             glyph: "logout"
-            label: "Sign out"
+            label: qsTr("Sign out")
             onClicked: panel.logout()
         }
     }

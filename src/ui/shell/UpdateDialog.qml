@@ -7,7 +7,7 @@ import Vorsai
 // A newer release of the application: its version and notes, "Later", and
 // "Download Update", which opens the download address in the browser. The
 // application never downloads or installs anything itself.
-ShellDialog {
+ModalDialog {
     id: dialog
 
     // The shell's state, which opens the download.
@@ -22,28 +22,26 @@ ShellDialog {
 
     objectName: "updateDialog"
     width: 480 + leftPadding + rightPadding
-    padding: 24
-    topPadding: 8
+    padding: Theme.spacingXLarge
+    topPadding: Theme.spacingMedium
 
     header: RowLayout {
-        spacing: 12
+        spacing: Theme.spacingMedium
 
-        Text {
-            Layout.leftMargin: 24
-            Layout.topMargin: 24
-            text: "system_update"
-            font.family: "Material Icons"
-            font.pixelSize: 26
+        Icon {
+            Layout.leftMargin: Theme.spacingXLarge
+            Layout.topMargin: Theme.spacingXLarge
+            name: "system_update"
             color: Theme.accent
         }
 
-        Label {
+        PlainLabel {
             objectName: "updateTitle"
             Layout.fillWidth: true
-            Layout.rightMargin: 24
-            Layout.topMargin: 24
-            text: "Vorsai " + dialog.release.latestVersion + " available"
-            font.pixelSize: 20
+            Layout.rightMargin: Theme.spacingXLarge
+            Layout.topMargin: Theme.spacingXLarge
+            text: qsTr("Vorsai %1 available").arg(dialog.release.latestVersion)
+            font.pixelSize: Theme.fontTitle
             font.bold: true
             elide: Text.ElideRight
         }
@@ -53,44 +51,43 @@ ShellDialog {
         width: parent.width
         spacing: 0
 
-        Label {
+        PlainLabel {
             Layout.fillWidth: true
-            text: "You are using Vorsai " + dialog.shellState.currentVersion + "."
+            text: qsTr("You are using Vorsai %1.").arg(dialog.shellState.currentVersion)
             wrapMode: Text.Wrap
         }
 
-        Label {
+        PlainLabel {
             visible: dialog.release.hasReleaseNotes
-            Layout.topMargin: 18
-            text: "What's new"
+            Layout.topMargin: Theme.spacingLarge
+            text: qsTr("What's new")
             font.bold: true
         }
 
         ScrollView {
             visible: dialog.release.hasReleaseNotes
             Layout.fillWidth: true
-            Layout.topMargin: 6
+            Layout.topMargin: Theme.spacingSmall
             Layout.maximumHeight: 280
             Layout.preferredHeight: Math.min(notes.implicitHeight, 280)
             clip: true
 
-            Label {
+            PlainLabel {
                 id: notes
 
                 objectName: "releaseNotes"
                 width: dialog.availableWidth
                 text: dialog.release.releaseNotes
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.dimmedText
             }
         }
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
         Button {
             objectName: "laterButton"
-            text: "Later"
+            text: qsTr("Later")
             flat: true
             onClicked: dialog.close()
         }
@@ -98,22 +95,22 @@ ShellDialog {
             id: downloadButton
 
             objectName: "downloadButton"
-            text: "Download Update"
+            text: qsTr("Download Update")
             highlighted: true
             enabled: dialog.release.hasDownloadUrl
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Theme.spacingSmall
+                opacity: downloadButton.enabled ? 1 : Theme.disabledOpacity
 
-                Text {
-                    text: "download"
-                    font.family: "Material Icons"
-                    font.pixelSize: 18
-                    color: downloadButton.enabled ? "white" : Qt.rgba(1, 1, 1, 0.38)
+                Icon {
+                    name: "download"
+                    size: Theme.iconSmall
+                    color: Theme.textOnAccent
                 }
-                Label {
+                PlainLabel {
                     text: downloadButton.text
                     font: downloadButton.font
-                    color: downloadButton.enabled ? "white" : Qt.rgba(1, 1, 1, 0.38)
+                    color: Theme.textOnAccent
                 }
             }
             onClicked: {

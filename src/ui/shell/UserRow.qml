@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vorsai
 
@@ -19,18 +18,18 @@ AbstractButton {
     objectName: "userRow"
     implicitHeight: 58
     hoverEnabled: true
-    padding: 8
+    padding: Theme.spacingSmall
     // Room for the settings button, which is not part of the row's content.
-    rightPadding: 8 + 36 + 4
+    rightPadding: Theme.spacingSmall + settingsButton.width + Theme.spacingTiny
     Accessible.name: user ? user.name : ""
 
     background: Rectangle {
-        radius: 12
-        color: row.hovered ? Qt.rgba(1, 1, 1, 0.07) : Qt.rgba(1, 1, 1, 0.035)
+        radius: Theme.radiusMedium
+        color: row.hovered ? Theme.hoverOverlay : Theme.raisedOverlay
     }
 
     contentItem: RowLayout {
-        spacing: 10
+        spacing: Theme.spacingMedium
 
         Avatar {
             user: row.user
@@ -41,7 +40,7 @@ AbstractButton {
             Layout.fillWidth: true
             spacing: 0
 
-            Label {
+            PlainLabel {
                 objectName: "userName"
                 Layout.fillWidth: true
                 text: row.user ? row.user.name : ""
@@ -49,43 +48,38 @@ AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Label {
+            PlainLabel {
                 objectName: "userHandle"
                 Layout.fillWidth: true
                 text: row.user ? "@" + row.user.username : ""
                 color: Theme.dimmedText
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontCaption
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
         }
     }
 
-    ToolButton {
+    IconButton {
         id: settingsButton
 
         objectName: "settingsButton"
         anchors.right: parent.right
-        anchors.rightMargin: 6
+        anchors.rightMargin: Theme.spacingSmall
         anchors.verticalCenter: parent.verticalCenter
         width: 36
         height: 36
         padding: 0
         topInset: 0
         bottomInset: 0
-        text: "settings"
-        font.family: "Material Icons"
-        font.pixelSize: 20
-        font.capitalization: Font.MixedCase
-        Material.foreground: row.settingsSelected ? Theme.accent : Qt.rgba(1, 1, 1, 0.7)
-        Accessible.name: "Account settings"
-        ToolTip.text: "Account settings"
-        ToolTip.visible: hovered
-        ToolTip.delay: 500
+        name: Sections.entry(ShellState.AccountSettings).icon
+        label: Sections.entry(ShellState.AccountSettings).title
+        size: Theme.iconSmall
+        color: row.settingsSelected ? Theme.accent : Theme.secondaryText
         background: Rectangle {
-            radius: 18
-            color: row.settingsSelected ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
-                 : settingsButton.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+            radius: width / 2
+            color: row.settingsSelected ? Theme.selectedOverlay
+                 : settingsButton.hovered ? Theme.hoverOverlay : "transparent"
         }
         onClicked: row.settingsClicked()
     }

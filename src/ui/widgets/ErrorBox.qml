@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Vorsai
 
 // Stands in for a screen's content when its last load failed: the failure's
 // text and "Try again", centred in the space it gets. It has no busy state of
@@ -22,9 +23,9 @@ Item {
 
         anchors.centerIn: parent
         width: Math.min(implicitWidth, box.width)
-        spacing: 12
+        spacing: Theme.spacingMedium
 
-        Label {
+        PlainLabel {
             objectName: "errorMessage"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: Math.max(0, box.width)
@@ -36,7 +37,7 @@ Item {
         Button {
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
-            text: "Try again"
+            text: qsTr("Try again")
             highlighted: true
             font.capitalization: Font.MixedCase
             onClicked: box.retry()

@@ -20,7 +20,7 @@ Item {
     readonly property int sideMargin: 28
     readonly property int bottomMargin: 100
 
-    Label {
+    PlainLabel {
         id: heading
 
         objectName: "pageTitle"
@@ -29,7 +29,7 @@ Item {
         height: 76
         verticalAlignment: Text.AlignVCenter
         text: frame.title
-        font.pixelSize: 28
+        font.pixelSize: Theme.fontHeadline
         font.bold: true
         elide: Text.ElideRight
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Vorsai
 
@@ -26,28 +25,22 @@ Rectangle {
 
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 16
-            spacing: 8
+            anchors.leftMargin: Theme.spacingSmall
+            anchors.rightMargin: Theme.spacingLarge
+            spacing: Theme.spacingSmall
 
-            ToolButton {
+            IconButton {
                 objectName: "backButton"
-                text: "arrow_back"
-                font.family: "Material Icons"
-                font.pixelSize: 24
-                font.capitalization: Font.MixedCase
-                Accessible.name: "Back"
-                ToolTip.text: "Back"
-                ToolTip.visible: hovered
-                ToolTip.delay: 700
+                name: "arrow_back"
+                label: qsTr("Back")
                 onClicked: page.closeRequested()
             }
 
-            Label {
+            PlainLabel {
                 objectName: "pushedPageTitle"
                 Layout.fillWidth: true
                 text: page.title
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontTitle
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -57,8 +50,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: Theme.outline
-            opacity: 0.5
+            color: Theme.divider
         }
     }
 

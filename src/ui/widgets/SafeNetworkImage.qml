@@ -26,16 +26,14 @@ Item {
         anchors.fill: parent
         visible: !root.loaded
         radius: root.radius
-        color: "#172438"
+        color: Theme.placeholder
 
-        Text {
+        Icon {
             anchors.centerIn: parent
-            text: root.fallbackIcon
-            font.family: "Material Icons"
-            // 42 as designed; smaller boxes (a 28-pixel avatar) get a glyph that fits.
-            font.pixelSize: Math.max(1, Math.min(42, parent.width, parent.height))
-            color: "white"
-            opacity: 0.54
+            name: root.fallbackIcon
+            // Large as designed; smaller boxes (a 28-pixel avatar) get a glyph that fits.
+            size: Math.max(1, Math.min(Theme.iconLarge, parent.width, parent.height))
+            opacity: Theme.placeholderIconOpacity
         }
     }
 

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import Vorsai
 
 // The heading of a block inside a page.
 Item {
@@ -10,14 +10,14 @@ Item {
     implicitWidth: label.implicitWidth
     implicitHeight: 28 + label.implicitHeight + 12
 
-    Label {
+    PlainLabel {
         id: label
 
         objectName: "sectionTitle"
         y: 28
         width: parent.width
         text: section.title
-        font.pixelSize: 20
+        font.pixelSize: Theme.fontTitle
         font.bold: true
         elide: Text.ElideRight
     }

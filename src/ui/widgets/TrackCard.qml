@@ -9,16 +9,19 @@ Rectangle {
 
     required property string title
     required property var coverUrl
-    required property string artistName
-    required property bool artistVerified
-    required property bool soundCloud
+    // The track's artist (an artist value).
+    required property var artist
+    required property bool isSoundCloud
+    // The card's track is the player's current track, and it is playing.
+    property bool current: false
+    property bool playing: false
 
     // A click anywhere but the play button and the artist line.
     signal openRequested()
     signal artistRequested()
     signal playRequested()
 
-    radius: 14
+    radius: Theme.radiusLarge
     color: Theme.card
 
     readonly property real textHeight: titleLabel.implicitHeight + 10 + 2 + artistLine.height + 12
@@ -62,11 +65,10 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: card.radius
-        color: "white"
-        opacity: cardArea.pressed ? 0.10 : cardArea.containsMouse ? 0.05 : 0
+        color: cardArea.pressed ? Theme.pressedOverlay : cardArea.containsMouse ? Theme.hoverOverlay : "transparent"
 
-        Behavior on opacity {
-            NumberAnimation { duration: 120 }
+        Behavior on color {
+            ColorAnimation { duration: 120 }
         }
     }
 
@@ -76,6 +78,10 @@ Rectangle {
     AbstractButton {
         id: playButton
 
+        // What a click does, for the tooltip and assistive tools.
+        readonly property string label: card.isSoundCloud ? qsTr("Open in the SoundCloud player")
+                                      : card.playing ? qsTr("Playing; play again") : qsTr("Play")
+
         objectName: "playButton"
         anchors.right: artwork.right
         anchors.bottom: artwork.bottom
@@ -83,31 +89,39 @@ Rectangle {
         width: 44
         height: 44
         hoverEnabled: true
-        text: card.soundCloud ? "cloud" : "play_arrow"
-        Accessible.name: card.soundCloud ? "Open in the SoundCloud player" : "Play"
-        ToolTip.text: Accessible.name
-        ToolTip.visible: hovered
-        ToolTip.delay: 700
+        text: card.isSoundCloud ? "cloud" : card.playing ? "equalizer" : "play_arrow"
+        Accessible.name: label
         onClicked: card.playRequested()
 
         background: Rectangle {
             radius: width / 2
-            color: playButton.pressed ? Qt.darker(Theme.accent, 1.2)
-                 : playButton.hovered ? Qt.lighter(Theme.accent, 1.12)
+            color: playButton.pressed ? Theme.accentPressed
+                 : playButton.hovered ? Theme.accentHovered
                  : Theme.accent
         }
 
-        contentItem: Text {
-            text: playButton.text
-            font.family: "Material Icons"
-            font.pixelSize: 26
-            color: "white"
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+        contentItem: Icon {
+            name: playButton.text
+            color: Theme.textOnAccent
         }
+
+        // Made only while the pointer is on the button: a tooltip in every
+        // card would cost more than the card, and a long grid makes cards all
+        // the time while it scrolls.
+        // qmllint disable unqualified
+        // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+        Loader {
+            active: playButton.hovered
+            sourceComponent: PlainToolTip {
+                parent: playButton
+                text: playButton.label
+                visible: true
+            }
+        }
+        // qmllint enable unqualified
     }
 
-    Label {
+    PlainLabel {
         id: titleLabel
 
         objectName: "cardTitle"
@@ -115,8 +129,9 @@ Rectangle {
         y: artwork.height + 10
         width: parent.width - 24
         text: card.title
+        color: card.current ? Theme.accent : Theme.primaryText
         font.bold: true
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontLarge
         elide: Text.ElideRight
         maximumLineCount: 1
     }
@@ -134,31 +149,40 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: card.artistRequested()
 
-        Label {
+        PlainLabel {
             id: artistName
 
             objectName: "cardArtist"
             width: Math.min(implicitWidth, artistLine.width - (verifiedMark.visible ? verifiedMark.width + 4 : 0))
-            text: card.artistName
-            color: "white"
-            opacity: 0.6
-            font.pixelSize: 13
+            text: card.artist.name
+            color: Theme.dimmedText
+            font.pixelSize: Theme.fontSmall
             font.underline: artistLine.containsMouse
             elide: Text.ElideRight
             maximumLineCount: 1
         }
 
-        Text {
+        Icon {
             id: verifiedMark
 
             objectName: "verifiedMark"
-            visible: card.artistVerified
+            visible: card.artist.verified
             x: artistName.width + 4
             anchors.verticalCenter: artistName.verticalCenter
-            text: "verified"
-            font.family: "Material Icons"
-            font.pixelSize: 15
+            name: "verified"
+            size: Theme.iconInline
             color: Theme.accent
         }
+    }
+
+    // The track that plays: an accent outline over the whole card.
+    Rectangle {
+        objectName: "currentMark"
+        anchors.fill: parent
+        visible: card.current
+        radius: card.radius
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
     }
 }

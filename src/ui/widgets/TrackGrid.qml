@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vorsai
 
 // The tracks of a screen as a grid of cards. The grid is as tall as all its
@@ -8,17 +7,13 @@ import Vorsai
 Item {
     id: grid
 
-    required property TrackListModel tracks
+    required property RecordListModel tracks
     required property VorPlayer player
     required property Api api
+    required property WindowServices services
     // The scroll area that moves the grid; the nearest one among the
     // ancestors when not given.
     property Flickable flickable: null
-
-    // A track page, with the grid's list as its queue.
-    signal openTrack(var track, var queue)
-    signal openProfile(var userId)
-    signal showMessage(string text)
 
     objectName: "trackGrid"
     implicitHeight: TrackGridLayout.height(width, tracks.count)
@@ -62,9 +57,8 @@ Item {
 
         api: grid.api
         player: grid.player
+        services: grid.services
         tracks: grid.tracks
-        onOpenTrack: (track, queue) => grid.openTrack(track, queue)
-        onShowMessage: text => grid.showMessage(text)
     }
 
     // A window onto the grid that stays over the visible part of the page and
@@ -99,12 +93,16 @@ Item {
         // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
         delegate: TrackCard {
             required property int index
+            required property double recordId
 
             objectName: "trackCard"
             width: grid.cellWidth
             height: grid.cellHeight
-            onOpenRequested: grid.openTrack(grid.tracks.at(index), grid.tracks.queue())
-            onArtistRequested: grid.openProfile(grid.tracks.artistIdAt(index))
+            current: recordId === grid.player.currentTrackId
+            playing: current && grid.player.playing
+            // The track page gets the grid's list as its queue.
+            onOpenRequested: grid.services.navigator.openTrack(recordId, grid.tracks)
+            onArtistRequested: grid.services.navigator.openProfile(artist.id)
             onPlayRequested: actions.play(index)
         }
         // qmllint enable unqualified

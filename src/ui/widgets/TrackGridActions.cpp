@@ -1,66 +1,49 @@
 #include "TrackGridActions.h"
 
-#include "ApiException.h"
+#include "Dependency.h"
 #include "JsonKeys.h"
-#include "QmlValues.h"
+#include "Tasks.h"
 
-void TrackGridActions::setApi(Api *api)
+void TrackGridActions::setTracks(RecordListModel *tracks)
 {
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT changed();
-}
-
-void TrackGridActions::setPlayer(VorPlayer *player)
-{
-    if (player == m_player)
-        return;
-    m_player = player;
-    Q_EMIT changed();
-}
-
-void TrackGridActions::setTracks(TrackListModel *tracks)
-{
-    if (tracks == m_tracks)
-        return;
-    m_tracks = tracks;
-    Q_EMIT changed();
+    if (dependency::assign(m_tracks, dynamic_cast<TrackListModel *>(tracks)))
+        Q_EMIT changed();
 }
 
 void TrackGridActions::play(int row)
 {
-    playAsync(row);
+    tasks::start(playAsync(row), "Playing a track from a grid");
 }
 
 bool TrackGridActions::stillShows(qint64 trackId) const
 {
-    return m_tracks && m_tracks->containsId(trackId);
+    return m_tracks && m_tracks->indexWhere([trackId](const Track &t) { return t.id() == trackId; }) >= 0;
 }
 
 QCoro::Task<> TrackGridActions::playAsync(int row)
 {
-    if (!m_api || !m_player || !m_tracks || row < 0 || row >= m_tracks->count())
+    if (!api() || !player() || !m_tracks || row < 0 || row >= m_tracks->count())
         co_return;
     QPointer self(this);
     // The queue is the list as the user saw it when pressing play.
-    const QList<Track> queue = m_tracks->tracks();
+    const QList<Track> queue = m_tracks->records();
     Track track = queue.at(row);
     const qint64 trackId = track.id();
     try {
-        const Json answer = co_await m_api->track(trackId);
-        if (!self || !stillShows(trackId) || !m_player)
+        const Json answer = co_await api()->track(trackId);
+        if (!self || !stillShows(trackId) || !player())
             co_return;
         // The list may be old; the service's current record decides how it plays.
         if (const Json &fresh = json::member(answer, models::keys::track); fresh.is_object())
             track = Track::fromJson(fresh);
         if (track.isSoundCloud()) {
-            Q_EMIT openTrack(track, models::variantListOf(queue));
+            if (Navigator *pages = navigator())
+                pages->openTrack(track.id(), queue);
             co_return;
         }
-        co_await m_player->playTrackAsync(track, queue);
+        co_await player()->playTrackAsync(track, queue);
     } catch (const std::exception &error) {
         if (self && stillShows(trackId))
-            Q_EMIT showMessage(errorText(error));
+            showMessage(errorText(error));
     }
 }

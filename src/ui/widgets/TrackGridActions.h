@@ -1,14 +1,10 @@
 #pragma once
 
-#include "Api.h"
-#include "Track.h"
+#include "ScreenState.h"
 #include "TrackListModel.h"
-#include "VorPlayer.h"
 
 #include <QCoroTask>
-#include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// @brief What the play button of a track card does.
@@ -16,23 +12,18 @@
 /// It lives as long as its grid: a grid that has left the window (its page
 /// closed, the shell switched section) takes this object with it, and an
 /// answer arriving after that is dropped without playing or reporting.
-class TrackGridActions : public QObject
+class TrackGridActions : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
-    Q_PROPERTY(VorPlayer *player READ player WRITE setPlayer NOTIFY changed)
-    Q_PROPERTY(TrackListModel *tracks READ tracks WRITE setTracks NOTIFY changed)
+    Q_PROPERTY(RecordListModel *tracks READ tracks WRITE setTracks NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using ScreenState::ScreenState;
 
-    [[nodiscard]] Api *api() const { return m_api; }
-    [[nodiscard]] VorPlayer *player() const { return m_player; }
-    [[nodiscard]] TrackListModel *tracks() const { return m_tracks; }
-    void setApi(Api *api);
-    void setPlayer(VorPlayer *player);
-    void setTracks(TrackListModel *tracks);
+    [[nodiscard]] RecordListModel *tracks() const { return m_tracks; }
+    /// Takes the list of tracks of the grid; another kind of list is ignored.
+    void setTracks(RecordListModel *tracks);
 
     /// Plays the track of `row` with the whole list as the queue, after asking
     /// the service for its latest record. A track that turns out to live on
@@ -41,17 +32,9 @@ public:
     Q_INVOKABLE void play(int row);
     QCoro::Task<> playAsync(int row);
 
-Q_SIGNALS:
-    void changed();
-    /// The track's page, with the list it was chosen from as its queue.
-    void openTrack(const Track &track, const QVariantList &queue);
-    void showMessage(const QString &text);
-
 private:
     /// The card of that track is still shown: this grid exists and still lists it.
     [[nodiscard]] bool stillShows(qint64 trackId) const;
 
-    QPointer<Api> m_api;
-    QPointer<VorPlayer> m_player;
     QPointer<TrackListModel> m_tracks;
 };

@@ -14,15 +14,15 @@ Rectangle {
     objectName: "messageBar"
     width: Math.min(Math.max(content.implicitWidth + 32, 344), parent.width - 48)
     implicitHeight: Math.max(48, content.implicitHeight + 16)
-    radius: 8
+    radius: Theme.radiusSmall
     // An inverted surface, as dark Material themes draw their snackbars, so the
     // message stands out from cards and pages alike.
-    color: "#E6EAF0"
+    color: Theme.inverseSurface
     opacity: queue.showing ? 1 : 0
     visible: opacity > 0
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: queue.showing ? 24 : 8
+    anchors.bottomMargin: queue.showing ? Theme.spacingXLarge : Theme.spacingSmall
 
     Behavior on opacity {
         NumberAnimation { duration: 180 }
@@ -35,18 +35,18 @@ Rectangle {
         id: content
 
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 8
-        spacing: 8
+        anchors.leftMargin: Theme.spacingLarge
+        anchors.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingSmall
 
-        Label {
+        PlainLabel {
             objectName: "messageText"
             Layout.fillWidth: true
             Layout.maximumWidth: 560
             text: bar.queue.text
-            color: "#1B2027"
+            color: Theme.inverseText
             wrapMode: Text.Wrap
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontBody
         }
 
         Button {
@@ -54,7 +54,7 @@ Rectangle {
             visible: bar.queue.actionText !== ""
             text: bar.queue.actionText
             flat: true
-            Material.foreground: "#0B63C9"
+            Material.foreground: Theme.inverseAccent
             onClicked: bar.queue.triggerAction()
         }
     }

@@ -28,18 +28,12 @@ Item {
 
     // A modal dialog that answers its request once, when it has closed:
     // `answer` stays undefined when it is closed with Escape or a click outside.
-    component RequestDialog: Dialog {
+    component RequestDialog: ModalDialog {
         required property QmlDialogs bridge
         required property int request
         property var answer: undefined
 
-        modal: true
-        anchors.centerIn: Overlay.overlay
-        // The dark theme's own scrim is light; a dark one keeps the window calm.
-        Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, 0.6)
-        }
-        width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 48 : 440)
+        width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 2 * Theme.spacingXLarge : 440)
         onClosed: {
             bridge.answer(request, answer)
             destroy()
@@ -57,17 +51,17 @@ Item {
 
             objectName: "confirmDialog"
 
-            Label {
+            PlainLabel {
                 width: parent.width
                 text: dialog.text
                 wrapMode: Text.Wrap
                 color: Theme.dimmedText
             }
 
-            footer: DialogButtonBox {
+            footer: DialogButtons {
                 Button {
                     objectName: "cancelButton"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     onClicked: {
                         dialog.answer = false
@@ -106,14 +100,14 @@ Item {
 
             Column {
                 width: parent.width
-                spacing: 4
+                spacing: Theme.spacingTiny
 
                 // Above the field, so it stays readable while the user types.
-                Label {
+                PlainLabel {
                     objectName: "promptLabel"
                     text: dialog.label
                     color: Theme.dimmedText
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSmall
                 }
 
                 TextField {
@@ -131,16 +125,16 @@ Item {
                 }
             }
 
-            footer: DialogButtonBox {
+            footer: DialogButtons {
                 Button {
                     objectName: "cancelButton"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     flat: true
                     onClicked: dialog.close()
                 }
                 Button {
                     objectName: "okButton"
-                    text: "OK"
+                    text: qsTr("OK")
                     flat: true
                     onClicked: dialog.submit()
                 }

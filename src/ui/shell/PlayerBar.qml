@@ -17,30 +17,19 @@ Rectangle {
     // Without a current track the bar draws nothing and takes no room.
     visible: track !== undefined
     implicitHeight: visible ? 92 : 0
-    color: "#0E141D"
+    color: Theme.chrome
 
-    component IconButton: ToolButton {
-        // Material icon name; the button's text is the ligature.
-        property string glyph
-        // What the button does, for tooltips and assistive tools.
-        property string label
-        property int glyphSize: 26
-
-        text: glyph
-        font.family: "Material Icons"
-        font.pixelSize: glyphSize
-        // Material buttons capitalise their text; ligatures are lower case.
-        font.capitalization: Font.MixedCase
-        Accessible.name: label
-        ToolTip.text: label
-        ToolTip.visible: hovered && label !== ""
-        ToolTip.delay: 700
+    // The line between the page and the bar.
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.divider
     }
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
+        anchors.leftMargin: Theme.spacingLarge
+        anchors.rightMargin: Theme.spacingLarge
         spacing: 0
 
         Cover {
@@ -54,11 +43,11 @@ Rectangle {
             Layout.preferredWidth: 220
             Layout.minimumWidth: 220
             Layout.maximumWidth: 220
-            Layout.leftMargin: 12
+            Layout.leftMargin: Theme.spacingMedium
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
-            Label {
+            PlainLabel {
                 objectName: "trackTitle"
                 Layout.fillWidth: true
                 text: bar.track ? bar.track.title : ""
@@ -66,11 +55,11 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            Label {
+            PlainLabel {
                 objectName: "artistName"
                 Layout.fillWidth: true
                 text: bar.track ? bar.track.artist.name : ""
-                color: Material.secondaryTextColor
+                color: Theme.dimmedText
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
@@ -78,21 +67,21 @@ Rectangle {
 
         IconButton {
             objectName: "previousButton"
-            Layout.leftMargin: 8
-            glyph: "skip_previous"
+            Layout.leftMargin: Theme.spacingSmall
+            name: "skip_previous"
             label: qsTr("Previous")
             onClicked: bar.player.previous()
         }
         IconButton {
             objectName: "playPauseButton"
-            glyph: bar.player.playing ? "pause_circle_filled" : "play_circle_filled"
-            glyphSize: 40
+            name: bar.player.playing ? "pause_circle_filled" : "play_circle_filled"
+            size: Theme.iconLarge
             label: bar.player.playing ? qsTr("Pause") : qsTr("Play")
             onClicked: bar.player.toggle()
         }
         IconButton {
             objectName: "nextButton"
-            glyph: "skip_next"
+            name: "skip_next"
             label: qsTr("Next")
             onClicked: bar.player.next()
         }
@@ -100,7 +89,7 @@ Rectangle {
         Slider {
             objectName: "positionSlider"
             Layout.fillWidth: true
-            Layout.leftMargin: 8
+            Layout.leftMargin: Theme.spacingSmall
             from: 0
             to: PlaybackTime.sliderMaximum(bar.player.duration)
             // Follows the player's reports only: a user's move seeks, and the
@@ -110,17 +99,17 @@ Rectangle {
             onMoved: bar.player.seek(value)
         }
 
-        Label {
+        PlainLabel {
             objectName: "timeText"
-            Layout.leftMargin: 8
-            text: PlaybackTime.fmt(bar.player.position) + " / " + PlaybackTime.fmt(bar.player.duration)
-            color: Material.secondaryTextColor
+            Layout.leftMargin: Theme.spacingSmall
+            text: qsTr("%1 / %2").arg(PlaybackTime.fmt(bar.player.position)).arg(PlaybackTime.fmt(bar.player.duration))
+            color: Theme.dimmedText
         }
 
         IconButton {
             objectName: "muteButton"
-            Layout.leftMargin: 16
-            glyph: bar.player.muted || bar.player.volume === 0 ? "volume_off"
+            Layout.leftMargin: Theme.spacingLarge
+            name: bar.player.muted || bar.player.volume === 0 ? "volume_off"
                  : bar.player.volume < 50 ? "volume_down" : "volume_up"
             label: bar.player.muted ? qsTr("Unmute") : qsTr("Mute")
             onClicked: bar.player.muted = !bar.player.muted

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "Api.h"
+#include "ApiException.h"
+#include "VorPlayer.h"
+#include "WindowServices.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <exception>
+#include <functional>
+#include <type_traits>
+
+/// @brief What the state of every screen shares: its dependencies (the API
+/// client, the player, the window's services), whether it is loading, the
+/// text of its last failed load, and the "still shown" rule.
+///
+/// A screen's operation hands its requests to load() or attempt(), which
+/// apply the result only while the screen is still shown: a page that has
+/// gone drops its answers without a rebuild or a message. Call them outside
+/// a co_await expression (return or store the task, then await it): GCC 12
+/// can destroy a temporary argument made inside one twice.
+class ScreenState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen has a state of its own kind.")
+    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
+    Q_PROPERTY(VorPlayer *player READ player WRITE setPlayer NOTIFY changed)
+    Q_PROPERTY(WindowServices *services READ services WRITE setServices NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    /// Text of the last failed load; "" after a success.
+    Q_PROPERTY(QString error READ error NOTIFY changed)
+
+public:
+    [[nodiscard]] Api *api() const { return m_api; }
+    [[nodiscard]] VorPlayer *player() const { return m_player; }
+    [[nodiscard]] WindowServices *services() const { return m_services; }
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] QString error() const { return m_error; }
+
+    void setApi(Api *api);
+    void setPlayer(VorPlayer *player);
+    void setServices(WindowServices *services);
+
+Q_SIGNALS:
+    /// Any field changed: the view rebuilds.
+    void changed();
+
+protected:
+    /// A screen that loads as soon as it is shown starts `loading`, so that
+    /// it never shows its empty face first.
+    explicit ScreenState(QObject *parent = nullptr, bool loading = false);
+
+    /// A short message at the bottom of the window.
+    void showMessage(const QString &text) const;
+    [[nodiscard]] Navigator *navigator() const;
+
+    /// A task that has already ended, for an operation with nothing to do.
+    [[nodiscard]] static QCoro::Task<> nothingToDo();
+
+    /// Runs a load: `loading` while `fetch` runs, then `apply` with its
+    /// result, or its failure's text in `error`. Nothing happens after the
+    /// screen has gone. `fetch` must not touch the state after it suspends.
+    template<typename Result>
+    QCoro::Task<> load(QCoro::Task<Result> fetch, std::type_identity_t<std::function<void(Result)>> apply)
+    {
+        QPointer self(this);
+        setLoading(true);
+        try {
+            Result result = co_await std::move(fetch);
+            if (!self)
+                co_return;
+            apply(std::move(result));
+            m_error.clear();
+        } catch (const std::exception &failure) {
+            if (!self)
+                co_return;
+            m_error = errorText(failure);
+        }
+        m_loading = false;
+        Q_EMIT changed();
+    }
+
+    /// Runs an action that changes something on the service: `apply` with
+    /// its result, or its failure's text as a short message. True when it
+    /// succeeded and the screen is still shown.
+    template<typename Result>
+    QCoro::Task<bool> attempt(
+        QCoro::Task<Result> action, std::type_identity_t<std::function<void(Result)>> apply)
+    {
+        QPointer self(this);
+        try {
+            Result result = co_await std::move(action);
+            if (!self)
+                co_return false;
+            apply(std::move(result));
+            co_return true;
+        } catch (const std::exception &failure) {
+            if (self)
+                showMessage(errorText(failure));
+            co_return false;
+        }
+    }
+
+private:
+    void setLoading(bool loading);
+
+    QPointer<Api> m_api;
+    QPointer<VorPlayer> m_player;
+    QPointer<WindowServices> m_services;
+    bool m_loading = false;
+    QString m_error;
+};

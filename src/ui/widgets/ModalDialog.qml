@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Vorsai
+
+// A modal dialog centred over the window on the dark scrim, drawn as a card.
+// Its title is plain text (a title may carry a name from the service) and its
+// buttons keep their labels as written.
+Dialog {
+    id: dialog
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    font.capitalization: Font.MixedCase
+
+    // The dark theme's own scrim is light; a dark one keeps the window calm.
+    Overlay.modal: Rectangle {
+        color: Theme.scrim
+    }
+
+    background: Rectangle {
+        radius: Theme.radiusLarge
+        color: Theme.card
+        border.width: 1
+        border.color: Theme.divider
+    }
+
+    header: PlainLabel {
+        objectName: "dialogTitle"
+        visible: dialog.title !== ""
+        text: dialog.title
+        elide: Text.ElideRight
+        padding: Theme.spacingXLarge
+        bottomPadding: 0
+        color: Theme.primaryText
+        font.pixelSize: Theme.fontTitle
+        font.bold: true
+    }
+}
