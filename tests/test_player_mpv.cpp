@@ -117,15 +117,18 @@ private Q_SLOTS:
         const int firstRequests = m_service->count("/audio/first.wav");
 
         auto earliest = m_player->position();
-        const auto watch = connect(m_player, &VorPlayer::positionChanged, this, [&] {
+        const auto noteEarliest = [&] {
             if (m_player->playing())
                 earliest = std::min(earliest, m_player->position());
-        });
+        };
+        const auto watch = connect(m_player, &VorPlayer::positionChanged, this, noteEarliest);
+        const auto watchPlaying = connect(m_player, &VorPlayer::playingChanged, this, noteEarliest);
         m_player->toggle();
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(earliest < 150ms, 5000); // from its beginning
         QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000); // and to its end again
         disconnect(watch);
+        disconnect(watchPlaying);
         QCOMPARE(m_player->currentTrack(), second);
         QCOMPARE(m_service->count("/audio/first.wav"), firstRequests);
         QCOMPARE(failures.count(), 0);
@@ -154,7 +157,7 @@ private Q_SLOTS:
             bool toEnd = false;
         };
         std::map<qint64, Heard> heard;
-        connect(m_player, &VorPlayer::positionChanged, this, [&] {
+        const auto note = [&] {
             if (!m_player->currentTrack() || !m_player->playing())
                 return;
             Heard &track = heard[m_player->currentTrack()->id()];
@@ -162,7 +165,9 @@ private Q_SLOTS:
                 track.fromStart = true;
             else if (track.fromStart && m_player->position() >= length * 3 / 4)
                 track.toEnd = true;
-        });
+        };
+        connect(m_player, &VorPlayer::positionChanged, this, note);
+        connect(m_player, &VorPlayer::playingChanged, this, note);
         QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
 
         testing::wait(m_player->playTrackAsync(queue.first(), queue));

@@ -17,13 +17,35 @@
 namespace {
 
 const QByteArray deviceName = "Vorsai Windows";
-const QString invalidResponse = QStringLiteral("The server returned an invalid response.");
-const QString invalidUploadResponse = QStringLiteral("The server returned an invalid upload response.");
-const QString stoppedResponding = QStringLiteral("The server stopped responding.");
-const QString answerTooLarge = QStringLiteral("The server's answer is too large.");
-const QString cutOff = QStringLiteral("The connection closed before the whole answer arrived.");
-const QString redirectRefused
-    = QStringLiteral("The server redirected the request to another address, which is not followed.");
+QString invalidResponse()
+{
+    return Api::tr("The server returned an invalid response.");
+}
+
+QString invalidUploadResponse()
+{
+    return Api::tr("The server returned an invalid upload response.");
+}
+
+QString stoppedResponding()
+{
+    return Api::tr("The server stopped responding.");
+}
+
+QString answerTooLarge()
+{
+    return Api::tr("The server's answer is too large.");
+}
+
+QString cutOff()
+{
+    return Api::tr("The connection closed before the whole answer arrived.");
+}
+
+QString redirectRefused()
+{
+    return Api::tr("The server redirected the request to another address, which is not followed.");
+}
 
 struct ReplyDeleter
 {
@@ -99,7 +121,7 @@ QHttpPart filePart(const QString &name, const QString &path, QHttpMultiPart *own
     auto *file = new QFile(path, owner);
     if (!file->open(QIODevice::ReadOnly))
         throw std::runtime_error(
-            QStringLiteral("Could not read %1: %2").arg(path, file->errorString()).toStdString());
+            Api::tr("Could not read %1: %2").arg(path, file->errorString()).toStdString());
     QHttpPart part;
     part.setRawHeader("Content-Disposition",
         "form-data; name=" + quotedParameter(name) + "; filename=" + quotedParameter(fileNameOf(path)));
@@ -172,14 +194,14 @@ QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
     received.status = httpStatus(*reply);
     switch (watch->stop()) {
     case ReplyWatch::Stop::Stalled:
-        throw TransportError(stoppedResponding);
+        throw TransportError(stoppedResponding());
     case ReplyWatch::Stop::TooLarge:
-        throw ApiException(received.status.value_or(0), answerTooLarge);
+        throw ApiException(received.status.value_or(0), answerTooLarge());
     case ReplyWatch::Stop::None:
         break;
     }
     if (redirectRefusedIn(*reply, received.status))
-        throw ApiException(received.status.value_or(0), redirectRefused);
+        throw ApiException(received.status.value_or(0), redirectRefused());
     if (!received.status) {
         received.failure = reply->errorString();
         co_return received;
@@ -190,7 +212,7 @@ QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
     // Qt reports a connection that closed too early as RemoteHostClosedError,
     // except on an answer with an error status, whose own error code hides it.
     if (watch->endedShort())
-        throw TransportError(cutOff);
+        throw TransportError(cutOff());
     received.body = watch->takeBody();
     received.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
     co_return received;
@@ -213,7 +235,7 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
     const Received received = co_await receive(reply.get());
     if (!received.status)
         throw TransportError(received.failure);
-    co_return answer::read(*received.status, received.contentType, received.body, invalidResponse);
+    co_return answer::read(*received.status, received.contentType, received.body, invalidResponse());
 }
 
 QCoro::Task<Json> Api::post(QString endpoint, Json body, bool auth)
@@ -437,10 +459,10 @@ QCoro::Task<Json> Api::checkWindowsUpdate()
 QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
 {
     if (!QFileInfo(upload.audioPath).isFile())
-        throw ApiException(0, QStringLiteral("The selected audio file no longer exists."));
+        throw ApiException(0, Api::tr("The selected audio file no longer exists."));
     const bool withCover = !isBlank(upload.coverPath);
     if (withCover && !QFileInfo(*upload.coverPath).isFile())
-        throw ApiException(0, QStringLiteral("The selected cover artwork no longer exists."));
+        throw ApiException(0, Api::tr("The selected cover artwork no longer exists."));
 
     auto multiPart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
     multiPart->append(fieldPart(QStringLiteral("title"), upload.title));
@@ -465,6 +487,6 @@ QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
     connect(reply.get(), &QNetworkReply::uploadProgress, this, &Api::uploadProgress);
     const Received received = co_await receive(reply.get());
     if (!received.status)
-        throw ApiException(0, QStringLiteral("Could not connect to Vorsai to upload the track."));
-    co_return answer::read(*received.status, received.contentType, received.body, invalidUploadResponse);
+        throw ApiException(0, Api::tr("Could not connect to Vorsai to upload the track."));
+    co_return answer::read(*received.status, received.contentType, received.body, invalidUploadResponse());
 }

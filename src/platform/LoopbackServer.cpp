@@ -1,5 +1,7 @@
 #include "LoopbackServer.h"
 
+#include <QCoreApplication>
+
 #include "PlatformLog.h"
 
 #include <QCoroSignal>
@@ -43,7 +45,7 @@ void LoopbackServer::listen()
     // Never QHostAddress::Any: the callback carries a one-time sign-in code
     // that must not be reachable from the network.
     if (!m_server.listen(QHostAddress::LocalHost, 0))
-        throw std::runtime_error(QStringLiteral("Could not open a local port for the sign-in: %1")
+        throw std::runtime_error(QCoreApplication::translate("LoopbackServer", "Could not open a local port for the sign-in: %1")
                                      .arg(m_server.errorString())
                                      .toStdString());
     qCDebug(lcPlatform) << "Waiting for the browser on 127.0.0.1 port" << port();

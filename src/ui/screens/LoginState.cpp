@@ -29,7 +29,7 @@ void requireSession(const SessionTokens &tokens, RefreshToken refreshToken)
 {
     if (tokens.accessToken.isEmpty()
         || (refreshToken == RefreshToken::Required && tokens.refreshToken.isEmpty()))
-        throw std::runtime_error("The server did not return a valid session.");
+        throw std::runtime_error(LoginState::tr("The server did not return a valid session.").toStdString());
 }
 
 } // namespace
@@ -166,14 +166,14 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         const QDeadlineTimer deadline(m_browserTimeout);
         const QUrl start = m_api->socialStartUrl(provider, server.callbackUrl().toString());
         if (!m_launcher || !m_launcher->openUrl(start))
-            throw std::runtime_error("Could not open your browser.");
+            throw std::runtime_error(LoginState::tr("Could not open your browser.").toStdString());
 
         const std::optional<QUrl> callback
             = co_await server.waitForCallback(std::chrono::milliseconds(deadline.remainingTime()));
         if (!self)
             co_return;
         if (!callback)
-            throw std::runtime_error("Social login timed out.");
+            throw std::runtime_error(LoginState::tr("Social login timed out.").toStdString());
 
         const Json answer = co_await m_api->socialExchange(social::codeFrom(*callback));
         if (!self)

@@ -1,5 +1,7 @@
 #include "SocialSignIn.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <stdexcept>
 
@@ -36,10 +38,10 @@ QString codeFrom(const QUrl &callback)
 {
     const QString error = queryValue(callback, u"error").value_or(QString());
     if (!error.isEmpty())
-        throw std::runtime_error(QStringLiteral("Social login failed: %1").arg(error).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("SocialSignIn", "Social login failed: %1").arg(error).toStdString());
     const QString code = queryValue(callback, u"code").value_or(QString());
     if (code.isEmpty())
-        throw std::runtime_error("The social login did not return a valid code.");
+        throw std::runtime_error(QCoreApplication::translate("SocialSignIn", "The social login did not return a valid code.").toStdString());
     return code;
 }
 
