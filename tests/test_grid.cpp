@@ -416,6 +416,31 @@ private Q_SLOTS:
         QCOMPARE(pages.size(), 2);
     }
 
+    // Texts from the service are drawn as they stand: markup in a title or a
+    // name must not make the client fetch an address or style the card.
+    void serviceTextIsNeverMarkup()
+    {
+        m_world = std::make_unique<World>(Json::array());
+        const QString bait = QStringLiteral("<img src=\"%1px.png\"><font size=6>ADMIN</font>")
+                                 .arg(m_world->service.baseUrl().toString());
+        m_world->tracks.setRecords({ Track::fromJson(samples::track(1,
+            { { "title", bait.toStdString() }, { "artist", samples::artist(9, bait) } })) });
+        QVERIFY(showGrid());
+        QQuickItem *only = card(bait);
+        QVERIFY(only);
+        QCOMPARE(part(only, QStringLiteral("cardTitle"))->property("text").toString(), bait);
+        // Every text of the card is plain: none of them reads markup.
+        const QList<QQuickItem *> texts = only->findChildren<QQuickItem *>();
+        int checked = 0;
+        for (QQuickItem *text : texts) {
+            if (!text->inherits("QQuickText"))
+                continue;
+            QCOMPARE(text->property("textFormat").toInt(), 0); // Text.PlainText
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
     // The card of the track that plays is marked, and the mark moves with
     // the player without rebuilding the grid.
     void theCardOfThePlayingTrackIsMarked()
