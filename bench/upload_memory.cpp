@@ -58,11 +58,12 @@ int main(int argc, char *argv[])
     bench::resetPeak();
     QElapsedTimer timer;
     timer.start();
-    testing::wait(api.uploadTrack(TrackUpload{.audioPath = path,
-                                              .title = QStringLiteral("Benchmark"),
-                                              .visibility = QStringLiteral("private"),
-                                              .trackType = QStringLiteral("original")}),
-                  600000);
+    TrackUpload upload;
+    upload.audioPath = path;
+    upload.title = QStringLiteral("Benchmark");
+    upload.visibility = QStringLiteral("private");
+    upload.trackType = QStringLiteral("original");
+    testing::wait(api.uploadTrack(upload), 600000);
     const qint64 elapsed = timer.elapsed();
     const qint64 peak = bench::statusKiB("VmHWM");
     const qint64 received = service.requests().value(0).bodySize;

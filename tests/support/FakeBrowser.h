@@ -25,8 +25,10 @@ public:
         QString target; ///< path and query, e.g. "/oauth/callback?code=abc"
         bool answered = false;
         int status = 0; ///< 0 when no answer came (nothing listening)
-        QByteArray contentType;
-        QByteArray body;
+        // Empty initialisers let Visit { target } leave them out without a
+        // -Wextra warning.
+        QByteArray contentType {};
+        QByteArray body {};
     };
 
     explicit FakeBrowser(QObject *parent = nullptr);
