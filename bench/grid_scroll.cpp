@@ -10,6 +10,17 @@
 // Frame times are wall-clock times, so a busy machine shows in them; the CPU
 // time the user-interface thread spent per frame is printed beside them.
 
+#include "Api.h"
+#include "FakeAudioEngine.h"
+#include "FakeService.h"
+#include "ImageCache.h"
+#include "ItemSearch.h"
+#include "ProcessStatus.h"
+#include "QmlHarness.h"
+#include "SampleTracks.h"
+#include "TaskRunner.h"
+#include "VorPlayer.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,22 +32,10 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QThread>
-
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
-
-#include "Api.h"
-#include "ProcessStatus.h"
-#include "FakeAudioEngine.h"
-#include "FakeService.h"
-#include "ImageCache.h"
-#include "ItemSearch.h"
-#include "QmlHarness.h"
-#include "SampleTracks.h"
-#include "TaskRunner.h"
-#include "VorPlayer.h"
 
 namespace {
 
@@ -82,8 +81,8 @@ struct Service
                 for (int id = 1; id <= trackCount; ++id) {
                     const QString path = QStringLiteral("/covers/%1.jpg").arg(id);
                     service->on(path, ScriptedAnswer::raw(200, "image/jpeg", cover(id)));
-                    list.push_back(samples::track(
-                        id, { { "cover_url", (baseUrl.toString() + path).toStdString() } }));
+                    list.push_back(
+                        samples::track(id, { { "cover_url", (baseUrl.toString() + path).toStdString() } }));
                 }
                 service->onApi("feed.php", ScriptedAnswer::json(200, { { "tracks", list } }));
             },
@@ -91,7 +90,8 @@ struct Service
     }
     ~Service()
     {
-        QMetaObject::invokeMethod(&worker, [this] { delete service; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &worker, [this] { delete service; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }
@@ -159,7 +159,8 @@ int main(int argc, char *argv[])
     if (!page)
         return 1;
     auto *grid = itemsearch::named(page, QStringLiteral("trackGrid"));
-    if (!testing::spinUntil([&] { return (grid = itemsearch::named(page, QStringLiteral("trackGrid"))); }, 20000)) {
+    if (!testing::spinUntil(
+            [&] { return (grid = itemsearch::named(page, QStringLiteral("trackGrid"))); }, 20000)) {
         std::fprintf(stderr, "The feed did not load.\n");
         return 1;
     }
@@ -189,7 +190,8 @@ int main(int argc, char *argv[])
         cpuFrames.push_back(threadCpuMs() - cpuStart);
         // Counted now and then, outside the timed part: a walk of the whole tree is not cheap.
         if (frames.size() % 32 == 0)
-            mostCards = std::max<int>(mostCards, itemsearch::allNamed<QQuickItem>(grid, QStringLiteral("trackCard"), true).size());
+            mostCards = std::max<int>(
+                mostCards, itemsearch::allNamed<QQuickItem>(grid, QStringLiteral("trackCard"), true).size());
     };
     for (qreal y = 0; y < bottom; y += step)
         scrollTo(y);
@@ -202,15 +204,18 @@ int main(int argc, char *argv[])
 
     const auto [coverRequests, distinctCovers] = service.coverRequests();
     const double budget = 1000.0 / 60;
-    const auto over = std::count_if(frames.begin(), frames.end(), [budget](double ms) { return ms > budget; });
-    std::printf("grid: %d tracks, %d columns, %.0f px tall; %zu frames down, %zu back up, %.0f px per frame\n",
+    const auto over
+        = std::count_if(frames.begin(), frames.end(), [budget](double ms) { return ms > budget; });
+    std::printf(
+        "grid: %d tracks, %d columns, %.0f px tall; %zu frames down, %zu back up, %.0f px per frame\n",
         trackCount, grid->property("columns").toInt(), grid->height(), down, frames.size() - down, step);
     std::printf("frame time: median %.2f ms, p99 %.2f ms, worst %.2f ms; %lld of %zu over %.1f ms\n",
         percentile(frames, 0.5), percentile(frames, 0.99), *std::max_element(frames.begin(), frames.end()),
         qint64(over), frames.size(), budget);
-    std::printf("user-interface thread CPU per frame: median %.2f ms, p99 %.2f ms\n", percentile(cpuFrames, 0.5),
-        percentile(cpuFrames, 0.99));
-    std::printf("cards alive at most: %d; cover requests: %d for %d covers\n", mostCards, coverRequests, distinctCovers);
+    std::printf("user-interface thread CPU per frame: median %.2f ms, p99 %.2f ms\n",
+        percentile(cpuFrames, 0.5), percentile(cpuFrames, 0.99));
+    std::printf("cards alive at most: %d; cover requests: %d for %d covers\n", mostCards, coverRequests,
+        distinctCovers);
     std::printf("peak resident memory: %.1f MiB\n", bench::statusKiB("VmHWM") / 1024.0);
     return 0;
 }

@@ -26,8 +26,7 @@ template<typename Decode> void tolerant(Decode decode)
 {
     try {
         decode();
-    } catch (const models::DecodeError &) {
-    }
+    } catch (const models::DecodeError &) { }
 }
 
 /// Every decoder the screens apply to a value of an answer.
