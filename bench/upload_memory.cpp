@@ -6,17 +6,16 @@
 // The loopback server runs in this process and throws the body away as it
 // arrives, so the figure is an upper bound for the client alone.
 
+#include "Api.h"
+#include "FakeService.h"
+#include "ProcessStatus.h"
+#include "TaskRunner.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdio>
-
-#include "Api.h"
-#include "ProcessStatus.h"
-#include "FakeService.h"
-#include "TaskRunner.h"
 
 namespace {
 
@@ -51,7 +50,7 @@ int main(int argc, char *argv[])
 
     FakeService service;
     service.setDiscardBodies(true);
-    service.onApi("upload.php", ScriptedAnswer::json(201, Json{{"message", "Uploaded."}}));
+    service.onApi("upload.php", ScriptedAnswer::json(201, Json { { "message", "Uploaded." } }));
     Api api(service.baseUrl());
 
     const qint64 before = bench::statusKiB("VmRSS");
@@ -68,12 +67,13 @@ int main(int argc, char *argv[])
     const qint64 peak = bench::statusKiB("VmHWM");
     const qint64 received = service.requests().value(0).bodySize;
 
-    std::printf("file: %lld MiB, body received: %lld bytes, time: %.1f s\n", mebibytes, received,
-                elapsed / 1000.0);
+    std::printf(
+        "file: %lld MiB, body received: %lld bytes, time: %.1f s\n", mebibytes, received, elapsed / 1000.0);
     std::printf("resident before upload: %.1f MiB\n", before / 1024.0);
-    std::printf("peak resident during upload: %.1f MiB (+%.1f MiB)\n", peak / 1024.0, (peak - before) / 1024.0);
+    std::printf(
+        "peak resident during upload: %.1f MiB (+%.1f MiB)\n", peak / 1024.0, (peak - before) / 1024.0);
     const bool withinBudget = peak - before <= 64 * 1024;
     std::printf("%s: peak growth %s the 64 MiB budget\n", withinBudget ? "PASS" : "FAIL",
-                withinBudget ? "within" : "beyond");
+        withinBudget ? "within" : "beyond");
     return withinBudget && received > mebibytes * (1 << 20) ? 0 : 1;
 }

@@ -1,11 +1,10 @@
-#include <QTest>
-
-#include <functional>
-
 #include "Api.h"
 #include "ApiException.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
+
+#include <QTest>
+#include <functional>
 
 using Call = std::function<QCoro::Task<Json>(Api &)>;
 Q_DECLARE_METATYPE(Call)
@@ -41,59 +40,93 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sendsToken");
 
         auto row = [](const char *name, Call call, QByteArray method, QString endpoint, QByteArray query,
-                      QByteArray body, bool token) {
+                       QByteArray body, bool token) {
             QTest::newRow(name) << call << method << endpoint << query << body << token;
         };
-        row("login", [](Api &a) { return a.login("dj@example.com", " pass word ", ""); }, "POST", "login.php", "",
-            R"({"identity":"dj@example.com","password":" pass word ","two_factor_code":""})", false);
-        row("refresh", [](Api &a) { return a.refresh(); }, "POST", "refresh.php", "",
+        row(
+            "login", [](Api &a) { return a.login("dj@example.com", " pass word ", ""); }, "POST", "login.php",
+            "", R"({"identity":"dj@example.com","password":" pass word ","two_factor_code":""})", false);
+        row(
+            "refresh", [](Api &a) { return a.refresh(); }, "POST", "refresh.php", "",
             R"({"refresh_token":"refresh-1"})", false);
-        row("logout", [](Api &a) { return a.logout(); }, "POST", "logout.php", "", "{}", true);
-        row("socialExchange", [](Api &a) { return a.socialExchange("c0de"); }, "POST", "social-exchange.php", "",
-            R"({"code":"c0de"})", false);
-        row("me", [](Api &a) { return a.me(); }, "GET", "me.php", "", "", true);
-        row("home", [](Api &a) { return a.home(); }, "GET", "home.php", "", "", true);
-        row("discover", [](Api &a) { return a.discover(); }, "GET", "feed.php", "limit=50", "", true);
-        row("trending", [](Api &a) { return a.trending(); }, "GET", "trending.php", "limit=50", "", true);
-        row("search", [](Api &a) { return a.search("deep house & café+"); }, "GET", "search.php",
+        row(
+            "logout", [](Api &a) { return a.logout(); }, "POST", "logout.php", "", "{}", true);
+        row(
+            "socialExchange", [](Api &a) { return a.socialExchange("c0de"); }, "POST", "social-exchange.php",
+            "", R"({"code":"c0de"})", false);
+        row(
+            "me", [](Api &a) { return a.me(); }, "GET", "me.php", "", "", true);
+        row(
+            "home", [](Api &a) { return a.home(); }, "GET", "home.php", "", "", true);
+        row(
+            "discover", [](Api &a) { return a.discover(); }, "GET", "feed.php", "limit=50", "", true);
+        row(
+            "trending", [](Api &a) { return a.trending(); }, "GET", "trending.php", "limit=50", "", true);
+        row(
+            "search", [](Api &a) { return a.search("deep house & café+"); }, "GET", "search.php",
             "q=deep+house+%26+caf%C3%A9%2B&limit=30", "", true);
-        row("track", [](Api &a) { return a.track(42); }, "GET", "track.php", "id=42", "", true);
-        row("like", [](Api &a) { return a.like(7, false); }, "POST", "like.php", "",
+        row(
+            "track", [](Api &a) { return a.track(42); }, "GET", "track.php", "id=42", "", true);
+        row(
+            "like", [](Api &a) { return a.like(7, false); }, "POST", "like.php", "",
             R"({"track_id":7,"active":false})", true);
-        row("repost", [](Api &a) { return a.repost(7, true); }, "POST", "repost.php", "",
+        row(
+            "repost", [](Api &a) { return a.repost(7, true); }, "POST", "repost.php", "",
             R"({"track_id":7,"active":true})", true);
-        row("comment", [](Api &a) { return a.comment(7, "Nice \"drop\""); }, "POST", "comment.php", "",
+        row(
+            "comment", [](Api &a) { return a.comment(7, "Nice \"drop\""); }, "POST", "comment.php", "",
             "{\"track_id\":7,\"body\":\"Nice \\\"drop\\\"\"}", true);
-        row("profile", [](Api &a) { return a.profile(9); }, "GET", "profile.php", "id=9", "", true);
-        row("follow", [](Api &a) { return a.follow(9, true); }, "POST", "follow.php", "",
+        row(
+            "profile", [](Api &a) { return a.profile(9); }, "GET", "profile.php", "id=9", "", true);
+        row(
+            "follow", [](Api &a) { return a.follow(9, true); }, "POST", "follow.php", "",
             R"({"user_id":9,"active":true})", true);
-        row("library", [](Api &a) { return a.library(); }, "GET", "library.php", "", "", true);
-        row("recordListen", [](Api &a) { return a.recordListen(5); }, "POST", "library.php", "",
+        row(
+            "library", [](Api &a) { return a.library(); }, "GET", "library.php", "", "", true);
+        row(
+            "recordListen", [](Api &a) { return a.recordListen(5); }, "POST", "library.php", "",
             R"({"track_id":5})", true);
-        row("createPlaylist", [](Api &a) { return a.createPlaylist("Late night", "private"); }, "POST",
+        row(
+            "createPlaylist", [](Api &a) { return a.createPlaylist("Late night", "private"); }, "POST",
             "playlists.php", "", R"({"action":"create","title":"Late night","visibility":"private"})", true);
-        row("playlist", [](Api &a) { return a.playlist(3); }, "GET", "playlists.php", "id=3", "", true);
-        row("playlistAction remove", [](Api &a) { return a.playlistAction("remove", 3, 11); }, "POST",
+        row(
+            "playlist", [](Api &a) { return a.playlist(3); }, "GET", "playlists.php", "id=3", "", true);
+        row(
+            "playlistAction remove", [](Api &a) { return a.playlistAction("remove", 3, 11); }, "POST",
             "playlists.php", "", R"({"action":"remove","playlist_id":3,"track_id":11})", true);
-        row("playlistAction delete", [](Api &a) { return a.playlistAction("delete", 3); }, "POST",
+        row(
+            "playlistAction delete", [](Api &a) { return a.playlistAction("delete", 3); }, "POST",
             "playlists.php", "", R"({"action":"delete","playlist_id":3})", true);
-        row("messages", [](Api &a) { return a.messages(); }, "GET", "messages.php", "", "", true);
-        row("conversation", [](Api &a) { return a.conversation(8); }, "GET", "conversation.php", "id=8", "", true);
-        row("sendMessage", [](Api &a) { return a.sendMessage(9, "hi"); }, "POST", "send-message.php", "",
+        row(
+            "messages", [](Api &a) { return a.messages(); }, "GET", "messages.php", "", "", true);
+        row(
+            "conversation", [](Api &a) { return a.conversation(8); }, "GET", "conversation.php", "id=8", "",
+            true);
+        row(
+            "sendMessage", [](Api &a) { return a.sendMessage(9, "hi"); }, "POST", "send-message.php", "",
             R"({"user_id":9,"body":"hi"})", true);
-        row("notifications", [](Api &a) { return a.notifications(); }, "GET", "notifications.php", "", "", true);
-        row("markNotificationRead", [](Api &a) { return a.markNotificationRead(4); }, "POST",
+        row(
+            "notifications", [](Api &a) { return a.notifications(); }, "GET", "notifications.php", "", "",
+            true);
+        row(
+            "markNotificationRead", [](Api &a) { return a.markNotificationRead(4); }, "POST",
             "notifications.php", "", R"({"id":4})", true);
-        row("markAllNotificationsRead", [](Api &a) { return a.markAllNotificationsRead(); }, "POST",
+        row(
+            "markAllNotificationsRead", [](Api &a) { return a.markAllNotificationsRead(); }, "POST",
             "notifications.php", "", "{}", true);
-        row("account", [](Api &a) { return a.account(); }, "GET", "account.php", "", "", true);
-        row("updateAccount", [](Api &a) { return a.updateAccount("DJ Ö", "bio", "a@b.c"); }, "POST",
+        row(
+            "account", [](Api &a) { return a.account(); }, "GET", "account.php", "", "", true);
+        row(
+            "updateAccount", [](Api &a) { return a.updateAccount("DJ Ö", "bio", "a@b.c"); }, "POST",
             "account.php", "",
             R"({"action":"update_profile","display_name":"DJ Ö","bio":"bio","email":"a@b.c"})", true);
-        row("deactivateAccount", [](Api &a) { return a.deactivateAccount("pw"); }, "POST", "account.php", "",
+        row(
+            "deactivateAccount", [](Api &a) { return a.deactivateAccount("pw"); }, "POST", "account.php", "",
             R"({"action":"deactivate","password":"pw"})", true);
-        row("security", [](Api &a) { return a.security(); }, "GET", "security.php", "", "", true);
-        row("securityAction with extras in order",
+        row(
+            "security", [](Api &a) { return a.security(); }, "GET", "security.php", "", "", true);
+        row(
+            "securityAction with extras in order",
             [](Api &a) {
                 Json extra = Json::object();
                 extra["secret"] = "ABC";
@@ -101,13 +134,17 @@ private Q_SLOTS:
                 return a.securityAction("enable_2fa", extra);
             },
             "POST", "security.php", "", R"({"action":"enable_2fa","secret":"ABC","code":"123456"})", true);
-        row("securityAction alone", [](Api &a) { return a.securityAction("revoke_others"); }, "POST",
+        row(
+            "securityAction alone", [](Api &a) { return a.securityAction("revoke_others"); }, "POST",
             "security.php", "", R"({"action":"revoke_others"})", true);
-        row("verification", [](Api &a) { return a.verification(); }, "GET", "verification.php", "", "", true);
-        row("requestVerification", [](Api &a) { return a.requestVerification("I play clubs"); }, "POST",
+        row(
+            "verification", [](Api &a) { return a.verification(); }, "GET", "verification.php", "", "", true);
+        row(
+            "requestVerification", [](Api &a) { return a.requestVerification("I play clubs"); }, "POST",
             "verification.php", "", R"({"reason":"I play clubs"})", true);
-        row("checkWindowsUpdate", [](Api &a) { return a.checkWindowsUpdate(); }, "GET", "windows-update.php", "",
-            "", false);
+        row(
+            "checkWindowsUpdate", [](Api &a) { return a.checkWindowsUpdate(); }, "GET", "windows-update.php",
+            "", "", false);
     }
     void endpointShapes()
     {
@@ -118,18 +155,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(bool, sendsToken);
 
-        m_service->onApi(endpoint, ScriptedAnswer::json(200, Json{{"ok", true}}));
+        m_service->onApi(endpoint, ScriptedAnswer::json(200, Json { { "ok", true } }));
         m_api->setAccessToken("access-1");
         m_api->setRefreshToken("refresh-1");
         const Json answer = testing::wait(call(*m_api));
-        QVERIFY(answer == (Json{{"ok", true}}));
+        QVERIFY(answer == (Json { { "ok", true } }));
 
         QCOMPARE(m_service->requests().size(), 1);
         const RecordedRequest request = m_service->requests().first();
         QCOMPARE(request.method, method);
         QCOMPARE(request.path, FakeService::apiPath(endpoint));
-        const QByteArray expectedTarget =
-            FakeService::apiPath(endpoint).toUtf8() + (rawQuery.isEmpty() ? QByteArray() : "?" + rawQuery);
+        const QByteArray expectedTarget
+            = FakeService::apiPath(endpoint).toUtf8() + (rawQuery.isEmpty() ? QByteArray() : "?" + rawQuery);
         QCOMPARE(request.rawTarget, expectedTarget);
         QCOMPARE(request.body, body);
         QCOMPARE(request.hasHeader("Authorization"), sendsToken);
@@ -163,8 +200,10 @@ private Q_SLOTS:
     {
         const QUrl url = m_api->socialStartUrl("discord", "http://127.0.0.1:5000/oauth/callback");
         QCOMPARE(url.toEncoded(),
-                 m_service->baseUrl().toEncoded()
-                     + "/api/v1/social-start.php?provider=discord&callback=http%3A%2F%2F127.0.0.1%3A5000%2Foauth%2Fcallback");
+            m_service->baseUrl().toEncoded()
+                + "/api/v1/"
+                  "social-start.php?provider=discord&callback=http%3A%2F%2F127.0.0.1%3A5000%2Foauth%"
+                  "2Fcallback");
         QCOMPARE(m_service->requests().size(), 0);
     }
 
@@ -179,24 +218,26 @@ private Q_SLOTS:
                                    << "The server returned an invalid response.";
         QTest::newRow("200 empty body") << ScriptedAnswer::jsonText(200, QByteArray()) << 200
                                         << "The server returned an invalid response.";
-        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Title is too long."})") << 422
-                                        << "Title is too long.";
+        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Title is too long."})")
+                                        << 422 << "Title is too long.";
         QTest::newRow("401 numeric error") << ScriptedAnswer::jsonText(401, R"({"error":17})") << 401 << "17";
-        QTest::newRow("400 null error") << ScriptedAnswer::jsonText(400, R"({"error":null})") << 400 << "HTTP 400";
-        QTest::newRow("503 without error") << ScriptedAnswer::jsonText(503, R"({"detail":"x"})") << 503 << "HTTP 503";
+        QTest::newRow("400 null error")
+            << ScriptedAnswer::jsonText(400, R"({"error":null})") << 400 << "HTTP 400";
+        QTest::newRow("503 without error")
+            << ScriptedAnswer::jsonText(503, R"({"detail":"x"})") << 503 << "HTTP 503";
         QTest::newRow("500 HTML") << ScriptedAnswer::raw(500, "text/html", "<html><body>Oops</body></html>")
                                   << 500 << "The server returned an invalid response.";
         QTest::newRow("200 list") << ScriptedAnswer::jsonText(200, "[1,2]") << 200
                                   << "The server returned an invalid response.";
         QTest::newRow("200 text") << ScriptedAnswer::raw(200, "text/plain", "ok") << 200
                                   << "The server returned an invalid response.";
-        QTest::newRow("malformed UTF-8") << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xC3\x28\"}")) << 200
-                                         << "The server returned an invalid response.";
+        QTest::newRow("malformed UTF-8") << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xC3\x28\"}"))
+                                         << 200 << "The server returned an invalid response.";
         QTest::newRow("non-ASCII under us-ascii")
             << ScriptedAnswer::raw(200, "application/json; charset=us-ascii", "{\"a\":\"\xE9\"}") << 200
             << "The server returned an invalid response.";
-        QTest::newRow("error member ignored on success") << ScriptedAnswer::jsonText(200, R"({"error":"x"})") << 200
-                                                         << "";
+        QTest::newRow("error member ignored on success")
+            << ScriptedAnswer::jsonText(200, R"({"error":"x"})") << 200 << "";
     }
     void answerMapping()
     {
@@ -223,14 +264,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         const QByteArray utf8Body = "{\"name\":\"Ren\xC3\xA9\"}";
         const QByteArray latin1Body = "{\"name\":\"Ren\xE9\"}";
-        QTest::newRow("json without charset is UTF-8") << QByteArray("application/json") << utf8Body
-                                                       << QStringLiteral("René");
-        QTest::newRow("html without charset is Latin-1") << QByteArray("text/html") << utf8Body
-                                                         << QStringLiteral("RenÃ©");
-        QTest::newRow("explicit Latin-1") << QByteArray("text/plain; charset=ISO-8859-1") << latin1Body
-                                          << QStringLiteral("René");
-        QTest::newRow("unknown charset is Latin-1") << QByteArray("application/json; charset=klingon")
-                                                    << latin1Body << QStringLiteral("René");
+        QTest::newRow("json without charset is UTF-8")
+            << QByteArray("application/json") << utf8Body << QStringLiteral("René");
+        QTest::newRow("html without charset is Latin-1")
+            << QByteArray("text/html") << utf8Body << QStringLiteral("RenÃ©");
+        QTest::newRow("explicit Latin-1")
+            << QByteArray("text/plain; charset=ISO-8859-1") << latin1Body << QStringLiteral("René");
+        QTest::newRow("unknown charset is Latin-1")
+            << QByteArray("application/json; charset=klingon") << latin1Body << QStringLiteral("René");
         QTest::newRow("no Content-Type is Latin-1") << QByteArray() << latin1Body << QStringLiteral("René");
     }
     void characterSets()

@@ -58,7 +58,10 @@ class FeedTest : public QObject
                 { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
                 { QStringLiteral("kind"), kind } });
     }
-    [[nodiscard]] FeedPageState *state() const { return m_qml->root()->findChild<FeedPageState *>("feedState"); }
+    [[nodiscard]] FeedPageState *state() const
+    {
+        return m_qml->root()->findChild<FeedPageState *>("feedState");
+    }
     /// What the body shows: "busy", "error", "grid" or "empty".
     [[nodiscard]] QString body() const
     {
@@ -96,11 +99,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("limit"); // null: no limit sent
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("emptyText");
-        QTest::newRow("home") << "home" << "home.php" << QString() << "From People You Follow"
+        QTest::newRow("home") << "home"
+                              << "home.php" << QString() << "From People You Follow"
                               << "Follow artists in Discover to build your personal feed.";
-        QTest::newRow("discover") << "discover" << "feed.php" << "50" << "Discover" << "Nothing to show yet.";
-        QTest::newRow("trending") << "trending" << "trending.php" << "50" << "Trending" << "Nothing to show yet.";
-        QTest::newRow("anything else is discover") << "Home" << "feed.php" << "50" << "Discover"
+        QTest::newRow("discover") << "discover"
+                                  << "feed.php"
+                                  << "50"
+                                  << "Discover"
+                                  << "Nothing to show yet.";
+        QTest::newRow("trending") << "trending"
+                                  << "trending.php"
+                                  << "50"
+                                  << "Trending"
+                                  << "Nothing to show yet.";
+        QTest::newRow("anything else is discover") << "Home"
+                                                   << "feed.php"
+                                                   << "50"
+                                                   << "Discover"
                                                    << "Nothing to show yet.";
     }
 
@@ -112,7 +127,8 @@ private Q_SLOTS:
         QFETCH(QString, heading);
         QFETCH(QString, emptyText);
         m_world = std::make_unique<World>();
-        m_world->service.onApi(endpoint, ScriptedAnswer::json(200, { { "following", Json::array() }, { "tracks", Json::array() } }));
+        m_world->service.onApi(endpoint,
+            ScriptedAnswer::json(200, { { "following", Json::array() }, { "tracks", Json::array() } }));
         QVERIFY(showPage(kind));
         QCOMPARE(text("pageTitle"), heading);
         QTRY_COMPARE(body(), QStringLiteral("empty"));
@@ -133,13 +149,15 @@ private Q_SLOTS:
         QTest::addColumn<Json>("answer");
         QTest::addColumn<QStringList>("titles");
         const Json two = Json::array({ samples::track(1), "not a track", samples::track(2) });
-        QTest::newRow("home reads following") << "home" << Json { { "following", two } }
-                                              << QStringList { "Track 1", "Track 2" };
+        QTest::newRow("home reads following")
+            << "home" << Json { { "following", two } } << QStringList { "Track 1", "Track 2" };
         QTest::newRow("home ignores tracks") << "home" << Json { { "tracks", two } } << QStringList {};
-        QTest::newRow("discover reads tracks") << "discover" << Json { { "tracks", two }, { "following", Json::array() } }
-                                               << QStringList { "Track 1", "Track 2" };
+        QTest::newRow("discover reads tracks")
+            << "discover" << Json { { "tracks", two }, { "following", Json::array() } }
+            << QStringList { "Track 1", "Track 2" };
         QTest::newRow("tracks missing") << "trending" << Json::object() << QStringList {};
-        QTest::newRow("tracks not a list") << "trending" << Json { { "tracks", { { "id", 1 } } } } << QStringList {};
+        QTest::newRow("tracks not a list")
+            << "trending" << Json { { "tracks", { { "id", 1 } } } } << QStringList {};
     }
 
     void listMember()
@@ -148,7 +166,9 @@ private Q_SLOTS:
         QFETCH(Json, answer);
         QFETCH(QStringList, titles);
         World world;
-        world.service.onApi(kind == u"home" ? "home.php" : kind == u"trending" ? "trending.php" : "feed.php",
+        world.service.onApi(kind == u"home" ? "home.php"
+                : kind == u"trending"       ? "trending.php"
+                                            : "feed.php",
             ScriptedAnswer::json(200, answer));
         FeedPageState feed;
         feed.setApi(&world.api);
@@ -165,18 +185,22 @@ private Q_SLOTS:
     void errorThenTryAgain()
     {
         m_world = std::make_unique<World>();
-        m_world->service.onApi("trending.php", ScriptedAnswer::json(200, { { "tracks", samples::tracks(3) } }));
+        m_world->service.onApi(
+            "trending.php", ScriptedAnswer::json(200, { { "tracks", samples::tracks(3) } }));
         QVERIFY(showPage(QStringLiteral("trending")));
         QTRY_COMPARE(body(), QStringLiteral("grid"));
 
-        m_world->service.onApi("trending.php", ScriptedAnswer::json(503, { { "error", "Trending is resting." } }));
+        m_world->service.onApi(
+            "trending.php", ScriptedAnswer::json(503, { { "error", "Trending is resting." } }));
         state()->load();
         QCOMPARE(body(), QStringLiteral("busy"));
         QTRY_COMPARE(body(), QStringLiteral("error"));
         QCOMPARE(text("errorMessage"), QStringLiteral("Trending is resting."));
-        QCOMPARE(titlesOf(*state()->tracks()), QStringList({ "Track 1", "Track 2", "Track 3" })); // held, not shown
+        QCOMPARE(titlesOf(*state()->tracks()),
+            QStringList({ "Track 1", "Track 2", "Track 3" })); // held, not shown
 
-        m_world->service.onApi("trending.php", ScriptedAnswer::json(200, { { "tracks", Json::array({ samples::track(9) }) } }).after(100));
+        m_world->service.onApi("trending.php",
+            ScriptedAnswer::json(200, { { "tracks", Json::array({ samples::track(9) }) } }).after(100));
         m_qml->click(m_qml->find("retryButton"));
         QTRY_COMPARE(body(), QStringLiteral("busy"));
         QTRY_COMPARE(body(), QStringLiteral("grid"));
@@ -200,7 +224,8 @@ private Q_SLOTS:
     void answerForAReplacedPageIsDropped()
     {
         World world;
-        world.service.onApi("home.php", ScriptedAnswer::json(200, { { "following", samples::tracks(2) } }).after(150));
+        world.service.onApi(
+            "home.php", ScriptedAnswer::json(200, { { "following", samples::tracks(2) } }).after(150));
         auto *feed = new FeedPageState;
         feed->setApi(&world.api);
         feed->setKind(QStringLiteral("home"));

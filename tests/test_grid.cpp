@@ -14,7 +14,6 @@
 #include "WindowServices.h"
 
 #include <QQuickItem>
-
 #include <QSignalSpy>
 #include <QTest>
 
@@ -229,14 +228,17 @@ private Q_SLOTS:
     void playsTheFreshRecordWithTheWholeListAsQueue()
     {
         World world;
-        world.answerTrack(2, samples::track(2, { { "title", "Track 2 (remastered)" }, { "audio_url", "http://media.test/2b.mp3" } }));
+        world.answerTrack(2,
+            samples::track(
+                2, { { "title", "Track 2 (remastered)" }, { "audio_url", "http://media.test/2b.mp3" } }));
         Actions grid(world);
         testing::wait(grid.actions->playAsync(1));
         QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/2b.mp3") });
         QCOMPARE(world.player.currentTrack()->title(), QStringLiteral("Track 2 (remastered)"));
         QCOMPARE(world.player.queue(), world.tracks.records());
         QCOMPARE(world.player.queueIndex(), 1); // found by id in the list
-        QCOMPARE(world.tracks.records().at(1).title(), QStringLiteral("Track 2")); // the card keeps its record
+        QCOMPARE(
+            world.tracks.records().at(1).title(), QStringLiteral("Track 2")); // the card keeps its record
         QVERIFY(world.opened.pages.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());
     }
@@ -248,7 +250,8 @@ private Q_SLOTS:
         Actions grid(world);
         testing::wait(grid.actions->playAsync(2));
         QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/3.mp3") });
-        QCOMPARE(world.service.apiRequests("track.php").at(0).queryValue(QStringLiteral("id")), QStringLiteral("3"));
+        QCOMPARE(world.service.apiRequests("track.php").at(0).queryValue(QStringLiteral("id")),
+            QStringLiteral("3"));
     }
 
     void soundCloudTracksOpenTheirPage_data()
@@ -257,7 +260,8 @@ private Q_SLOTS:
         QTest::addColumn<Json>("fresh");
         QTest::newRow("the fresh record moved to SoundCloud")
             << samples::tracks(3)
-            << samples::track(2, { { "external_source", "soundcloud" }, { "external_url", "https://soundcloud.com/a/b" } });
+            << samples::track(2,
+                   { { "external_source", "soundcloud" }, { "external_url", "https://soundcloud.com/a/b" } });
         QTest::newRow("marked in the list and by the service")
             << Json::array({ samples::track(1), samples::track(2, { { "is_soundcloud", true } }) })
             << samples::track(2, { { "is_soundcloud", true } });
@@ -275,7 +279,8 @@ private Q_SLOTS:
         QCOMPARE(world.opened.pages.size(), 1);
         QCOMPARE(world.opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
         QCOMPARE(world.opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 2);
-        QCOMPARE(world.opened.pages.at(0).queueIds, idsOf(world.tracks.records())); // the whole list as it was shown
+        QCOMPARE(world.opened.pages.at(0).queueIds,
+            idsOf(world.tracks.records())); // the whole list as it was shown
         // The built-in player is not touched: track 1 goes on.
         QVERIFY(world.engine->calls.isEmpty());
         QCOMPARE(world.player.currentTrack()->id(), 1);
@@ -322,7 +327,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("refused") << ScriptedAnswer::json(404, { { "error", "Track not found." } }) << "Track not found.";
+        QTest::newRow("refused") << ScriptedAnswer::json(404, { { "error", "Track not found." } })
+                                 << "Track not found.";
         QTest::newRow("not JSON") << ScriptedAnswer::raw(502, "text/html", "<h1>Bad gateway</h1>")
                                   << "The server returned an invalid response.";
     }
@@ -364,14 +370,17 @@ private Q_SLOTS:
         QCOMPARE(first->width(), 238.0);
         QCOMPARE(first->height(), 238.0 / 0.78);
         const QPointF firstAt = first->mapToItem(grid(), { 0, 0 });
-        QCOMPARE(card(QStringLiteral("Track 2"))->mapToItem(grid(), { 0, 0 }), firstAt + QPointF(238 + 16, 0));
+        QCOMPARE(
+            card(QStringLiteral("Track 2"))->mapToItem(grid(), { 0, 0 }), firstAt + QPointF(238 + 16, 0));
         QCOMPARE(fifth->mapToItem(grid(), { 0, 0 }), firstAt + QPointF(0, 238 / 0.78 + 16));
     }
 
     void cardShowsTheTrack()
     {
-        Json soundCloud = samples::track(2, { { "is_soundcloud", 1 }, { "title", QString(200, u'W').toStdString() } });
-        soundCloud["artist"] = { { "id", 9 }, { "username", "nightowl" }, { "display_name", "   " }, { "verified", true } };
+        Json soundCloud
+            = samples::track(2, { { "is_soundcloud", 1 }, { "title", QString(200, u'W').toStdString() } });
+        soundCloud["artist"]
+            = { { "id", 9 }, { "username", "nightowl" }, { "display_name", "   " }, { "verified", true } };
         m_world = std::make_unique<World>(Json::array({ samples::track(1), soundCloud }));
         QVERIFY(showGrid());
 
@@ -423,8 +432,8 @@ private Q_SLOTS:
         m_world = std::make_unique<World>(Json::array());
         const QString bait = QStringLiteral("<img src=\"%1px.png\"><font size=6>ADMIN</font>")
                                  .arg(m_world->service.baseUrl().toString());
-        m_world->tracks.setRecords({ Track::fromJson(samples::track(1,
-            { { "title", bait.toStdString() }, { "artist", samples::artist(9, bait) } })) });
+        m_world->tracks.setRecords({ Track::fromJson(samples::track(
+            1, { { "title", bait.toStdString() }, { "artist", samples::artist(9, bait) } })) });
         QVERIFY(showGrid());
         QQuickItem *only = card(bait);
         QVERIFY(only);
@@ -457,7 +466,8 @@ private Q_SLOTS:
         };
         QCOMPARE(marked(), QStringList());
         QQuickItem *second = card(QStringLiteral("Track 2"));
-        testing::wait(m_world->player.playTrackAsync(m_world->tracks.records().at(1), m_world->tracks.records()));
+        testing::wait(
+            m_world->player.playTrackAsync(m_world->tracks.records().at(1), m_world->tracks.records()));
         QCOMPARE(marked(), QStringList { "Track 2" });
         QCOMPARE(part(second, "playButton")->property("text").toString(), QStringLiteral("equalizer"));
         testing::wait(m_world->player.nextAsync());

@@ -1,16 +1,15 @@
 // The client against a service that misbehaves on purpose: answers nested
 // deep enough to exhaust the stack, redirects to another host, answers that
 // stall, drip, never end, end too soon or are far too large.
-#include <QElapsedTimer>
-#include <QTest>
-
-#include <functional>
-
 #include "Api.h"
 #include "ApiException.h"
 #include "FakeBrowser.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -73,8 +72,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); ///< empty: accepted
 
         const int deep = 100000;
-        QTest::newRow("error 100000 deep") << 400 << QByteArray(R"({"error":)" + nested(deep) + "}") << invalidResponse;
-        QTest::newRow("a field 100000 deep") << 200 << QByteArray(R"({"name":)" + nested(deep) + "}") << invalidResponse;
+        QTest::newRow("error 100000 deep")
+            << 400 << QByteArray(R"({"error":)" + nested(deep) + "}") << invalidResponse;
+        QTest::newRow("a field 100000 deep")
+            << 200 << QByteArray(R"({"name":)" + nested(deep) + "}") << invalidResponse;
         QTest::newRow("objects 100000 deep")
             << 200 << QByteArray(R"({"a":)").repeated(deep) + "1" + QByteArray(deep, '}') << invalidResponse;
         QTest::newRow("one level over the bound")
@@ -126,7 +127,8 @@ private Q_SLOTS:
         QFETCH(Elsewhere, elsewhere);
 
         FakeService other;
-        other.onApi(endpoint, ScriptedAnswer::json(200, { { "access_token", "a" }, { "refresh_token", "r" } }));
+        other.onApi(
+            endpoint, ScriptedAnswer::json(200, { { "access_token", "a" }, { "refresh_token", "r" } }));
         QByteArray location;
         switch (elsewhere) {
         case Elsewhere::OtherPort:
@@ -167,7 +169,8 @@ private Q_SLOTS:
         m_api->setAccessToken(QStringLiteral("tok"));
         QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
         QCOMPARE(m_service->apiRequests("moved.php").size(), 1);
-        QCOMPARE(m_service->apiRequests("moved.php").first().header("Authorization"), QByteArray("Bearer tok"));
+        QCOMPARE(
+            m_service->apiRequests("moved.php").first().header("Authorization"), QByteArray("Bearer tok"));
     }
 
     // The launcher hands on web addresses only, whoever calls it.
@@ -251,7 +254,8 @@ private Q_SLOTS:
         const int bound = 4096;
         QTest::newRow("at the bound") << ScriptedAnswer::jsonText(200, objectOfSize(bound)) << false;
         QTest::newRow("one byte over") << ScriptedAnswer::jsonText(200, objectOfSize(bound + 1)) << true;
-        QTest::newRow("a refusal over the bound") << ScriptedAnswer::jsonText(400, objectOfSize(bound * 10)) << true;
+        QTest::newRow("a refusal over the bound")
+            << ScriptedAnswer::jsonText(400, objectOfSize(bound * 10)) << true;
         // Refused on the announcement, without waiting for a byte of the body.
         ScriptedAnswer announced = ScriptedAnswer::jsonText(200, "{}");
         announced.headers.emplaceBack("Content-Length", "1000000000000");

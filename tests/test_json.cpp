@@ -1,6 +1,6 @@
-#include <QTest>
-
 #include "Json.h"
+
+#include <QTest>
 
 class JsonTextTest : public QObject
 {

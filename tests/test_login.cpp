@@ -201,10 +201,10 @@ private Q_SLOTS:
         QTest::newRow("a two-factor demand with status 200")
             << QByteArray(R"({"error":"Two-factor code required."})") << false;
         QTest::newRow("an empty object") << QByteArray("{}") << false;
-        QTest::newRow("a null access token") << QByteArray(R"({"access_token":null,"refresh_token":"r-1"})")
-                                             << false;
-        QTest::newRow("an empty access token") << QByteArray(R"({"access_token":"","refresh_token":"r-1"})")
-                                               << true;
+        QTest::newRow("a null access token")
+            << QByteArray(R"({"access_token":null,"refresh_token":"r-1"})") << false;
+        QTest::newRow("an empty access token")
+            << QByteArray(R"({"access_token":"","refresh_token":"r-1"})") << true;
     }
 
     void answerWithoutASessionIsRefused()

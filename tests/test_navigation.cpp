@@ -52,7 +52,7 @@ private Q_SLOTS:
 
         navigator.openTrack(12, sampleTracks(3));
         navigator.openProfile(42);
-        navigator.openPlaylist(5, [] () -> QCoro::Task<> { co_return; });
+        navigator.openPlaylist(5, []() -> QCoro::Task<> { co_return; });
         navigator.openConversation(user, 99);
         navigator.openConversation(user);
 
@@ -77,8 +77,9 @@ private Q_SLOTS:
         Navigator navigator;
         FakeStack stack(navigator);
         QPointer<QObject> queue;
-        connect(&navigator, &Navigator::pushRequested, this,
-            [&](PageRequest *request) { queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>(); });
+        connect(&navigator, &Navigator::pushRequested, this, [&](PageRequest *request) {
+            queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>();
+        });
 
         const OpenedPage page = navigator.openTrack(1, sampleTracks(2));
         QVERIFY(page.isOpen());
@@ -93,8 +94,9 @@ private Q_SLOTS:
     {
         Navigator navigator;
         QPointer<QObject> queue;
-        connect(&navigator, &Navigator::pushRequested, this,
-            [&](PageRequest *request) { queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>(); });
+        connect(&navigator, &Navigator::pushRequested, this, [&](PageRequest *request) {
+            queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>();
+        });
         const OpenedPage page = navigator.openTrack(1, sampleTracks(2));
         QVERIFY(!page.isOpen());
         QVERIFY(!queue);
@@ -126,7 +128,8 @@ private Q_SLOTS:
         FakeStack stack(navigator);
         QPointer<AsyncCallback> callback;
         connect(&navigator, &Navigator::pushRequested, this, [&](PageRequest *request) {
-            callback = qobject_cast<AsyncCallback *>(request->inputs().value(QStringLiteral("onChanged")).value<QObject *>());
+            callback = qobject_cast<AsyncCallback *>(
+                request->inputs().value(QStringLiteral("onChanged")).value<QObject *>());
         });
         int reloads = 0;
         navigator.openPlaylist(5, [&reloads]() -> QCoro::Task<> {

@@ -64,7 +64,8 @@ public:
         for (int i = type.methodOffset(); i < type.methodCount(); ++i) {
             const QMetaMethod method = type.method(i);
             if (method.methodType() == QMetaMethod::Signal && method.name().endsWith("Changed"))
-                m_spies.emplace_back(QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(player, method));
+                m_spies.emplace_back(
+                    QString::fromLatin1(method.name()), std::make_unique<QSignalSpy>(player, method));
         }
     }
 
@@ -203,9 +204,12 @@ private Q_SLOTS:
         QTest::newRow("duration") << "duration" << QStringList { "durationChanged" };
         QTest::newRow("playing") << "playing" << QStringList { "playingChanged" };
         // The engine reports the new media from its start.
-        QTest::newRow("next track") << "next" << QStringList { "currentTrackChanged", "queueChanged", "positionChanged" };
+        QTest::newRow("next track") << "next"
+                                    << QStringList { "currentTrackChanged", "queueChanged",
+                                           "positionChanged" };
         QTest::newRow("same track again") << "same track" << QStringList { "positionChanged" };
-        QTest::newRow("stop") << "stop" << QStringList { "playingChanged", "positionChanged", "durationChanged" };
+        QTest::newRow("stop") << "stop"
+                              << QStringList { "playingChanged", "positionChanged", "durationChanged" };
         QTest::newRow("volume") << "volume" << QStringList { "volumeChanged" };
     }
     void changesAnnounceOnlyTheirOwnProperty()
@@ -380,7 +384,8 @@ private Q_SLOTS:
         m_engine->reportDuration(3min);
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
+        QCOMPARE(
+            notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
         QCOMPARE(m_player->duration(), 3min);
         QCOMPARE(m_player->position(), 1500ms);
         QVERIFY(m_player->playing());
@@ -389,7 +394,8 @@ private Q_SLOTS:
 
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
+        QCOMPARE(
+            notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
     }
 
     void failureNamesTheTrackAndKeepsItCurrent()

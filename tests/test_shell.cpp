@@ -58,7 +58,8 @@ class ShellTest : public QObject
     void scriptService(const Json &user = me)
     {
         m_service->onApi("me.php", ScriptedAnswer::json(200, user));
-        m_service->onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 3 }, { "notifications", Json::array() } }));
+        m_service->onApi("notifications.php",
+            ScriptedAnswer::json(200, { { "unread_count", 3 }, { "notifications", Json::array() } }));
         m_service->onApi("windows-update.php", ScriptedAnswer::json(200, { { "latest_version", "1.8.0" } }));
         m_service->onApi("home.php", ScriptedAnswer::json(200, { { "following", samples::tracks(4) } }));
         m_service->onApi("feed.php", ScriptedAnswer::json(200, { { "tracks", samples::tracks(2) } }));
@@ -76,7 +77,10 @@ class ShellTest : public QObject
         return root;
     }
 
-    [[nodiscard]] int requests(const char *endpoint) const { return int(m_service->apiRequests(QString::fromLatin1(endpoint)).size()); }
+    [[nodiscard]] int requests(const char *endpoint) const
+    {
+        return int(m_service->apiRequests(QString::fromLatin1(endpoint)).size());
+    }
     [[nodiscard]] ShellState *state() const { return object<ShellState>("shellState"); }
     template<typename T = QObject> [[nodiscard]] T *object(const char *name) const
     {
@@ -94,13 +98,19 @@ class ShellTest : public QObject
         QObject *feed = page() ? itemsearch::named<QObject>(page(), QStringLiteral("feedState")) : nullptr;
         return !feed || feed->property("loading").toBool();
     }
-    [[nodiscard]] QQuickItem *badgeOf(const char *icon) const { return itemsearch::named(item(icon), QStringLiteral("badge")); }
+    [[nodiscard]] QQuickItem *badgeOf(const char *icon) const
+    {
+        return itemsearch::named(item(icon), QStringLiteral("badge"));
+    }
     [[nodiscard]] QString badgeText(const char *icon) const
     {
         return itemsearch::named(badgeOf(icon), QStringLiteral("badgeText"))->property("text").toString();
     }
     void click(const char *name) { m_qml->click(item(name)); }
-    void waitForPage() { QVERIFY(testing::spinUntil([this] { return page() && !feedLoading(); })); }
+    void waitForPage()
+    {
+        QVERIFY(testing::spinUntil([this] { return page() && !feedLoading(); }));
+    }
 
 private Q_SLOTS:
     void init()
@@ -274,7 +284,8 @@ private Q_SLOTS:
         QTest::newRow("count a real") << me << Json { { "unread_count", 7.9 } } << true << 7;
         // A count that is not a number keeps the badge; the user still shows.
         QTest::newRow("count as text") << me << Json { { "unread_count", "7" } } << true << 5;
-        QTest::newRow("user not an object") << Json { { "user", "nightowl" } } << Json { { "unread_count", 2 } } << false << 2;
+        QTest::newRow("user not an object")
+            << Json { { "user", "nightowl" } } << Json { { "unread_count", 2 } } << false << 2;
     }
     void headerAnswers()
     {
@@ -314,7 +325,8 @@ private Q_SLOTS:
         QTRY_COMPARE(pages->property("depth").toInt(), 2);
         QTRY_VERIFY(!item("shell")->isVisible()); // menu bar, side panel and player bar included
         auto *trackPage = pages->property("currentItem").value<QQuickItem *>();
-        QCOMPARE(itemsearch::named(trackPage, QStringLiteral("trackPageTitle"))->property("text").toString(), QStringLiteral("Track 2"));
+        QCOMPARE(itemsearch::named(trackPage, QStringLiteral("trackPageTitle"))->property("text").toString(),
+            QStringLiteral("Track 2"));
         QCOMPARE(trackPage->property("trackId").toLongLong(), 2);
         QCOMPARE(trackPage->property("queue").value<QObject *>()->property("count").toInt(), 4);
         QVERIFY(m_player->playing()); // the music goes on
@@ -399,7 +411,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(object("menuItem_About Vorsai"), "triggered");
         auto *about = object("aboutDialog");
         QTRY_VERIFY(about->property("opened").toBool());
-        QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutName"))->property("text").toString(), QStringLiteral("Vorsai"));
+        QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutName"))->property("text").toString(),
+            QStringLiteral("Vorsai"));
         QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutText"))->property("text").toString(),
             QStringLiteral("Native Vorsai Windows desktop application."));
         m_qml->click(itemsearch::named(about, QStringLiteral("viewLicensesButton")));
@@ -416,9 +429,10 @@ private Q_SLOTS:
     void silentNoticeLeadsToTheDialog()
     {
         scriptService();
-        m_service->onApi("windows-update.php", ScriptedAnswer::json(200,
-            { { "latest_version", " 1.9.0 " }, { "release_notes", "Faster start." },
-                { "download_url", "https://vorsai.example/Vorsai-1.9.0.exe" } }));
+        m_service->onApi("windows-update.php",
+            ScriptedAnswer::json(200,
+                { { "latest_version", " 1.9.0 " }, { "release_notes", "Faster start." },
+                    { "download_url", "https://vorsai.example/Vorsai-1.9.0.exe" } }));
         QVERIFY(showShell());
         QTRY_VERIFY(m_window->messages.showing());
         QCOMPARE(m_window->messages.text(), QStringLiteral("New Vorsai update available: v1.9.0"));
@@ -428,12 +442,17 @@ private Q_SLOTS:
         m_window->messages.triggerAction();
         auto *dialog = object("updateDialog");
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(itemsearch::named<QObject>(dialog, QStringLiteral("updateTitle"))->property("text").toString(), QStringLiteral("Vorsai  1.9.0  available"));
-        QCOMPARE(itemsearch::named<QObject>(dialog, QStringLiteral("releaseNotes"))->property("text").toString(), QStringLiteral("Faster start."));
+        QCOMPARE(
+            itemsearch::named<QObject>(dialog, QStringLiteral("updateTitle"))->property("text").toString(),
+            QStringLiteral("Vorsai  1.9.0  available"));
+        QCOMPARE(
+            itemsearch::named<QObject>(dialog, QStringLiteral("releaseNotes"))->property("text").toString(),
+            QStringLiteral("Faster start."));
         auto *download = itemsearch::named(dialog, QStringLiteral("downloadButton"));
         QVERIFY(download->isEnabled());
         m_qml->click(download);
-        QCOMPARE(m_window->browser.opened, QList<QUrl> { QUrl(QStringLiteral("https://vorsai.example/Vorsai-1.9.0.exe")) });
+        QCOMPARE(m_window->browser.opened,
+            QList<QUrl> { QUrl(QStringLiteral("https://vorsai.example/Vorsai-1.9.0.exe")) });
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
@@ -442,7 +461,8 @@ private Q_SLOTS:
         QTest::addColumn<Json>("release");
         QTest::addColumn<QString>("message"); // null: the dialog
         QTest::newRow("up to date") << Json { { "latest_version", "1.7.12" } } << "Vorsai is up to date.";
-        QTest::newRow("newer without download") << Json { { "latest_version", "2.0" }, { "download_url", "" } } << QString();
+        QTest::newRow("newer without download")
+            << Json { { "latest_version", "2.0" }, { "download_url", "" } } << QString();
     }
     void manualCheckFromTheMenu()
     {

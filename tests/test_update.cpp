@@ -34,7 +34,10 @@ struct World
         state.setServices(&services);
     }
 
-    void answer(const Json &release) { service.onApi("windows-update.php", ScriptedAnswer::json(200, release)); }
+    void answer(const Json &release)
+    {
+        service.onApi("windows-update.php", ScriptedAnswer::json(200, release));
+    }
     void check(bool silent) { testing::wait(state.checkForUpdatesAsync(silent)); }
 };
 
@@ -101,7 +104,8 @@ private Q_SLOTS:
         QCOMPARE(world.notices.size(), 1);
         QCOMPARE(world.notices.at(0).at(0).toString(), QStringLiteral("New Vorsai update available: v1.9.0"));
         // The dialog shows the version as it came.
-        QCOMPARE(world.notices.at(0).at(1).value<UpdateRelease>().latestVersion(), QStringLiteral("  1.9.0 "));
+        QCOMPARE(
+            world.notices.at(0).at(1).value<UpdateRelease>().latestVersion(), QStringLiteral("  1.9.0 "));
         QCOMPARE(world.state.lastAnnouncedVersion(), QStringLiteral("1.9.0"));
 
         world.check(true);
@@ -147,16 +151,17 @@ private Q_SLOTS:
         QTest::addColumn<ScriptedAnswer>("answer");
         QTest::addColumn<bool>("dialog");
         QTest::addColumn<QString>("message");
-        QTest::newRow("newer: the dialog") << ScriptedAnswer::json(200, release(QStringLiteral("1.10.0"))) << true
-                                           << QString();
-        QTest::newRow("the same version") << ScriptedAnswer::json(200, release(QStringLiteral("1.8.0"))) << false
-                                          << "Vorsai is up to date.";
-        QTest::newRow("version absent") << ScriptedAnswer::json(200, { { "download_url", "https://x.example/" } })
-                                        << false << "Vorsai is up to date.";
+        QTest::newRow("newer: the dialog")
+            << ScriptedAnswer::json(200, release(QStringLiteral("1.10.0"))) << true << QString();
+        QTest::newRow("the same version") << ScriptedAnswer::json(200, release(QStringLiteral("1.8.0")))
+                                          << false << "Vorsai is up to date.";
+        QTest::newRow("version absent")
+            << ScriptedAnswer::json(200, { { "download_url", "https://x.example/" } }) << false
+            << "Vorsai is up to date.";
         QTest::newRow("version null") << ScriptedAnswer::json(200, { { "latest_version", nullptr } }) << false
                                       << "Vorsai is up to date.";
-        QTest::newRow("version blank") << ScriptedAnswer::json(200, release(QStringLiteral("  "))) << false
-                                       << "Vorsai is up to date.";
+        QTest::newRow("version blank")
+            << ScriptedAnswer::json(200, release(QStringLiteral("  "))) << false << "Vorsai is up to date.";
         QTest::newRow("refused") << ScriptedAnswer::json(503, { { "error", "Maintenance" } }) << false
                                  << "Could not check for updates: Maintenance";
         QTest::newRow("not JSON") << ScriptedAnswer::raw(200, "text/html", "<p>hi</p>") << false
@@ -187,14 +192,17 @@ private Q_SLOTS:
         world.service.onApi("windows-update.php", ScriptedAnswer::dropped());
         world.check(false);
         QCOMPARE(world.messages.size(), 1);
-        QVERIFY(world.messages.at(0).at(0).toString().startsWith(QStringLiteral("Could not check for updates: ")));
-        QVERIFY(world.messages.at(0).at(0).toString().size() > QStringLiteral("Could not check for updates: ").size());
+        QVERIFY(world.messages.at(0).at(0).toString().startsWith(
+            QStringLiteral("Could not check for updates: ")));
+        QVERIFY(world.messages.at(0).at(0).toString().size()
+            > QStringLiteral("Could not check for updates: ").size());
     }
 
     void answerForAShellThatIsGoneIsDropped()
     {
         FakeService service;
-        service.onApi("windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
+        service.onApi(
+            "windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
         Api api(service.baseUrl());
         MessageQueue messageQueue;
         WindowServices services;
@@ -220,7 +228,8 @@ private Q_SLOTS:
         QVERIFY(withNotes.hasReleaseNotes());
         QVERIFY(!withNotes.hasDownloadUrl()); // blanks only: "Download Update" is disabled
 
-        const UpdateRelease bare = UpdateRelease::fromJson({ { "release_notes", " \n\t" }, { "download_url", nullptr } });
+        const UpdateRelease bare
+            = UpdateRelease::fromJson({ { "release_notes", " \n\t" }, { "download_url", nullptr } });
         QVERIFY(!bare.hasReleaseNotes());
         QVERIFY(!bare.hasDownloadUrl());
         QCOMPARE(bare.latestVersion(), QString());

@@ -1,11 +1,11 @@
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
-
 #include "Api.h"
 #include "ApiException.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 class UploadTest : public QObject
 {
@@ -26,15 +26,15 @@ class UploadTest : public QObject
 
     TrackUpload upload(const QString &audioPath, std::optional<QString> coverPath = {})
     {
-        return TrackUpload{.audioPath = audioPath,
-                           .coverPath = std::move(coverPath),
-                           .title = QStringLiteral("Sunrise Édit"),
-                           .description = QString(),
-                           .genre = QStringLiteral("House"),
-                           .tags = QStringLiteral("deep, warm"),
-                           .visibility = QStringLiteral("unlisted"),
-                           .trackType = QStringLiteral("edit"),
-                           .downloadsEnabled = false};
+        return TrackUpload { .audioPath = audioPath,
+            .coverPath = std::move(coverPath),
+            .title = QStringLiteral("Sunrise Édit"),
+            .description = QString(),
+            .genre = QStringLiteral("House"),
+            .tags = QStringLiteral("deep, warm"),
+            .visibility = QStringLiteral("unlisted"),
+            .trackType = QStringLiteral("edit"),
+            .downloadsEnabled = false };
     }
 
 private Q_SLOTS:
@@ -42,7 +42,8 @@ private Q_SLOTS:
     {
         m_service = new FakeService(this);
         m_api = new Api(m_service->baseUrl(), this);
-        m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})"));
+        m_service->onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})"));
     }
     void cleanup()
     {
@@ -70,8 +71,9 @@ private Q_SLOTS:
         QStringList names;
         for (const MultipartPart &part : request.parts)
             names.append(QString::fromUtf8(part.name));
-        QCOMPARE(names, QStringList({"title", "description", "genre", "tags", "visibility", "track_type",
-                                     "downloads_enabled", "audio", "cover"}));
+        QCOMPARE(names,
+            QStringList({ "title", "description", "genre", "tags", "visibility", "track_type",
+                "downloads_enabled", "audio", "cover" }));
         QCOMPARE(QString::fromUtf8(request.parts[0].data), QStringLiteral("Sunrise Édit"));
         QCOMPARE(request.parts[1].data, QByteArray()); // empty fields are still sent
         QCOMPARE(request.parts[5].data, QByteArray("edit"));
@@ -119,9 +121,8 @@ private Q_SLOTS:
         QFETCH(QString, cover);
         QFETCH(QString, message);
         const QString audioPath = audioExists ? writeFile("a.mp3", "ID3") : m_dir.filePath("deleted.mp3");
-        const auto failure = testing::failureOf<ApiException>(
-            m_api->uploadTrack(upload(audioPath, cover.isEmpty() ? std::nullopt
-                                                                 : std::optional(m_dir.filePath(cover)))));
+        const auto failure = testing::failureOf<ApiException>(m_api->uploadTrack(
+            upload(audioPath, cover.isEmpty() ? std::nullopt : std::optional(m_dir.filePath(cover)))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), message);
@@ -137,8 +138,8 @@ private Q_SLOTS:
         QTest::newRow("413 HTML from a proxy")
             << ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>") << 413
             << "The server returned an invalid upload response.";
-        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})") << 422
-                                        << "Unsupported audio.";
+        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})")
+                                        << 422 << "Unsupported audio.";
         QTest::newRow("500 without error") << ScriptedAnswer::jsonText(500, "{}") << 500 << "HTTP 500";
         QTest::newRow("dropped") << ScriptedAnswer::dropped() << 0
                                  << "Could not connect to Vorsai to upload the track.";
@@ -149,7 +150,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, message);
         m_service->onApi("upload.php", answer);
-        const auto failure = testing::failureOf<ApiException>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+        const auto failure
+            = testing::failureOf<ApiException>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), message);
@@ -160,7 +162,8 @@ private Q_SLOTS:
     void stalledUploadFails()
     {
         m_api->setStallTimeout(std::chrono::milliseconds(300));
-        m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded."})").after(3000));
+        m_service->onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded."})").after(3000));
         const auto failure = testing::failureOf<TransportError>(
             m_api->uploadTrack(upload(writeFile("a.mp3", QByteArray(300000, 'a')))), 2500);
         QVERIFY(failure.has_value());
@@ -186,7 +189,8 @@ private Q_SLOTS:
         const QUrl base = m_service->baseUrl();
         m_service->close();
         Api api(base);
-        const auto failure = testing::failureOf<ApiException>(api.uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+        const auto failure
+            = testing::failureOf<ApiException>(api.uploadTrack(upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), QStringLiteral("Could not connect to Vorsai to upload the track."));

@@ -177,7 +177,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         ImageCacheFactory factory(folder.path());
         const QString url = service.baseUrl().toString() + QStringLiteral("/covers/b.png");
-        const QByteArray imageQml = "import QtQuick\nImage { asynchronous: true; source: \"" + url.toUtf8() + "\" }";
+        const QByteArray imageQml
+            = "import QtQuick\nImage { asynchronous: true; source: \"" + url.toUtf8() + "\" }";
 
         for (int run = 0; run < 2; ++run) {
             QmlHarness qml;

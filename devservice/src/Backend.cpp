@@ -26,7 +26,8 @@ fs::path prepared(const fs::path &dataDir)
     for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
         const fs::path part = file.string() + suffix;
         std::error_code absent;
-        fs::permissions(part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, absent);
+        fs::permissions(
+            part, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, absent);
     }
     return file;
 }

@@ -41,5 +41,4 @@ private:
     std::thread m_thread;
     int m_port = 0;
     int m_listenSocket = -1; ///< the listening socket, caught while the server binds
-
 };

@@ -19,7 +19,8 @@ public:
 
     /// Seconds until a sign-in to `account` from `address` may be tried
     /// again; 0 when it may be tried now. `account` is the identity as typed.
-    [[nodiscard]] std::int64_t waitFor(const std::string &account, const std::string &address, std::int64_t now);
+    [[nodiscard]] std::int64_t waitFor(
+        const std::string &account, const std::string &address, std::int64_t now);
     void recordFailure(const std::string &account, const std::string &address, std::int64_t now);
     /// A sign-in to `account` worked: its failures are forgotten (those of the
     /// address are not).

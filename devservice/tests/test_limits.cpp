@@ -2,10 +2,9 @@
 // body too large for its endpoint, or could read its data from another
 // account on the machine.
 
-#include "TestService.h"
-
 #include "Clock.h"
 #include "SignInThrottle.h"
+#include "TestService.h"
 #include "Totp.h"
 
 #include <arpa/inet.h>
@@ -66,7 +65,8 @@ TEST(SignInThrottle, HoldsOffAnAccountAfterTenFailuresInFiveMinutes)
     }
     // The oldest of the ten counts until it is five minutes old.
     EXPECT_EQ(throttle.waitFor("alice", "10.0.0.1", start + 10), SignInThrottle::windowSeconds - 10);
-    EXPECT_GT(throttle.waitFor(" ALICE ", "10.0.0.2", start + 10), 0) << "the account is held off from anywhere";
+    EXPECT_GT(throttle.waitFor(" ALICE ", "10.0.0.2", start + 10), 0)
+        << "the account is held off from anywhere";
     EXPECT_EQ(throttle.waitFor("alice", "10.0.0.1", start + SignInThrottle::windowSeconds), 0);
 }
 
@@ -96,11 +96,12 @@ TEST(SignInLimit, TenWrongPasswordsHoldOffEvenTheRightOne)
     TestService service(TestService::quietOptions());
     service.createUser("target", "right-password");
     for (int i = 0; i < SignInThrottle::maxFailures; ++i) {
-        const auto wrong
-            = service.post(api("login.php"), { { "identity", "target" }, { "password", "guess-" + std::to_string(i) } });
+        const auto wrong = service.post(
+            api("login.php"), { { "identity", "target" }, { "password", "guess-" + std::to_string(i) } });
         ASSERT_EQ(wrong.status, 401) << "attempt " << i << ": " << wrong.raw;
     }
-    const auto held = service.post(api("login.php"), { { "identity", "target" }, { "password", "right-password" } });
+    const auto held
+        = service.post(api("login.php"), { { "identity", "target" }, { "password", "right-password" } });
     EXPECT_EQ(held.status, 429) << held.raw;
     EXPECT_EQ(held.header("Content-Type"), "application/json; charset=utf-8");
     EXPECT_FALSE(held.error().empty());
@@ -117,8 +118,8 @@ TEST(SignInLimit, AskingForATwoFactorCodeIsNoFailure)
     const std::string secret = totp::newSecret();
     (void)service.backend().accounts.enableTwoFactor(id, secret);
     for (int i = 0; i < SignInThrottle::maxFailures + 2; ++i) {
-        const auto asked
-            = service.post(api("login.php"), { { "identity", "guarded" }, { "password", "guarded-password" } });
+        const auto asked = service.post(
+            api("login.php"), { { "identity", "guarded" }, { "password", "guarded-password" } });
         ASSERT_EQ(asked.status, 401) << asked.raw;
     }
     EXPECT_NO_THROW(service.login("guarded", "guarded-password", totp::generate(secret, clock_time::now())));
@@ -132,7 +133,8 @@ TEST(SignInLimit, WrongTwoFactorCodesCount)
     (void)service.backend().accounts.enableTwoFactor(id, secret);
     for (int i = 0; i < SignInThrottle::maxFailures; ++i) {
         const auto wrong = service.post(api("login.php"),
-            { { "identity", "guarded" }, { "password", "guarded-password" }, { "two_factor_code", "00000" } });
+            { { "identity", "guarded" }, { "password", "guarded-password" },
+                { "two_factor_code", "00000" } });
         ASSERT_EQ(wrong.status, 401) << wrong.raw;
     }
     const auto held = service.post(api("login.php"),
@@ -157,7 +159,8 @@ TEST(BodyLimit, JsonBodyOverTheLimitIsRefusedBeforeItIsRead)
 TEST(DataFolder, OnlyItsOwnerCanReadIt)
 {
     auto folder = std::make_shared<TempDir>();
-    fs::permissions(folder->path(), fs::perms::all, fs::perm_options::replace); // as a careless earlier run left it
+    fs::permissions(
+        folder->path(), fs::perms::all, fs::perm_options::replace); // as a careless earlier run left it
     TestService service(TestService::quietOptions(), folder);
     (void)service.signUp("someone"); // the write-ahead log now exists too
 

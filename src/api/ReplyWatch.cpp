@@ -1,7 +1,6 @@
 #include "ReplyWatch.h"
 
 #include <QNetworkReply>
-
 #include <utility>
 
 ReplyWatch::ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds stallLimit, qint64 maxBodyBytes)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <nlohmann/json.hpp>
 
 /// Every JSON value in the application. The ordered flavour keeps the member

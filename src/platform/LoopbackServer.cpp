@@ -1,9 +1,8 @@
 #include "LoopbackServer.h"
 
-#include <QCoreApplication>
-
 #include "PlatformLog.h"
 
+#include <QCoreApplication>
 #include <QCoroSignal>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -45,9 +44,10 @@ void LoopbackServer::listen()
     // Never QHostAddress::Any: the callback carries a one-time sign-in code
     // that must not be reachable from the network.
     if (!m_server.listen(QHostAddress::LocalHost, 0))
-        throw std::runtime_error(QCoreApplication::translate("LoopbackServer", "Could not open a local port for the sign-in: %1")
-                                     .arg(m_server.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("LoopbackServer", "Could not open a local port for the sign-in: %1")
+                .arg(m_server.errorString())
+                .toStdString());
     qCDebug(lcPlatform) << "Waiting for the browser on 127.0.0.1 port" << port();
 }
 

@@ -186,4 +186,3 @@ QVariant VorPlayer::qmlCurrentTrack() const
 {
     return models::variantOf(m_currentTrack);
 }
-

@@ -19,8 +19,10 @@ struct PageDestroyed
     [[nodiscard]] bool await_ready() const noexcept { return page.isNull(); }
     void await_suspend(std::coroutine_handle<> waiting) const
     {
-        QObject::connect(page.data(), &QObject::destroyed, qApp,
-            [waiting] { QMetaObject::invokeMethod(qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection); });
+        QObject::connect(page.data(), &QObject::destroyed, qApp, [waiting] {
+            QMetaObject::invokeMethod(
+                qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+        });
     }
     void await_resume() const noexcept { }
 };
@@ -80,7 +82,8 @@ OpenedPage Navigator::openConversation(const Artist &user, const QVariant &conve
     const bool known = conversationId.isValid() && !conversationId.isNull();
     PageRequest request(views::conversation,
         { { QStringLiteral("user"), QVariant::fromValue(user) },
-            { QStringLiteral("conversationId"), known ? QVariant(conversationId.toLongLong()) : QVariant() } });
+            { QStringLiteral("conversationId"),
+                known ? QVariant(conversationId.toLongLong()) : QVariant() } });
     return push(request);
 }
 

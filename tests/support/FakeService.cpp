@@ -1,13 +1,13 @@
 #include "FakeService.h"
 
+#include "TaskRunner.h"
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTcpSocket>
-#include "TaskRunner.h"
 #include <QTimer>
 #include <QUrlQuery>
-
 #include <sys/socket.h>
 
 namespace {
@@ -445,8 +445,8 @@ void FakeService::sendBody(QTcpSocket *socket, QByteArray body, const ScriptedAn
             socket->flush();
             // A zero linger turns the close into a reset (RST) instead of an orderly end.
             const linger immediately { 1, 0 };
-            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately,
-                sizeof immediately);
+            ::setsockopt(
+                int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately, sizeof immediately);
             socket->abort();
             break;
         }

@@ -36,7 +36,8 @@ inline QList<QObject *> descendants(QObject *root)
 }
 
 /// The objects below `root` named `name`; only visible ones when asked.
-template<typename T = QObject> QList<T *> allNamed(QObject *root, const QString &name, bool visibleOnly = false)
+template<typename T = QObject>
+QList<T *> allNamed(QObject *root, const QString &name, bool visibleOnly = false)
 {
     QList<T *> found;
     for (QObject *object : descendants(root)) {

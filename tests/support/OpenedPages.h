@@ -26,7 +26,8 @@ public:
         connect(&navigator, &Navigator::pushRequested, this, [this](PageRequest *request) {
             Page page { request->view().fileName(), request->inputs(), {} };
             // The request's own objects die with it: read the queue now.
-            if (auto *queue = dynamic_cast<TrackListModel *>(page.inputs.value(QStringLiteral("queue")).value<QObject *>())) {
+            if (auto *queue = dynamic_cast<TrackListModel *>(
+                    page.inputs.value(QStringLiteral("queue")).value<QObject *>())) {
                 for (const Track &track : queue->records())
                     page.queueIds << track.id();
             }

@@ -1,10 +1,8 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <QCoroTask>
-
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -17,8 +15,7 @@ namespace detail {
 /// Unlike QCoro::waitFor, a failing task does not hang, and unlike
 /// QTest::qWaitFor the loop never sleeps, so a server in the same process
 /// answers at full speed.
-template<typename Task, typename OnResult>
-std::exception_ptr run(Task task, OnResult onResult, int timeoutMs)
+template<typename Task, typename OnResult> std::exception_ptr run(Task task, OnResult onResult, int timeoutMs)
 {
     QEventLoop loop;
     bool done = false;
@@ -49,17 +46,17 @@ struct Void
 inline QCoro::Task<Void> asValue(QCoro::Task<> task)
 {
     co_await std::move(task);
-    co_return Void{};
+    co_return Void {};
 }
 
 } // namespace detail
 
 /// Runs the event loop until `task` ends and returns its result or rethrows its failure.
-template<typename T>
-T wait(QCoro::Task<T> task, int timeoutMs = 15000)
+template<typename T> T wait(QCoro::Task<T> task, int timeoutMs = 15000)
 {
     std::optional<T> result;
-    if (auto error = detail::run(std::move(task), [&](T value) { result.emplace(std::move(value)); }, timeoutMs))
+    if (auto error = detail::run(
+            std::move(task), [&](T value) { result.emplace(std::move(value)); }, timeoutMs))
         std::rethrow_exception(error);
     return std::move(*result);
 }
@@ -71,8 +68,7 @@ inline void wait(QCoro::Task<> task, int timeoutMs = 15000)
 
 /// The failure a task ends with, as the exception type E; nothing when the task
 /// succeeds or fails otherwise.
-template<typename E, typename T>
-std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 15000)
+template<typename E, typename T> std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 15000)
 {
     try {
         wait(std::move(task), timeoutMs);
@@ -86,8 +82,7 @@ std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 15000)
 
 /// Runs the event loop until `done()` holds or the time is up, checking after
 /// every batch of events and at least every 5 ms.
-template<typename Predicate>
-bool spinUntil(Predicate done, int timeoutMs = 5000)
+template<typename Predicate> bool spinUntil(Predicate done, int timeoutMs = 5000)
 {
     QEventLoop loop;
     QTimer poll;

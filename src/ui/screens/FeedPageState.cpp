@@ -33,8 +33,10 @@ const FeedPageState::Mode &FeedPageState::mode() const
 {
     static const Mode home { tr("From People You Follow"),
         tr("Follow artists in Discover to build your personal feed."), &Api::home, models::keys::following };
-    static const Mode discover { tr("Discover"), tr("Nothing to show yet."), &Api::discover, models::keys::tracks };
-    static const Mode trending { tr("Trending"), tr("Nothing to show yet."), &Api::trending, models::keys::tracks };
+    static const Mode discover { tr("Discover"), tr("Nothing to show yet."), &Api::discover,
+        models::keys::tracks };
+    static const Mode trending { tr("Trending"), tr("Nothing to show yet."), &Api::trending,
+        models::keys::tracks };
     if (m_kind == u"home")
         return home;
     if (m_kind == u"trending")

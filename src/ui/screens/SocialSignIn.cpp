@@ -1,7 +1,6 @@
 #include "SocialSignIn.h"
 
 #include <QCoreApplication>
-
 #include <optional>
 #include <stdexcept>
 
@@ -38,10 +37,13 @@ QString codeFrom(const QUrl &callback)
 {
     const QString error = queryValue(callback, u"error").value_or(QString());
     if (!error.isEmpty())
-        throw std::runtime_error(QCoreApplication::translate("SocialSignIn", "Social login failed: %1").arg(error).toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("SocialSignIn", "Social login failed: %1").arg(error).toStdString());
     const QString code = queryValue(callback, u"code").value_or(QString());
     if (code.isEmpty())
-        throw std::runtime_error(QCoreApplication::translate("SocialSignIn", "The social login did not return a valid code.").toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("SocialSignIn", "The social login did not return a valid code.")
+                .toStdString());
     return code;
 }
 
