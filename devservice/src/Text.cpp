@@ -112,7 +112,7 @@ std::string percentEncode(std::string_view value)
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string encoded;
     for (const unsigned char c : value) {
-        if (std::isalnum(c) && c < 0x80 || c == '-' || c == '_' || c == '.' || c == '~') {
+        if ((std::isalnum(c) && c < 0x80) || c == '-' || c == '_' || c == '.' || c == '~') {
             encoded += static_cast<char>(c);
         } else {
             encoded += '%';

@@ -104,11 +104,12 @@ TEST_F(Media, RangeRequests)
         EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(c.length)) << c.range;
         EXPECT_EQ(result->get_header_value("Content-Type"), "audio/ogg") << c.range;
         EXPECT_EQ(result->get_header_value("Accept-Ranges"), "bytes") << c.range;
-        if (c.status == 206)
+        if (c.status == 206) {
             EXPECT_EQ(result->get_header_value("Content-Range"),
                 "bytes " + std::to_string(c.first) + "-" + std::to_string(c.first + c.length - 1) + "/"
                     + std::to_string(size))
                 << c.range;
+        }
     }
 }
 

@@ -127,9 +127,9 @@ private:
     struct CallOptions
     {
         bool auth = true;
-        std::optional<Json> body;
+        std::optional<Json> body {};
         QByteArray method = "GET";
-        std::optional<QueryItems> query;
+        std::optional<QueryItems> query {};
     };
 
     /// What came back for one request.

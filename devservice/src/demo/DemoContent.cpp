@@ -166,8 +166,8 @@ struct UserPlan
     int bpmLow = 120;
     int bpmHigh = 124;
     bool verified = false;
-    std::string avatarFile;
-    std::string bannerFile;
+    std::string avatarFile {};
+    std::string bannerFile {};
     std::int64_t id = 0;
 };
 
