@@ -38,11 +38,6 @@ QList<Track> tracks(const QString &tokens)
     return list;
 }
 
-QString openCall(const QString &token)
-{
-    return QStringLiteral("open http://media.test/%1.mp3").arg(token);
-}
-
 QStringList openedTokens(const FakeAudioEngine &engine)
 {
     QStringList tokens;
