@@ -13,14 +13,6 @@
 
 namespace {
 
-QList<Track> sampleTracks(int count)
-{
-    QList<Track> tracks;
-    for (int id = 1; id <= count; ++id)
-        tracks << Track::fromJson(samples::track(id));
-    return tracks;
-}
-
 /// A window stand-in: makes a plain object for every request and accepts it.
 struct FakeStack : QObject
 {
@@ -50,7 +42,7 @@ private Q_SLOTS:
         OpenedPages opened(navigator);
         const Artist user = Artist::fromJson({ { "id", 7 }, { "username", "nightowl" } });
 
-        navigator.openTrack(12, sampleTracks(3));
+        navigator.openTrack(12, samples::trackRecords(3));
         navigator.openProfile(42);
         navigator.openPlaylist(5, []() -> QCoro::Task<> { co_return; });
         navigator.openConversation(user, 99);
@@ -81,7 +73,7 @@ private Q_SLOTS:
             queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>();
         });
 
-        const OpenedPage page = navigator.openTrack(1, sampleTracks(2));
+        const OpenedPage page = navigator.openTrack(1, samples::trackRecords(2));
         QVERIFY(page.isOpen());
         QVERIFY(queue);
         QCOMPARE(queue->property("count").toInt(), 2);
@@ -97,7 +89,7 @@ private Q_SLOTS:
         connect(&navigator, &Navigator::pushRequested, this, [&](PageRequest *request) {
             queue = request->inputs().value(QStringLiteral("queue")).value<QObject *>();
         });
-        const OpenedPage page = navigator.openTrack(1, sampleTracks(2));
+        const OpenedPage page = navigator.openTrack(1, samples::trackRecords(2));
         QVERIFY(!page.isOpen());
         QVERIFY(!queue);
         testing::wait(page.closed()); // ends at once

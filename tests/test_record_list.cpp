@@ -10,14 +10,6 @@
 
 namespace {
 
-QList<Track> sampleTracks(int count)
-{
-    QList<Track> tracks;
-    for (int id = 1; id <= count; ++id)
-        tracks << Track::fromJson(samples::track(id));
-    return tracks;
-}
-
 int roleNamed(const QAbstractItemModel &model, const QByteArray &name)
 {
     return model.roleNames().key(name, -1);
@@ -34,7 +26,7 @@ private Q_SLOTS:
     {
         RecordList<Track> list;
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        list.setRecords(sampleTracks(2));
+        list.setRecords(samples::trackRecords(2));
         const QModelIndex second = list.index(1);
         QCOMPARE(list.data(second, roleNamed(list, "title")).toString(), QStringLiteral("Track 2"));
         // A delegate cannot declare "id": the id is "recordId".
@@ -49,7 +41,7 @@ private Q_SLOTS:
     {
         RecordList<Track> list;
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        list.setRecords(sampleTracks(3));
+        list.setRecords(samples::trackRecords(3));
         QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
         QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
         QSignalSpy counts(&list, &RecordListModel::countChanged);
@@ -72,13 +64,13 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
         QSignalSpy counts(&list, &RecordListModel::countChanged);
-        list.setRecords(sampleTracks(3));
+        list.setRecords(samples::trackRecords(3));
         QCOMPARE(resets.size(), 1);
         QCOMPARE(counts.size(), 1);
         QCOMPARE(list.count(), 3);
-        list.setRecords(sampleTracks(3)); // the same list: nothing to redraw
+        list.setRecords(samples::trackRecords(3)); // the same list: nothing to redraw
         QCOMPARE(resets.size(), 1);
-        list.setRecords(sampleTracks(3).mid(0, 2) << Track::fromJson(samples::track(9)));
+        list.setRecords(samples::trackRecords(3).mid(0, 2) << Track::fromJson(samples::track(9)));
         QCOMPARE(resets.size(), 2);
         QCOMPARE(counts.size(), 1); // still three
         QCOMPARE(list.indexWhere([](const Track &t) { return t.id() == 9; }), 2);

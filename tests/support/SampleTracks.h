@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Json.h"
+#include "Track.h"
 
 #include <QString>
 
@@ -32,6 +33,15 @@ inline Json tracks(int count)
     for (int id = 1; id <= count; ++id)
         list.push_back(track(id));
     return list;
+}
+
+/// Tracks 1 to `count` as records.
+inline QList<Track> trackRecords(int count)
+{
+    QList<Track> records;
+    for (int id = 1; id <= count; ++id)
+        records << Track::fromJson(track(id));
+    return records;
 }
 
 } // namespace samples
