@@ -1,9 +1,9 @@
 import QtQuick
 import Vorsai
 
-// A top-level page whose content comes from a load: a busy indicator while
-// its state loads, the error box with "Try again" after a failed load, the
-// empty text when the load brought nothing, and the content otherwise.
+// A top-level page whose content comes from a load: the busy, error and empty
+// faces in the middle of the visible area, and the content, as tall as it
+// is, in the page's scroll area.
 PageFrame {
     id: page
 
@@ -18,53 +18,13 @@ PageFrame {
     // "Try again" was pressed.
     signal retry()
 
-    Loader {
-        objectName: "pageContent"
+    LoadableContent {
         width: parent.width
-        sourceComponent: page.screenState.loading ? busy
-                         : page.screenState.error !== "" ? failure
-                         : page.empty ? nothing
-                         : page.body
+        faceHeight: page.viewportHeight
+        screenState: page.screenState
+        body: page.body
+        empty: page.empty
+        emptyText: page.emptyText
+        onRetry: page.retry()
     }
-
-    // qmllint disable unqualified
-    // (qmllint 6.4 cannot tell that components declared here see this file's ids.)
-    Component {
-        id: busy
-
-        BusyPage {
-            objectName: "pageBusy"
-            height: page.viewportHeight
-        }
-    }
-
-    Component {
-        id: failure
-
-        ErrorBox {
-            height: page.viewportHeight
-            message: page.screenState.error
-            onRetry: page.retry()
-        }
-    }
-
-    Component {
-        id: nothing
-
-        Item {
-            height: page.viewportHeight
-
-            PlainLabel {
-                objectName: "pageEmpty"
-                anchors.centerIn: parent
-                width: Math.min(implicitWidth, parent.width)
-                text: page.emptyText
-                color: Theme.dimmedText
-                font.pixelSize: Theme.fontLarge
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
-    }
-    // qmllint enable unqualified
 }
