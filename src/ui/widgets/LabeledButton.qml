@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// A button with a Material icon before its label, either filled with the
+// accent colour (the main action of a block) or outlined (the others).
+AbstractButton {
+    id: control
+
+    // Material icon name; none when empty.
+    property string iconName
+    // Filled with the accent colour rather than outlined.
+    property bool filled: false
+
+    implicitWidth: row.implicitWidth + 2 * 20
+    implicitHeight: 40
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    Accessible.name: text
+
+    background: Rectangle {
+        radius: height / 2
+        color: control.filled
+               ? (control.pressed ? Theme.accentPressed : control.hovered ? Theme.accentHovered : Theme.accent)
+               : (control.pressed ? Theme.pressedOverlay : control.hovered ? Theme.hoverOverlay : "transparent")
+        border.width: control.filled ? 0 : 1
+        border.color: control.visualFocus ? Theme.accent : Theme.outline
+    }
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: Theme.spacingSmall
+
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.iconName !== ""
+                name: control.iconName
+                size: Theme.iconSmall
+                color: control.filled ? Theme.textOnAccent : Theme.accent
+            }
+
+            PlainLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                color: control.filled ? Theme.textOnAccent : Theme.primaryText
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}
