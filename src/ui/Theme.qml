@@ -81,10 +81,14 @@ QtObject {
     readonly property int fontBody: 14
     // Card titles, navigation, fields, large buttons.
     readonly property int fontLarge: 15
+    // Names under a big heading, headings of fallback boxes.
+    readonly property int fontSubtitle: 17
     // Section headings, dialog and pushed page titles.
     readonly property int fontTitle: 20
-    // Page headings.
+    // Page headings, a profile's name.
     readonly property int fontHeadline: 28
+    // The title of a track on its own page.
+    readonly property int fontDisplay: 34
 
     // Icons: the font and its sizes.
 
