@@ -44,6 +44,14 @@ void ScreenState::setLoading(bool loading)
     Q_EMIT changed();
 }
 
+void ScreenState::setError(const QString &text)
+{
+    if (text == m_error)
+        return;
+    m_error = text;
+    Q_EMIT changed();
+}
+
 QCoro::Task<> ScreenState::nothingToDo()
 {
     co_return;

@@ -59,6 +59,10 @@ protected:
     void showMessage(const QString &text) const;
     [[nodiscard]] Navigator *navigator() const;
 
+    /// Sets the text of the last failure ("" for none), for an operation that
+    /// keeps `error` itself instead of running through load().
+    void setError(const QString &text);
+
     /// A task that has already ended, for an operation with nothing to do.
     [[nodiscard]] static QCoro::Task<> nothingToDo();
 
@@ -68,8 +72,16 @@ protected:
     template<typename Result>
     QCoro::Task<> load(QCoro::Task<Result> fetch, std::type_identity_t<std::function<void(Result)>> apply)
     {
-        QPointer self(this);
         setLoading(true);
+        return reload(std::move(fetch), std::move(apply));
+    }
+
+    /// load() for a screen that keeps showing what it has while `fetch`
+    /// runs (a reload after an action of its own).
+    template<typename Result>
+    QCoro::Task<> reload(QCoro::Task<Result> fetch, std::type_identity_t<std::function<void(Result)>> apply)
+    {
+        QPointer self(this);
         try {
             Result result = co_await std::move(fetch);
             if (!self)

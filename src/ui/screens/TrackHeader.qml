@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorsai
+
+// The head of a track page: the artwork, and beside it the title, the
+// artist, the counts, the description and the actions.
+RowLayout {
+    id: header
+
+    required property TrackPageState screenState
+    required property WindowServices services
+
+    readonly property var track: screenState.track
+
+    spacing: Theme.spacingHuge
+
+    Cover {
+        objectName: "trackCover"
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: 280
+        Layout.preferredHeight: 280
+        url: header.track.coverUrl
+        radius: Theme.radiusXLarge
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: Theme.spacingSmall
+
+        PlainLabel {
+            objectName: "trackTitle"
+            Layout.fillWidth: true
+            text: header.track.title
+            font.pixelSize: Theme.fontDisplay
+            font.weight: Font.ExtraBold
+            wrapMode: Text.Wrap
+        }
+
+        // The artist: one target that opens the profile.
+        AbstractButton {
+            id: artistLine
+
+            objectName: "trackArtist"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingTiny
+            implicitHeight: artistRow.implicitHeight
+            hoverEnabled: true
+            Accessible.name: header.track.artist.name
+            onClicked: header.services.navigator.openProfile(header.track.artist.id)
+
+            contentItem: RowLayout {
+                id: artistRow
+
+                spacing: Theme.spacingMedium
+
+                Avatar {
+                    user: header.track.artist
+                    size: 34
+                }
+
+                PlainLabel {
+                    Layout.maximumWidth: artistLine.width - 34 - 2 * Theme.spacingMedium - Theme.iconSmall
+                    text: header.track.artist.name
+                    font.pixelSize: Theme.fontSubtitle
+                    font.weight: Font.DemiBold
+                    font.underline: artistLine.hovered
+                    elide: Text.ElideRight
+                }
+
+                Icon {
+                    objectName: "trackArtistVerified"
+                    Layout.leftMargin: 6 - Theme.spacingMedium
+                    visible: header.track.artist.verified
+                    name: "verified"
+                    size: 18
+                    color: Theme.accent
+                }
+
+                Item {
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        PlainLabel {
+            objectName: "trackStatistics"
+            Layout.fillWidth: true
+            text: header.screenState.statistics
+            color: Theme.dimmedText
+            wrapMode: Text.Wrap
+        }
+
+        PlainLabel {
+            objectName: "trackDescription"
+            Layout.fillWidth: true
+            Layout.topMargin: 18 - Theme.spacingSmall
+            visible: text !== ""
+            text: header.screenState.description
+            lineHeight: 1.5
+            wrapMode: Text.Wrap
+        }
+
+        Flow {
+            objectName: "trackActions"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacingLarge
+            spacing: 10
+
+            LabeledButton {
+                objectName: "playTrackButton"
+                filled: true
+                enabled: !header.track.isSoundCloud
+                text: header.track.isSoundCloud ? qsTr("SoundCloud player below") : qsTr("Play")
+                iconName: header.track.isSoundCloud ? "cloud" : "play_arrow"
+                onClicked: header.screenState.play()
+            }
+
+            LabeledButton {
+                objectName: "likeButton"
+                enabled: !header.screenState.busy
+                text: header.track.liked ? qsTr("Liked") : qsTr("Like")
+                iconName: header.track.liked ? "favorite" : "favorite_border"
+                onClicked: header.screenState.like()
+            }
+
+            LabeledButton {
+                objectName: "repostButton"
+                enabled: !header.screenState.busy
+                text: header.track.reposted ? qsTr("Reposted") : qsTr("Repost")
+                iconName: header.track.reposted ? "repeat_on" : "repeat"
+                onClicked: header.screenState.repost()
+            }
+
+            LabeledButton {
+                objectName: "shareButton"
+                text: qsTr("Copy link")
+                iconName: "share"
+                onClicked: header.screenState.share()
+            }
+        }
+    }
+}
