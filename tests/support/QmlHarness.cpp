@@ -46,7 +46,8 @@ QQuickItem *QmlHarness::create(const QByteArray &qml, const QVariantMap &propert
 {
     QQmlComponent component(m_engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Harnessed.qml")));
-    QObject *object = component.createWithInitialProperties(properties);
+    // Qt 6.4 crashes creating a component that failed to compile.
+    QObject *object = component.isError() ? nullptr : component.createWithInitialProperties(properties);
     if (!object) {
         for (const QQmlError &error : component.errors())
             qWarning().noquote() << error.toString();

@@ -1,0 +1,126 @@
+// Opens a pushed page with a long list offscreen with the software scene
+// graph, scrolls it from top to bottom and back, one step per frame, and
+// prints the frame times (median, 99th percentile, worst), how many rows
+// existed at most, and the process's peak resident memory.
+//
+//   page_scroll track     a track page with 2,000 comments
+//   page_scroll profile   a profile with 500 tracks
+
+#include "Api.h"
+#include "FakeAudioEngine.h"
+#include "ImageCache.h"
+#include "ItemSearch.h"
+#include "QmlHarness.h"
+#include "SampleTracks.h"
+#include "ScrollBench.h"
+#include "TaskRunner.h"
+#include "TrackListModel.h"
+#include "VorPlayer.h"
+#include "WindowServices.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int commentCount = 2000;
+constexpr int profileTrackCount = 500;
+
+/// Comments of a dozen authors, some of them long enough to wrap.
+Json comments()
+{
+    Json list = Json::array();
+    for (int id = 1; id <= commentCount; ++id) {
+        const QString body = id % 5 == 0
+            ? QStringLiteral("Comment %1. The break at the third minute is the best thing I heard this week; "
+                             "the pads, the bass line and the way the vocal comes back all fit.")
+                  .arg(id)
+            : QStringLiteral("Comment %1").arg(id);
+        list.push_back({ { "id", id }, { "body", body.toStdString() }, { "created_at", "2 days ago" },
+            { "user",
+                samples::artist(
+                    id % 12 + 1, QStringLiteral("Listener %1").arg(id % 12 + 1), id % 3 == 0) } });
+    }
+    return list;
+}
+
+void scriptTrack(FakeService &service, const QUrl &)
+{
+    service.onApi("track.php",
+        ScriptedAnswer::json(200,
+            { { "track", samples::track(1, { { "comment_count", commentCount } }) },
+                { "comments", comments() } }));
+}
+
+void scriptProfile(FakeService &service, const QUrl &baseUrl)
+{
+    Json tracks = Json::array();
+    for (int id = 1; id <= profileTrackCount; ++id) {
+        const QString path = QStringLiteral("/covers/%1.jpg").arg(id);
+        service.on(path, ScriptedAnswer::raw(200, "image/jpeg", bench::cover(id)));
+        tracks.push_back(samples::track(id, { { "cover_url", (baseUrl.toString() + path).toStdString() } }));
+    }
+    service.onApi("profile.php",
+        ScriptedAnswer::json(
+            200, { { "user", samples::artist(1, QStringLiteral("Prolific")) }, { "tracks", tracks } }));
+}
+
+struct Case
+{
+    void (*script)(FakeService &, const QUrl &);
+    QByteArray qml;
+    QVariantMap inputs;
+    QString scroller; ///< objectName of the page's scroll area once loaded
+    QString row; ///< objectName of one row of its list
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    bench::useSoftwareOffscreenFrames();
+    QGuiApplication app(argc, argv);
+    const QString which = app.arguments().value(1, QStringLiteral("track"));
+
+    TrackListModel queue;
+    const Case track { scriptTrack, "import QtQuick\nimport Vorsai\nTrackPage { anchors.fill: parent }",
+        { { QStringLiteral("trackId"), 1 },
+            { QStringLiteral("queue"), QVariant::fromValue<RecordListModel *>(&queue) } },
+        QStringLiteral("trackPageList"), QStringLiteral("commentCard") };
+    const Case profile { scriptProfile, "import QtQuick\nimport Vorsai\nProfilePage { anchors.fill: parent }",
+        { { QStringLiteral("userId"), 1 } }, QStringLiteral("profileScroller"), QStringLiteral("trackCard") };
+    const Case &chosen = which == u"profile" ? profile : track;
+
+    bench::ThreadedService service(chosen.script);
+    Api api(service.baseUrl());
+    VorPlayer player(new FakeAudioEngine);
+    WindowServices services;
+    QTemporaryDir cacheFolder;
+    ImageCacheFactory pictures(cacheFolder.path());
+
+    QmlHarness qml;
+    qml.engine().setNetworkAccessManagerFactory(&pictures);
+    QVariantMap inputs = chosen.inputs;
+    inputs.insert(QStringLiteral("api"), QVariant::fromValue(&api));
+    inputs.insert(QStringLiteral("player"), QVariant::fromValue(&player));
+    inputs.insert(QStringLiteral("services"), QVariant::fromValue(&services));
+    QQuickItem *page = qml.create(chosen.qml, inputs, { 1280, 800 });
+    if (!page)
+        return 1;
+    QQuickItem *scroller = nullptr;
+    if (!testing::spinUntil([&] { return (scroller = itemsearch::named(page, chosen.scroller)); }, 20000)) {
+        std::fprintf(stderr, "The page did not load.\n");
+        return 1;
+    }
+    testing::spinUntil([] { return false; }, 1000); // the first pictures arrive
+
+    int mostRows = 0;
+    // Counted now and then, outside the timed part: a walk of the whole tree is not cheap.
+    const bench::Frames frames = bench::scrollDownAndUp(qml.window(), scroller, [&] {
+        mostRows = std::max<int>(mostRows, itemsearch::allNamed<QQuickItem>(page, chosen.row, true).size());
+    });
+    std::printf("%s page: %.0f px tall\n", qPrintable(which), scroller->property("contentHeight").toReal());
+    bench::printFrames(frames);
+    std::printf("rows alive at most: %d\n", mostRows);
+    return 0;
+}
