@@ -12,6 +12,7 @@
 #include "ScrollBench.h"
 #include "TaskRunner.h"
 #include "VorPlayer.h"
+#include "WindowServices.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ int main(int argc, char *argv[])
     bench::ThreadedService service(scriptFeed);
     Api api(service.baseUrl());
     VorPlayer player(new FakeAudioEngine);
+    WindowServices services;
     QTemporaryDir cacheFolder;
     ImageCacheFactory pictures(cacheFolder.path());
 
@@ -51,6 +53,7 @@ int main(int argc, char *argv[])
     QQuickItem *page = qml.create("import QtQuick\nimport Vorsai\nFeedPage { anchors.fill: parent }",
         { { QStringLiteral("api"), QVariant::fromValue(&api) },
             { QStringLiteral("player"), QVariant::fromValue(&player) },
+            { QStringLiteral("services"), QVariant::fromValue(&services) },
             { QStringLiteral("kind"), QStringLiteral("discover") } },
         { 1280, 800 });
     if (!page)
