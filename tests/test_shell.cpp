@@ -217,6 +217,29 @@ private Q_SLOTS:
         QCOMPARE(requests("me.php"), 1);
     }
 
+    // Search waits for a query; leaving it and coming back gives an empty page.
+    void searchSection()
+    {
+        scriptService();
+        m_service->onApi("search.php",
+            ScriptedAnswer::json(200, { { "tracks", samples::tracks(2) }, { "artists", Json::array() } }));
+        QVERIFY(showShell());
+        click("nav_Search");
+        QCOMPARE(page()->objectName(), QStringLiteral("searchPage"));
+        QCOMPARE(pageTitle(), QStringLiteral("Search"));
+        QVERIFY(item("nav_Search")->property("selected").toBool());
+        auto *search = itemsearch::named<QObject>(page(), QStringLiteral("searchState"));
+        QMetaObject::invokeMethod(search, "go", Q_ARG(QString, QStringLiteral("nova")));
+        QTRY_COMPARE(search->property("tracks").value<QObject *>()->property("count").toInt(), 2);
+
+        click("nav_Home");
+        waitForPage();
+        click("nav_Search");
+        search = itemsearch::named<QObject>(page(), QStringLiteral("searchState"));
+        QCOMPARE(search->property("tracks").value<QObject *>()->property("count").toInt(), 0);
+        QCOMPARE(requests("search.php"), 1);
+    }
+
     // F5 (the menu's "Refresh") makes the page anew and reloads the header.
     void refreshReloadsThePageAndTheHeader()
     {

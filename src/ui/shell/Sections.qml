@@ -25,7 +25,7 @@ QtObject {
         { section: ShellState.Discover, title: qsTr("Discover"), icon: "explore", place: "nav",
           view: "qrc:/Vorsai/ui/screens/FeedPage.qml", inputs: { kind: "discover" } },
         { section: ShellState.Search, title: qsTr("Search"), icon: "search", place: "nav",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Search") } },
+          view: "qrc:/Vorsai/ui/screens/SearchPage.qml", inputs: {} },
         { section: ShellState.Trending, title: qsTr("Trending"), icon: "local_fire_department", place: "nav",
           view: "qrc:/Vorsai/ui/screens/FeedPage.qml", inputs: { kind: "trending" } },
         { section: ShellState.Library, title: qsTr("Library"), icon: "library_music", place: "nav",
