@@ -101,7 +101,16 @@ TEST_F(DemoContent, AudioIsRealVariedAndSmall)
 
 TEST_F(DemoContent, PicturesAndAudioAreServed)
 {
-    const auto track = service->get(api("feed.php?limit=1"), demoUser.accessToken).body["tracks"][0];
+    // Not every artist has both pictures: the first track of one who has.
+    const auto latest = service->get(api("feed.php?limit=100"), demoUser.accessToken);
+    Json track;
+    for (const auto &candidate : latest.body["tracks"]) {
+        if (candidate["artist"]["avatar_url"].is_string() && candidate["artist"]["cover_url"].is_string()) {
+            track = candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(track.is_object());
     for (const auto &url :
         { track["cover_url"], track["artist"]["avatar_url"], track["artist"]["cover_url"] }) {
         const auto picture = service->client().Get(localPath(url));
@@ -110,6 +119,46 @@ TEST_F(DemoContent, PicturesAndAudioAreServed)
         EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
         EXPECT_EQ(picture->body.substr(1, 3), "PNG");
     }
+}
+
+// Every face of the track and profile pages shows on some demo record.
+TEST_F(DemoContent, ShowsEveryFaceOfTheTrackAndProfilePages)
+{
+    const auto token = demoUser.accessToken;
+    std::set<std::string> faces;
+    std::size_t mostComments = 0;
+    std::set<std::int64_t> mostCommentAuthors;
+    const auto latest = service->get(api("feed.php?limit=100"), token);
+    for (const auto &track : latest.body["tracks"]) {
+        const auto description = track["description"].get<std::string>();
+        if (description.find("\n\n") != description.rfind("\n\n") && description.size() > 600)
+            faces.insert("long description");
+        const auto page
+            = service->get(api("track.php?id=" + std::to_string(track["id"].get<std::int64_t>())), token);
+        const auto &comments = page.body["comments"];
+        if (comments.size() > mostComments) {
+            mostComments = comments.size();
+            mostCommentAuthors.clear();
+            for (const auto &comment : comments)
+                mostCommentAuthors.insert(comment["user"]["id"].get<std::int64_t>());
+        }
+    }
+    EXPECT_GE(mostComments, 200u);
+    EXPECT_GE(mostCommentAuthors.size(), 8u);
+
+    for (std::int64_t id = 1;; ++id) {
+        const auto profile = service->get(api("profile.php?id=" + std::to_string(id)), token);
+        if (!profile.body["user"].is_object())
+            break;
+        const auto &user = profile.body["user"];
+        faces.insert(user["bio"].get<std::string>().empty() ? "no bio" : "bio");
+        faces.insert(user["cover_url"].is_null() ? "no cover" : "cover");
+        faces.insert(user["avatar_url"].is_null() ? "no avatar" : "avatar");
+        faces.insert(user["verified"].get<bool>() ? "verified" : "unverified");
+    }
+    EXPECT_EQ(faces,
+        (std::set<std::string> { "long description", "bio", "no bio", "cover", "no cover", "avatar",
+            "no avatar", "verified", "unverified" }));
 }
 
 TEST_F(DemoContent, DemoAccountHasSomethingOnEveryScreen)

@@ -50,12 +50,22 @@ constexpr ArtistPlan artists[] = {
     { "deepharbor", "Deep Harbor", "Dub Techno", Style::Drone, 115, 120, false, "Echoes, chords and fog." },
     { "junipervale", "Juniper Vale", "Synthwave", Style::Arpeggio, 100, 110, false,
         "Night drives in a city that never existed." },
-    { "cobaltcrew", "Cobalt Crew", "Breakbeat", Style::Breaks, 128, 135, false,
-        "Breaks collective. Rough edges on purpose." },
-    { "ferroflux", "Ferro Flux", "Electro", Style::Beat, 125, 130, false, "Electro, robots and 808s." },
+    { "cobaltcrew", "Cobalt Crew", "Breakbeat", Style::Breaks, 128, 135, false, "" },
+    { "ferroflux", "Ferro Flux", "Electro", Style::Beat, 125, 130, false, "" },
     { "hollowpines", "Hollow Pines", "Lo-fi", Style::Ambient, 80, 90, false,
         "Lo-fi sketches recorded in a cabin." },
 };
+
+// Profiles left half done, so every face of the profile page shows somewhere:
+// the artists above without a bio, and these without a cover picture or an avatar.
+constexpr const char *withoutCover[] = { "sablefinch", "ferroflux", "hollowpines" };
+constexpr const char *withoutAvatar[] = { "deepharbor" };
+
+template<std::size_t N> bool listed(const std::string &username, const char *const (&names)[N])
+{
+    return std::any_of(
+        std::begin(names), std::end(names), [&](const char *name) { return username == name; });
+}
 
 constexpr const char *firstWords[] = {
     "Midnight",
@@ -120,6 +130,36 @@ constexpr const char *comments[] = {
     "What synth is the lead?",
     "Saving this for sunrise.",
 };
+
+/// Longer comments, for the one track that people talk about at length.
+constexpr const char *longComments[] = {
+    "Heard this for the first time on the radio last night and had to find it. The way the pads open up "
+    "after the second breakdown is something else.",
+    "Three listens in and I keep noticing new details in the percussion. The shaker that comes in at the "
+    "halfway point is doing so much work.",
+    "Played it as the last track of a long night.\nNobody left the floor.\nThank you for this one.",
+    "Is there an extended version? I would happily listen to twenty minutes of that middle section.",
+    "The mixdown is so clean that it sounds great on laptop speakers and on a big system alike. Rare.",
+};
+
+/// What an artist writes under the main track of a release: several
+/// paragraphs, a credits block and a note for DJs.
+std::string longDescription(
+    const std::string &title, const std::string &artist, const std::string &genre, int bpm)
+{
+    return title + " started as a late-night sketch and grew into the centrepiece of " + artist
+        + "'s new release. It sits at " + std::to_string(bpm)
+        + " BPM and takes its time: the first minute is only texture, and the drums arrive "
+          "when you have stopped waiting for them.\n\n"
+          "It was recorded over three weekends with one synthesizer, a borrowed drum machine "
+          "and far too much coffee. Every sound went to tape and back once, which is where the "
+          "warmth comes from; the hiss was left in on purpose.\n\n"
+          "Thanks to everyone who played the early versions in their sets and sent notes. Your "
+          "feedback shaped the breakdown and the ending, which is now twice as long as it was.\n\n"
+          "Credits\nWritten and produced by "
+        + artist + "\nMixed at home\nMastered by a friend with better ears\n\nFree for DJ use in "
+        + text::toLower(genre) + " sets and beyond; tag the artist when you play it out.";
+}
 
 struct Message
 {
@@ -218,6 +258,7 @@ public:
         createFollows();
         createReactions();
         createComments();
+        createLongDiscussion();
         createListens();
         createPlaylists();
         createMessages();
@@ -270,8 +311,10 @@ private:
         m_users.push_back({ twoFactorAccount, "Rowan Hale", "Selector. Collects records and rare grooves.",
             "Downtempo", Style::Arpeggio, 95, 100, false });
         for (auto &user : m_users) {
-            user.avatarFile = MediaStore::newName("png");
-            user.bannerFile = MediaStore::newName("png");
+            if (!listed(user.username, withoutAvatar))
+                user.avatarFile = MediaStore::newName("png");
+            if (!listed(user.username, withoutCover))
+                user.bannerFile = MediaStore::newName("png");
         }
     }
 
@@ -306,6 +349,10 @@ private:
                 track.description = "A " + text::toLower(user.genre) + " piece by " + user.displayName + ".";
                 track.piece = { user.style, static_cast<std::uint32_t>(m_random()),
                     double(integer(user.bpmLow, user.bpmHigh)), pieceLength(), integer(40, 50) };
+                // Each artist tells the story of one release at length.
+                if (i == 0 && !demoAccount)
+                    track.description = longDescription(
+                        track.title, user.displayName, user.genre, static_cast<int>(track.piece.bpm));
                 track.daysAgo = real(0.2, 40);
                 track.coverFile = MediaStore::newName("png");
                 track.audioFile = MediaStore::newName("ogg");
@@ -348,8 +395,10 @@ private:
         for (std::size_t i = 0; i < m_users.size(); ++i) {
             const auto &user = m_users[i];
             const auto seed = static_cast<std::uint32_t>(7919 * (i + 1));
-            jobs.emplace_back([&user, &images, seed] { drawAvatar(images / user.avatarFile, seed); });
-            jobs.emplace_back([&user, &images, seed] { drawBanner(images / user.bannerFile, seed + 1); });
+            if (!user.avatarFile.empty())
+                jobs.emplace_back([&user, &images, seed] { drawAvatar(images / user.avatarFile, seed); });
+            if (!user.bannerFile.empty())
+                jobs.emplace_back([&user, &images, seed] { drawBanner(images / user.bannerFile, seed + 1); });
         }
         runInParallel(jobs);
     }
@@ -366,8 +415,10 @@ private:
             // Only the demo accounts sign in; the artists are content around them.
             if (demoAccount)
                 record.password = password;
-            record.avatarFile = user.avatarFile;
-            record.coverFile = user.bannerFile;
+            if (!user.avatarFile.empty())
+                record.avatarFile = user.avatarFile;
+            if (!user.bannerFile.empty())
+                record.coverFile = user.bannerFile;
             record.verified = user.verified;
             record.createdAt = ago(real(60, 400));
             user.id = m_b.accounts.create(record);
@@ -450,6 +501,29 @@ private:
         const auto own = m_b.catalog.uploadsOf(idOf(plainAccount), idOf(plainAccount));
         m_b.community.addComment(idOf("lumendrift"), own.front(), "Lovely atmosphere, keep going!", ago(0.3));
         m_b.community.addComment(idOf("cobaltcrew"), own.back(), "Those drums are crisp.", ago(2.5));
+    }
+
+    /// One track that people talk about: a few hundred comments by nearly
+    /// everyone since its upload, so the comment list has to scroll.
+    void createLongDiscussion()
+    {
+        const auto trackId = m_trackIds.front();
+        const auto owner = *m_b.catalog.ownerOf(trackId);
+        std::vector<std::int64_t> authors;
+        for (const auto &user : m_users) {
+            if (user.id != owner)
+                authors.push_back(user.id);
+        }
+        constexpr int count = 320;
+        for (int i = 0; i < count; ++i) {
+            const auto author = authors[static_cast<std::size_t>(integer(0, authors.size() - 1))];
+            const std::string body = i % 9 == 0 ? longComments[integer(0, std::size(longComments) - 1)]
+                                                : comments[integer(0, std::size(comments) - 1)];
+            // Oldest first, from the upload to today.
+            const double span = m_tracks.front().daysAgo * 0.95;
+            m_b.community.addComment(author, trackId, body, ago(span * (count - i) / count + real(0, 0.01)));
+        }
+        m_b.community.addComment(owner, trackId, "Thank you all for listening, this means a lot.", ago(0.02));
     }
 
     void createListens()
