@@ -160,6 +160,7 @@ void DevService::configure()
     addSocialSignInPages(router);
     addMediaFiles(router);
     addWebsitePages(router);
+    addPlayerPage(router);
 }
 
 void DevService::start()

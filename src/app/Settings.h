@@ -24,4 +24,28 @@ inline constexpr char defaultBaseUrl[] = "https://vorsai.com";
 [[nodiscard]] std::variant<QUrl, QString> baseUrlFrom(
     const QStringList &arguments, const QProcessEnvironment &environment);
 
+/// SoundCloud's web domain: a track whose outside address is on it, or on one
+/// of its sub-domains, plays in SoundCloud's embeddable player.
+inline constexpr char defaultSoundCloudDomain[] = "soundcloud.com";
+/// The address of SoundCloud's embeddable player (its page is `/player/`).
+inline constexpr char defaultSoundCloudPlayerUrl[] = "https://w.soundcloud.com";
+
+/// Where SoundCloud tracks are recognised and played.
+struct SoundCloud
+{
+    /// A host name in lower case.
+    QString domain;
+    /// A scheme and a host, without a trailing slash.
+    QUrl playerUrl;
+};
+
+/// SoundCloud's places from `--soundcloud-domain` and `--soundcloud-player-url`
+/// (each as "--option X" or "--option=X"), else VORSAI_SOUNDCLOUD_DOMAIN and
+/// VORSAI_SOUNDCLOUD_PLAYER_URL, else the defaults. The domain must be a host
+/// name; the player address is held to the rule of the service address (https,
+/// or plain http on this computer), so a development service can stand in for
+/// it. Yields the settings, or the reason one is refused.
+[[nodiscard]] std::variant<SoundCloud, QString> soundCloudFrom(
+    const QStringList &arguments, const QProcessEnvironment &environment);
+
 } // namespace settings

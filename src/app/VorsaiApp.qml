@@ -11,6 +11,8 @@ ApplicationWindow {
     id: window
 
     required property AppState app
+    // Where SoundCloud tracks play; SoundCloud's own places when not given.
+    property SoundCloudSettings soundCloud: null
 
     title: qsTr("Vorsai")
     width: 1280
@@ -35,6 +37,7 @@ ApplicationWindow {
         dialogs: dialogHost.dialogs
         launcher: DesktopUrlLauncher {}
         clipboard: SystemClipboard {}
+        soundCloud: window.soundCloud
     }
 
     Connections {

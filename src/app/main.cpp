@@ -4,7 +4,9 @@
 #include "MpvAudioEngine.h"
 #include "SessionStore.h"
 #include "Settings.h"
+#include "SoundCloudSettings.h"
 #include "VorPlayer.h"
+#include "WebViewRuntime.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -33,6 +35,9 @@ void loadIconFont()
 
 int main(int argc, char *argv[])
 {
+    // The web engine of the SoundCloud player shares the toolkit's graphics
+    // context, which must be settled before the application object exists.
+    webview::prepare();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Vorsai"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
@@ -50,6 +55,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(*refusal));
         return 2;
     }
+
+    const auto soundCloud
+        = settings::soundCloudFrom(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment());
+    if (const QString *refusal = std::get_if<QString>(&soundCloud)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*refusal));
+        return 2;
+    }
+    SoundCloudSettings soundCloudPlaces(std::get<settings::SoundCloud>(soundCloud));
 
     std::unique_ptr<AudioEngine> engine;
     try {
@@ -70,7 +83,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine qml;
     qml.setNetworkAccessManagerFactory(&pictures);
     qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
+    qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) },
+        { QStringLiteral("soundCloud"), QVariant::fromValue(&soundCloudPlaces) } });
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     if (qml.rootObjects().isEmpty())
         return 1;

@@ -2,8 +2,7 @@
 
 #include "Decoding.h"
 #include "JsonKeys.h"
-
-#include <QUrl>
+#include "WebAddress.h"
 
 using json::member;
 using namespace models;
@@ -15,13 +14,7 @@ constexpr QLatin1StringView soundCloudSourceName("soundcloud");
 
 bool isSoundCloudUrl(const QString &address)
 {
-    // A bare "soundcloud.com/x" parses as a relative path without a host and
-    // is deliberately not recognised: only a real address names a host.
-    const QUrl url(address.trimmed());
-    if (!url.isValid())
-        return false;
-    const QString host = url.host().toLower();
-    return !host.isEmpty() && (host == soundCloudDomain || host.endsWith(u'.' + soundCloudDomain));
+    return isAddressOnDomain(address, soundCloudDomain);
 }
 
 } // namespace

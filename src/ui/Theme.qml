@@ -17,6 +17,9 @@ QtObject {
     readonly property color card: "#111823"
     // The tile that stands in for a picture that is missing or still loading.
     readonly property color placeholder: "#172438"
+    // The box of SoundCloud's player on a track page, while it loads, shows
+    // the player or explains why it cannot.
+    readonly property color soundCloudSurface: "#121C2A"
 
     // The seed of the theme: buttons, focus, selection, badges.
     readonly property color accent: "#168CFF"

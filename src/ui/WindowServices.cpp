@@ -32,6 +32,12 @@ void WindowServices::setClipboard(Clipboard *clipboard)
         Q_EMIT changed();
 }
 
+void WindowServices::setSoundCloud(SoundCloudSettings *soundCloud)
+{
+    if (dependency::assign(m_soundCloud, soundCloud))
+        Q_EMIT changed();
+}
+
 void WindowServices::showMessage(const QString &text) const
 {
     if (m_messages)

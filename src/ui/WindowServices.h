@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "MessageQueue.h"
 #include "Navigator.h"
+#include "SoundCloudSettings.h"
 #include "UrlLauncher.h"
 
 #include <QObject>
@@ -25,6 +26,8 @@ class WindowServices : public QObject
     Q_PROPERTY(Dialogs *dialogs READ dialogs WRITE setDialogs NOTIFY changed)
     Q_PROPERTY(UrlLauncher *launcher READ launcher WRITE setLauncher NOTIFY changed)
     Q_PROPERTY(Clipboard *clipboard READ clipboard WRITE setClipboard NOTIFY changed)
+    /// Where SoundCloud tracks play; null means SoundCloud's real places.
+    Q_PROPERTY(SoundCloudSettings *soundCloud READ soundCloud WRITE setSoundCloud NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -34,12 +37,14 @@ public:
     [[nodiscard]] Dialogs *dialogs() const { return m_dialogs; }
     [[nodiscard]] UrlLauncher *launcher() const { return m_launcher; }
     [[nodiscard]] Clipboard *clipboard() const { return m_clipboard; }
+    [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
 
     void setNavigator(Navigator *navigator);
     void setMessages(MessageQueue *messages);
     void setDialogs(Dialogs *dialogs);
     void setLauncher(UrlLauncher *launcher);
     void setClipboard(Clipboard *clipboard);
+    void setSoundCloud(SoundCloudSettings *soundCloud);
 
     /// A short message at the bottom of the window, for the standard time.
     Q_INVOKABLE void showMessage(const QString &text) const;
@@ -53,4 +58,5 @@ private:
     QPointer<Dialogs> m_dialogs;
     QPointer<UrlLauncher> m_launcher;
     QPointer<Clipboard> m_clipboard;
+    QPointer<SoundCloudSettings> m_soundCloud;
 };

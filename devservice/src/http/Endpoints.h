@@ -14,3 +14,5 @@ void addReleaseEndpoint(ApiRouter &router);
 /// Media files and the small website outside the API.
 void addMediaFiles(ApiRouter &router);
 void addWebsitePages(ApiRouter &router);
+/// An offline stand-in for SoundCloud's embeddable player page, at /player/.
+void addPlayerPage(ApiRouter &router);
