@@ -150,6 +150,7 @@ private Q_SLOTS:
         QCOMPARE(item("searchField")->property("placeholderText").toString(),
             QStringLiteral("Search tracks and artists"));
         QVERIFY(shown("searchField"));
+        QTRY_VERIFY(item("searchField")->hasActiveFocus()); // ready for typing
         QCOMPARE(parts(), QStringList());
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), 0);

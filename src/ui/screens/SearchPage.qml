@@ -47,8 +47,9 @@ PageFrame {
             placeholderText: qsTr("Search tracks and artists")
             placeholderTextColor: Theme.dimmedText
             Accessible.name: placeholderText
-            focus: true
             onAccepted: search.go(text)
+            // The page is opened to type a query.
+            Component.onCompleted: forceActiveFocus()
 
             background: Rectangle {
                 radius: Theme.radiusLarge
