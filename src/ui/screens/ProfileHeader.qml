@@ -94,6 +94,9 @@ RowLayout {
     }
 
     ColumnLayout {
+        // As wide as the wider button: the buttons fill the column, which
+        // would otherwise share the row's free width with the names.
+        Layout.fillWidth: false
         Layout.alignment: Qt.AlignTop
         spacing: Theme.spacingSmall
 

@@ -53,10 +53,24 @@ Rectangle {
                 Accessible.checked: selected
                 onClicked: selector.chosen(index)
 
-                background: Rectangle {
-                    color: segment.selected ? Theme.selectedOverlay
-                         : segment.down ? Theme.pressedOverlay
-                         : segment.hovered ? Theme.hoverOverlay : "transparent"
+                // The outer ends follow the selector's round corners: the
+                // first and last fills are rounded shapes one radius wider,
+                // cut straight where they meet their neighbour.
+                background: Item {
+                    clip: true
+
+                    Rectangle {
+                        readonly property bool first: segment.index === 0
+                        readonly property bool last: segment.index === selector.segments.length - 1
+
+                        x: first || !last ? 0 : -selector.radius
+                        width: parent.width + (first !== last ? selector.radius : 0)
+                        height: parent.height
+                        radius: first || last ? selector.radius : 0
+                        color: segment.selected ? Theme.selectedOverlay
+                             : segment.down ? Theme.pressedOverlay
+                             : segment.hovered ? Theme.hoverOverlay : "transparent"
+                    }
                 }
 
                 contentItem: Item {
