@@ -56,6 +56,61 @@ private Q_SLOTS:
         }
     }
 
+    // SoundCloud's places: real ones by default, else the option, else the
+    // environment; a bad domain or player address stops the start.
+    void soundCloud_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("domainVariable");
+        QTest::addColumn<QString>("playerVariable");
+        QTest::addColumn<QString>("domain"); // empty: refused
+        QTest::addColumn<QString>("playerUrl");
+        QTest::newRow("defaults") << QStringList { "vorsai" } << QString() << QString() << "soundcloud.com"
+                                  << "https://w.soundcloud.com";
+        QTest::newRow("environment") << QStringList { "vorsai" } << " SoundCloud.Test "
+                                     << "http://127.0.0.1:8642/"
+                                     << "soundcloud.test"
+                                     << "http://127.0.0.1:8642";
+        QTest::newRow("options beat the environment") << QStringList { "vorsai", "--soundcloud-domain",
+            "a.test", "--soundcloud-player-url=https://p.a.test" }
+                                                      << "b.test"
+                                                      << "https://p.b.test"
+                                                      << "a.test"
+                                                      << "https://p.a.test";
+        QTest::newRow("player in the clear elsewhere")
+            << QStringList { "vorsai", "--soundcloud-player-url", "http://w.soundcloud.com" } << QString()
+            << QString() << QString() << QString();
+        QTest::newRow("player with a path")
+            << QStringList { "vorsai", "--soundcloud-player-url", "https://w.soundcloud.com/player/" }
+            << QString() << QString() << QString() << QString();
+        QTest::newRow("domain not a host") << QStringList { "vorsai", "--soundcloud-domain=https://x.test/" }
+                                           << QString() << QString() << QString() << QString();
+        QTest::newRow("option without a value") << QStringList { "vorsai", "--soundcloud-domain" }
+                                                << QString() << QString() << QString() << QString();
+    }
+    void soundCloud()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, domainVariable);
+        QFETCH(QString, playerVariable);
+        QFETCH(QString, domain);
+        QFETCH(QString, playerUrl);
+        QProcessEnvironment environment;
+        if (!domainVariable.isNull())
+            environment.insert(QStringLiteral("VORSAI_SOUNDCLOUD_DOMAIN"), domainVariable);
+        if (!playerVariable.isNull())
+            environment.insert(QStringLiteral("VORSAI_SOUNDCLOUD_PLAYER_URL"), playerVariable);
+        const auto result = settings::soundCloudFrom(arguments, environment);
+        if (domain.isEmpty()) {
+            QVERIFY(std::holds_alternative<QString>(result));
+            return;
+        }
+        if (const auto *refusal = std::get_if<QString>(&result))
+            QFAIL(qPrintable(*refusal));
+        QCOMPARE(std::get<settings::SoundCloud>(result).domain, domain);
+        QCOMPARE(std::get<settings::SoundCloud>(result).playerUrl.toString(), playerUrl);
+    }
+
     void optionBeatsEnvironmentBeatsDefault()
     {
         QProcessEnvironment environment;
