@@ -8,7 +8,7 @@ using testing_support::TestService;
 
 TEST(PlayerPage, ShowsTheTrackAddressEscaped)
 {
-    TestService service;
+    TestService service(TestService::quietOptions());
     const auto result = service.client().Get(
         "/player/"
         "?url=https%3A%2F%2Fsoundcloud.com%2Fa%3Cscript%3Ealert(1)%3C%2Fscript%3E%22%26x&auto_play=false");
@@ -24,7 +24,7 @@ TEST(PlayerPage, ShowsTheTrackAddressEscaped)
 
 TEST(PlayerPage, WithoutAnAddress)
 {
-    TestService service;
+    TestService service(TestService::quietOptions());
     const auto result = service.client().Get("/player/");
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, 200);
