@@ -333,6 +333,7 @@ private Q_SLOTS:
     void openingATrackCoversTheWholeWindow()
     {
         scriptService();
+        m_service->onApi("track.php", ScriptedAnswer::json(200, { { "track", samples::track(2) } }));
         QVERIFY(showShell());
         m_player->playTrack(Track::fromJson(samples::track(9)), {});
         auto *pages = item("pages");
@@ -348,8 +349,11 @@ private Q_SLOTS:
         QTRY_COMPARE(pages->property("depth").toInt(), 2);
         QTRY_VERIFY(!item("shell")->isVisible()); // menu bar, side panel and player bar included
         auto *trackPage = pages->property("currentItem").value<QQuickItem *>();
-        QCOMPARE(itemsearch::named(trackPage, QStringLiteral("trackPageTitle"))->property("text").toString(),
-            QStringLiteral("Track 2"));
+        QQuickItem *title = nullptr;
+        QVERIFY(testing::spinUntil(
+            [&] { return (title = itemsearch::named(trackPage, QStringLiteral("trackTitle"))); }));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Track 2"));
+        QCOMPARE(m_service->apiRequests("track.php").value(0).queryValue("id"), QStringLiteral("2"));
         QCOMPARE(trackPage->property("trackId").toLongLong(), 2);
         QCOMPARE(trackPage->property("queue").value<QObject *>()->property("count").toInt(), 4);
         QVERIFY(m_player->playing()); // the music goes on
