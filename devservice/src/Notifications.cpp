@@ -66,9 +66,21 @@ void Notifications::notify(std::int64_t recipient, std::int64_t actor, Activity 
 {
     if (recipient == actor)
         return;
+    insert(recipient, actor, activity, trackId, sentence(actor, activity, trackId, excerpt), createdAt);
+}
+
+void Notifications::notice(std::int64_t recipient, Activity activity, std::optional<std::int64_t> trackId,
+    const std::string &message, const std::string &createdAt)
+{
+    insert(recipient, std::nullopt, activity, trackId, message, createdAt);
+}
+
+void Notifications::insert(std::int64_t recipient, std::optional<std::int64_t> actor, Activity activity,
+    std::optional<std::int64_t> trackId, const std::string &message, const std::string &createdAt)
+{
     m_db.execute("INSERT INTO notifications (user_id, actor_id, type, track_id, message, created_at) "
                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-        recipient, actor, typeName(activity), trackId, sentence(actor, activity, trackId, excerpt),
+        recipient, actor, typeName(activity), trackId, message,
         createdAt.empty() ? clock_time::nowText() : createdAt);
 }
 

@@ -23,6 +23,11 @@ public:
         std::optional<std::int64_t> trackId = std::nullopt, const std::string &excerpt = {},
         const std::string &createdAt = {});
 
+    /// A notice of the service itself, with nobody behind it (a track's
+    /// milestone, a welcome): `message` as given, "" included.
+    void notice(std::int64_t recipient, Activity activity, std::optional<std::int64_t> trackId,
+        const std::string &message, const std::string &createdAt = {});
+
     [[nodiscard]] Ids latest(std::int64_t userId, int limit);
     [[nodiscard]] std::int64_t unreadCount(std::int64_t userId);
     /// Marks one of the user's notifications read; false when it is not theirs.
@@ -32,6 +37,8 @@ public:
     static const char *typeName(Activity activity);
 
 private:
+    void insert(std::int64_t recipient, std::optional<std::int64_t> actor, Activity activity,
+        std::optional<std::int64_t> trackId, const std::string &message, const std::string &createdAt);
     std::string sentence(std::int64_t actor, Activity activity, std::optional<std::int64_t> trackId,
         const std::string &excerpt);
 

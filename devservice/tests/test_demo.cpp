@@ -189,6 +189,28 @@ TEST_F(DemoContent, DemoAccountHasSomethingOnEveryScreen)
     EXPECT_TRUE(service->get(api("verification.php"), token).body["request"].is_object());
 }
 
+// Every face of a notification shows on the demo account's list: each kind
+// with and without someone behind it, with and without a track, with and
+// without a sentence, read and unread.
+TEST_F(DemoContent, NotificationsShowEveryFace)
+{
+    const auto notifications = service->get(api("notifications.php"), demoUser.accessToken);
+    std::set<std::string> faces;
+    for (const auto &notification : notifications.body["notifications"]) {
+        const bool actor = notification["actor"].is_object();
+        const bool track = notification["track"].is_object();
+        faces.insert(notification["type"].get<std::string>() + (actor ? " by someone" : " by nobody"));
+        faces.insert(std::string(actor ? "actor" : "no actor") + (track ? " and track" : " without track"));
+        faces.insert(notification["message"].get<std::string>().empty() ? "no sentence" : "sentence");
+        faces.insert(notification["read"].get<bool>() ? "read" : "unread");
+    }
+    EXPECT_EQ(faces,
+        (std::set<std::string> { "like by someone", "like by nobody", "repost by someone", "repost by nobody",
+            "follow by someone", "follow by nobody", "comment by someone", "comment by nobody",
+            "message by someone", "message by nobody", "actor and track", "actor without track",
+            "no actor and track", "no actor without track", "sentence", "no sentence", "read", "unread" }));
+}
+
 TEST_F(DemoContent, TwoFactorAccountWorksWithThePrintedKey)
 {
     const auto lines = demo::describeAccounts(service->backend());

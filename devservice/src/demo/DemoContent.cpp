@@ -262,6 +262,7 @@ public:
         createListens();
         createPlaylists();
         createMessages();
+        createNotices();
         createAccountHistory();
         // What happened more than a day ago has been seen already.
         m_b.db.execute("UPDATE notifications SET read = 1 WHERE created_at < ?1", ago(1.0));
@@ -570,6 +571,21 @@ private:
             if (message.read)
                 m_b.messaging.markRead(sent.conversationId, recipient);
         }
+    }
+
+    /// Notices of the service itself, with nobody behind them, and some
+    /// without a sentence, so every face of a notification shows somewhere.
+    void createNotices()
+    {
+        const auto demo = idOf(plainAccount);
+        const auto own = m_b.catalog.uploadsOf(demo, demo);
+        m_b.notifications.notice(
+            demo, Activity::Like, own.front(), "Your track passed 500 plays this week.", ago(0.4));
+        m_b.notifications.notice(demo, Activity::Comment, own.back(), "", ago(0.6));
+        m_b.notifications.notice(demo, Activity::Repost, std::nullopt, "", ago(0.8));
+        m_b.notifications.notice(demo, Activity::Follow, std::nullopt, "You have 10 followers now.", ago(3));
+        m_b.notifications.notice(demo, Activity::Message, std::nullopt,
+            "Welcome to Vorsai! Upload a track to get started.", ago(9));
     }
 
     void createAccountHistory()
