@@ -50,14 +50,11 @@ Rectangle {
 
                 objectName: "commentAuthor"
                 Layout.fillWidth: true
-                implicitHeight: nameRow.implicitHeight
                 hoverEnabled: true
                 Accessible.name: card.user.name
                 onClicked: card.authorRequested()
 
                 contentItem: RowLayout {
-                    id: nameRow
-
                     spacing: Theme.spacingTiny
 
                     PlainLabel {

@@ -45,14 +45,11 @@ RowLayout {
             objectName: "trackArtist"
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingTiny
-            implicitHeight: artistRow.implicitHeight
             hoverEnabled: true
             Accessible.name: header.track.artist.name
             onClicked: header.services.navigator.openProfile(header.track.artist.id)
 
             contentItem: RowLayout {
-                id: artistRow
-
                 spacing: Theme.spacingMedium
 
                 Avatar {

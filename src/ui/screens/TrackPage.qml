@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Vorsai
 
 // The page of one track: its artwork, names and counts, the actions, the

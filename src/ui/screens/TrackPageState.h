@@ -24,7 +24,8 @@ class TrackPageState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 trackId READ trackId WRITE setTrackId NOTIFY changed)
+    /// A number in QML, which has no 64-bit integer type.
+    Q_PROPERTY(double trackId READ qmlTrackId WRITE setQmlTrackId NOTIFY changed)
     /// The list the page was opened from: the queue Play uses. May be empty.
     Q_PROPERTY(RecordListModel *queue READ queue WRITE setQueue NOTIFY changed)
     /// False until a load brought the track.
@@ -58,6 +59,8 @@ public:
     [[nodiscard]] QString commentText() const { return m_commentText; }
 
     void setTrackId(qint64 trackId);
+    [[nodiscard]] double qmlTrackId() const { return double(m_trackId); }
+    void setQmlTrackId(double trackId) { setTrackId(qint64(trackId)); }
     void setQueue(RecordListModel *queue);
     void setCommentText(const QString &text);
 

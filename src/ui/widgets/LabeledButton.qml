@@ -11,8 +11,10 @@ AbstractButton {
     property string iconName
     // Filled with the accent colour rather than outlined.
     property bool filled: false
+    // The action is on its way: a small progress circle in place of the icon.
+    property bool busy: false
 
-    implicitWidth: row.implicitWidth + 2 * 20
+    implicitWidth: implicitContentWidth + 2 * 20
     implicitHeight: 40
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
@@ -28,19 +30,28 @@ AbstractButton {
         border.color: control.visualFocus ? Theme.accent : Theme.outline
     }
 
+    // No ids inside: the style defers creating its content item.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
 
         Row {
-            id: row
-
             anchors.centerIn: parent
             spacing: Theme.spacingSmall
 
+            BusyIndicator {
+                objectName: "buttonBusy"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: control.busy
+                running: visible
+                implicitWidth: Theme.iconSmall
+                implicitHeight: Theme.iconSmall
+                padding: 0
+            }
+
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: control.iconName !== ""
+                visible: control.iconName !== "" && !control.busy
                 name: control.iconName
                 size: Theme.iconSmall
                 color: control.filled ? Theme.textOnAccent : Theme.accent
