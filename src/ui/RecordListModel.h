@@ -54,6 +54,15 @@ protected:
         if (size() != before)
             Q_EMIT countChanged();
     }
+    /// Runs `change` as the addition of one row at the end of the list.
+    template<typename Change> void appendWith(Change change)
+    {
+        const int row = size();
+        beginInsertRows({}, row, row);
+        change();
+        endInsertRows();
+        Q_EMIT countChanged();
+    }
     /// Every role of `row` has a new value.
     void rowReplaced(int row);
 
@@ -77,6 +86,12 @@ public:
         if (records == m_records)
             return;
         resetWith([&] { m_records = std::move(records); });
+    }
+
+    /// Adds `record` at the end; views keep their rows and their place.
+    void append(T record)
+    {
+        appendWith([&] { m_records.append(std::move(record)); });
     }
 
     /// Replaces the record of `row`; views redraw that row only.

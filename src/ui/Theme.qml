@@ -30,6 +30,15 @@ QtObject {
     // Error text.
     readonly property color error: "#FF6B6B"
 
+    // Messages. A conversation with unread messages stands out from the
+    // others; the other person's bubbles have a surface of their own (the
+    // user's own are the accent); the composer is a bar under the thread.
+    readonly property color unreadSurface: "#14243A"
+    readonly property color readSurface: "#101720"
+    readonly property color otherBubble: "#17202C"
+    readonly property color composerBar: "#0D131D"
+    readonly property color composerEdge: "#202B38"
+
     // Text tiers, also for icons.
 
     // Titles, names, what the user reads first.

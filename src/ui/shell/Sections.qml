@@ -37,7 +37,7 @@ QtObject {
           view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Notifications") } },
         { section: ShellState.Messages, title: qsTr("Messages"), icon: "mail", place: "header",
           key: "messages", badge: "messageCount",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Messages") } },
+          view: "qrc:/Vorsai/ui/screens/MessagesPage.qml", inputs: {} },
         { section: ShellState.AccountSettings, title: qsTr("Account settings"), icon: "settings", place: "account",
           view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Account settings") } }
     ]

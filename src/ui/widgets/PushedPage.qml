@@ -8,6 +8,9 @@ Rectangle {
     id: page
 
     property string title
+    // Drawn in place of the title's text when the title is more than words
+    // (a conversation shows the other user's picture and name).
+    property Component titleContent: null
     // The content's items; they fill the area under the top bar.
     default property alias content: body.data
 
@@ -39,10 +42,19 @@ Rectangle {
             PlainLabel {
                 objectName: "pushedPageTitle"
                 Layout.fillWidth: true
+                visible: page.titleContent === null
                 text: page.title
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
                 elide: Text.ElideRight
+            }
+
+            Loader {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                active: page.titleContent !== null
+                visible: active
+                sourceComponent: page.titleContent
             }
         }
 
