@@ -275,3 +275,27 @@ TEST(Community, SearchFindsTracksAndArtists)
         EXPECT_EQ(answer.body["artists"].size(), c.artists) << c.query;
     }
 }
+
+TEST(Community, ReadingOneThreadLeavesTheOtherThreadsUnread)
+{
+    TestService service(TestService::quietOptions());
+    const auto reader = service.signUp("reader");
+    const auto first = service.signUp("first");
+    const auto second = service.signUp("second");
+    const auto opened = service.post(
+        api("send-message.php"), { { "user_id", reader.userId }, { "body", "One" } }, first.accessToken);
+    service.post(
+        api("send-message.php"), { { "user_id", reader.userId }, { "body", "Two" } }, second.accessToken);
+    service.post(
+        api("send-message.php"), { { "user_id", reader.userId }, { "body", "Three" } }, second.accessToken);
+    EXPECT_EQ(service.get(api("messages.php"), reader.accessToken).body["unread_count"], 3);
+
+    service.get(api("conversation.php?id=" + std::to_string(opened.body["conversation_id"].get<int>())),
+        reader.accessToken);
+
+    const auto inbox = service.get(api("messages.php"), reader.accessToken).body;
+    EXPECT_EQ(inbox["unread_count"], 2);
+    ASSERT_EQ(inbox["conversations"].size(), 2u);
+    for (const auto &thread : inbox["conversations"])
+        EXPECT_EQ(thread["unread_count"], thread["user"]["id"] == first.userId ? 0 : 2);
+}

@@ -182,6 +182,22 @@ constexpr Message messages[] = {
     { twoFactorAccount, "lumendrift", "Thank you! Your ambient pieces were the start of it.", 1.9, false },
 };
 
+/// One long exchange, so that a thread has to scroll: two artists planning
+/// a back-to-back set, over a few weeks.
+constexpr const char *planningLines[] = {
+    "Still up for the back-to-back at the end of the month?",
+    "Absolutely. Two hours, one deck each?",
+    "Deal. I'll bring the slower stuff for the first hour.",
+    "Perfect, I can take it up from 118 or so.",
+    "Sent you a folder with a few edits. The second one is rough.",
+    "Listened on the train. The rough one is my favourite.\nKeep the hiss in it.",
+    "Ha, noted. What about the closing track?",
+    "Something with vocals. Let me dig.",
+    "Sound check is at 9, doors at 10.",
+    "See you at 9 then.",
+};
+constexpr int planningMessages = 48;
+
 struct TrackPlan
 {
     std::int64_t userIndex = 0; ///< into the list of created users
@@ -571,6 +587,34 @@ private:
             if (message.read)
                 m_b.messaging.markRead(sent.conversationId, recipient);
         }
+        createLongThread();
+    }
+
+    void createLongThread()
+    {
+        const auto demo = idOf(plainAccount);
+        const auto friendId = idOf("junipervale");
+        std::int64_t conversationId = 0;
+        std::string lastAt;
+        for (int i = 0; i < planningMessages; ++i) {
+            const bool fromDemo = i % 2 == 0;
+            const std::string at = ago(21.0 * (planningMessages - i) / planningMessages + 0.05);
+            conversationId
+                = m_b.messaging
+                      .send(fromDemo ? demo : friendId, fromDemo ? friendId : demo,
+                          planningLines[static_cast<std::size_t>(i) % std::size(planningLines)], at)
+                      .conversationId;
+            lastAt = at;
+        }
+        // Both have read everything but the last line, the friend's, which
+        // waits for the demo user.
+        m_b.db.execute(
+            "UPDATE messages SET read_at = created_at WHERE conversation_id = ?1 AND created_at < ?2",
+            conversationId, lastAt);
+        // An old exchange is not news: only its last message is announced.
+        m_b.db.execute("DELETE FROM notifications WHERE user_id = ?1 AND actor_id = ?2 AND type = 'message' "
+                       "AND created_at < ?3",
+            demo, friendId, lastAt);
     }
 
     /// Notices of the service itself, with nobody behind them, and some
