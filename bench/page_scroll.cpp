@@ -5,6 +5,7 @@
 //
 //   page_scroll track     a track page with 2,000 comments
 //   page_scroll profile   a profile with 500 tracks
+//   page_scroll notifications   1,000 notifications, most with a picture
 
 #include "Api.h"
 #include "FakeAudioEngine.h"
@@ -18,6 +19,7 @@
 #include "VorPlayer.h"
 #include "WindowServices.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr int commentCount = 2000;
 constexpr int profileTrackCount = 500;
+constexpr int notificationCount = 1000;
 
 /// Comments of a dozen authors, some of them long enough to wrap.
 Json comments()
@@ -65,6 +68,36 @@ void scriptProfile(FakeService &service, const QUrl &baseUrl)
             200, { { "user", samples::artist(1, QStringLiteral("Prolific")) }, { "tracks", tracks } }));
 }
 
+/// Notifications of every kind from 40 people with pictures, one in seven
+/// from nobody, one in five about a track, the newest 30 unread.
+void scriptNotifications(FakeService &service, const QUrl &baseUrl)
+{
+    constexpr const char *types[] = { "like", "repost", "follow", "comment", "message" };
+    Json list = Json::array();
+    for (int id = 1; id <= notificationCount; ++id) {
+        Json notification = { { "id", id }, { "type", types[id % 5] },
+            { "message", QStringLiteral("Someone did something with notification %1").arg(id).toStdString() },
+            { "read", id > 30 },
+            { "created_at",
+                QDateTime::currentDateTime().addSecs(-id * 1800).toString(Qt::ISODate).toStdString() } };
+        if (id % 7 != 0) {
+            const int person = id % 40 + 1;
+            Json actor = samples::artist(person, QStringLiteral("Fan %1").arg(person), person % 4 == 0);
+            actor["avatar_url"]
+                = QStringLiteral("%1/avatars/%2.jpg").arg(baseUrl.toString()).arg(person).toStdString();
+            notification["actor"] = actor;
+        }
+        if (id % 5 == 0)
+            notification["track"]
+                = { { "id", id }, { "title", QStringLiteral("Track %1").arg(id).toStdString() } };
+        list.push_back(notification);
+    }
+    for (int person = 1; person <= 40; ++person)
+        service.on(QStringLiteral("/avatars/%1.jpg").arg(person),
+            ScriptedAnswer::raw(200, "image/jpeg", bench::cover(person)));
+    service.onApi("notifications.php", ScriptedAnswer::json(200, { { "notifications", list } }));
+}
+
 struct Case
 {
     void (*script)(FakeService &, const QUrl &);
@@ -89,7 +122,10 @@ int main(int argc, char *argv[])
         QStringLiteral("trackPageList"), QStringLiteral("commentCard") };
     const Case profile { scriptProfile, "import QtQuick\nimport Vorsai\nProfilePage { anchors.fill: parent }",
         { { QStringLiteral("userId"), 1 } }, QStringLiteral("profileScroller"), QStringLiteral("trackCard") };
-    const Case &chosen = which == u"profile" ? profile : track;
+    const Case notifications { scriptNotifications,
+        "import QtQuick\nimport Vorsai\nNotificationsPage { anchors.fill: parent }", {},
+        QStringLiteral("notificationList"), QStringLiteral("notificationItem") };
+    const Case &chosen = which == u"profile" ? profile : which == u"notifications" ? notifications : track;
 
     bench::ThreadedService service(chosen.script);
     Api api(service.baseUrl());

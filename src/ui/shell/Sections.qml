@@ -14,7 +14,8 @@ import Vorsai
 //            order), "header" (an icon with an unread badge), "account" (the
 //            gear of the user row)
 //   key, badge  for "header": the icon's name, and the ShellState property
-//            that holds its count
+//            that holds its count; the page reports the count with its
+//            signal countReported(count)
 //   view     the page it shows, made anew on every entry
 //   inputs   what that page is given besides the client, the player and
 //            the window's services
@@ -34,7 +35,7 @@ QtObject {
           view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Upload") } },
         { section: ShellState.Notifications, title: qsTr("Notifications"), icon: "notifications", place: "header",
           key: "notifications", badge: "notificationCount",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Notifications") } },
+          view: "qrc:/Vorsai/ui/screens/NotificationsPage.qml", inputs: {} },
         { section: ShellState.Messages, title: qsTr("Messages"), icon: "mail", place: "header",
           key: "messages", badge: "messageCount",
           view: "qrc:/Vorsai/ui/screens/MessagesPage.qml", inputs: {} },

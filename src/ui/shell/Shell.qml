@@ -117,6 +117,22 @@ Rectangle {
                 Layout.fillHeight: true
                 onSectionChanged: show()
                 Component.onCompleted: show()
+
+                // The page of a section with a header badge reports its
+                // unread count; the table names the badge it goes to.
+                Connections {
+                    target: content.item
+                    ignoreUnknownSignals: true
+
+                    function onCountReported(count: int) {
+                        const entry = Sections.entry(content.section)
+                        const badge = entry === undefined ? "" : entry.badge
+                        if (badge === "notificationCount")
+                            shellState.setNotificationCount(count)
+                        else if (badge === "messageCount")
+                            shellState.setMessageCount(count)
+                    }
+                }
             }
         }
 

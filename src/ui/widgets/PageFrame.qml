@@ -15,7 +15,12 @@ Item {
     // The scroll area, for content that needs to know what is on screen.
     readonly property alias flickable: scroller
     // The height the body has on screen above its bottom margin.
-    readonly property real viewportHeight: Math.max(0, scroller.height - bottomMargin)
+    readonly property real viewportHeight: bodyScrolls ? scroller.height
+                                                       : Math.max(0, scroller.height - bottomMargin)
+    // The body is one list that scrolls by itself and makes only the rows on
+    // screen: it fills the area under the heading from edge to edge, keeps
+    // the side and bottom margins inside, and the page's scroll area stays still.
+    property bool bodyScrolls: false
 
     readonly property int sideMargin: 28
     readonly property int bottomMargin: 100
@@ -44,7 +49,8 @@ Item {
         anchors.bottom: parent.bottom
         clip: true
         contentWidth: width
-        contentHeight: body.height + frame.bottomMargin
+        contentHeight: frame.bodyScrolls ? height : body.height + frame.bottomMargin
+        interactive: !frame.bodyScrolls
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
 
@@ -56,8 +62,8 @@ Item {
             id: body
 
             objectName: "pageBody"
-            x: frame.sideMargin
-            width: scroller.width - 2 * frame.sideMargin
+            x: frame.bodyScrolls ? 0 : frame.sideMargin
+            width: scroller.width - 2 * x
             height: childrenRect.height
         }
     }
