@@ -6,6 +6,8 @@
 //   page_scroll track     a track page with 2,000 comments
 //   page_scroll profile   a profile with 500 tracks
 //   page_scroll notifications   1,000 notifications, most with a picture
+//   page_scroll messages  500 conversations
+//   page_scroll thread    a conversation of 5,000 messages
 
 #include "Api.h"
 #include "FakeAudioEngine.h"
@@ -21,6 +23,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QMap>
 #include <QTemporaryDir>
 
 namespace {
@@ -98,6 +101,46 @@ void scriptNotifications(FakeService &service, const QUrl &baseUrl)
     service.onApi("notifications.php", ScriptedAnswer::json(200, { { "notifications", list } }));
 }
 
+constexpr int conversationCount = 500;
+constexpr int threadLength = 5000;
+
+/// Conversations with 40 people with pictures, the first 20 unread.
+void scriptConversations(FakeService &service, const QUrl &baseUrl)
+{
+    Json list = Json::array();
+    for (int id = 1; id <= conversationCount; ++id) {
+        const int person = id % 40 + 1;
+        Json user = samples::artist(person, QStringLiteral("Friend %1").arg(person), person % 4 == 0);
+        user["avatar_url"]
+            = QStringLiteral("%1/avatars/%2.jpg").arg(baseUrl.toString()).arg(person).toStdString();
+        list.push_back({ { "id", id }, { "unread_count", id <= 20 ? id % 3 + 1 : 0 }, { "user", user },
+            { "last_message",
+                QStringLiteral("The last thing said in conversation %1").arg(id).toStdString() },
+            { "last_message_at",
+                QDateTime::currentDateTime().addSecs(-id * 3600).toString(Qt::ISODate).toStdString() } });
+    }
+    for (int person = 1; person <= 40; ++person)
+        service.on(QStringLiteral("/avatars/%1.jpg").arg(person),
+            ScriptedAnswer::raw(200, "image/jpeg", bench::cover(person)));
+    service.onApi("messages.php", ScriptedAnswer::json(200, { { "conversations", list } }));
+}
+
+/// Messages both ways, every sixth long enough to wrap over several lines.
+void scriptThread(FakeService &service, const QUrl &)
+{
+    Json list = Json::array();
+    for (int id = 1; id <= threadLength; ++id) {
+        const QString body = id % 6 == 0
+            ? QStringLiteral("Message %1. Sent you the edits of the second hour; the one after the break is "
+                             "still rough, but the pads and the bass line finally sit together.")
+                  .arg(id)
+            : QStringLiteral("Message %1").arg(id);
+        list.push_back({ { "id", id }, { "body", body.toStdString() },
+            { "created_at", "2024-07-03 09:05:00" }, { "mine", id % 3 == 0 }, { "read", true } });
+    }
+    service.onApi("conversation.php", ScriptedAnswer::json(200, { { "messages", list } }));
+}
+
 struct Case
 {
     void (*script)(FakeService &, const QUrl &);
@@ -125,7 +168,19 @@ int main(int argc, char *argv[])
     const Case notifications { scriptNotifications,
         "import QtQuick\nimport Vorsai\nNotificationsPage { anchors.fill: parent }", {},
         QStringLiteral("notificationList"), QStringLiteral("notificationItem") };
-    const Case &chosen = which == u"profile" ? profile : which == u"notifications" ? notifications : track;
+    const Case messages { scriptConversations,
+        "import QtQuick\nimport Vorsai\nMessagesPage { anchors.fill: parent }", {},
+        QStringLiteral("conversationList"), QStringLiteral("conversationRow") };
+    const Case thread { scriptThread,
+        "import QtQuick\nimport Vorsai\nMessageThreadPage { anchors.fill: parent }",
+        { { QStringLiteral("user"),
+              QVariant::fromValue(Artist::fromJson(samples::artist(2, QStringLiteral("Friend")))) },
+            { QStringLiteral("conversationId"), 1 } },
+        QStringLiteral("messageList"), QStringLiteral("messageBubble") };
+    const QMap<QString, const Case *> cases { { QStringLiteral("profile"), &profile },
+        { QStringLiteral("notifications"), &notifications }, { QStringLiteral("messages"), &messages },
+        { QStringLiteral("thread"), &thread } };
+    const Case &chosen = *cases.value(which, &track);
 
     bench::ThreadedService service(chosen.script);
     Api api(service.baseUrl());

@@ -61,9 +61,9 @@ AbstractButton {
                 PlainLabel {
                     objectName: "conversationName"
                     // As wide as the name, less when the row is narrow; the
-                    // mark follows it.
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    // mark follows it. (The preview below has the column's width.)
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: Math.max(0, preview.width - (row.user.verified ? Theme.iconInline + 5 : 0))
                     text: row.user.name
                     font.pixelSize: Theme.fontLarge
                     font.weight: row.unread ? Font.ExtraBold : Font.DemiBold
@@ -84,6 +84,8 @@ AbstractButton {
             }
 
             PlainLabel {
+                id: preview
+
                 objectName: "conversationPreview"
                 Layout.fillWidth: true
                 text: row.lastMessage !== "" ? row.lastMessage : qsTr("Start a conversation")
