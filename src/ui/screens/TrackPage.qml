@@ -53,6 +53,16 @@ LoadablePushedPage {
         cacheBuffer: 600
         ScrollBar.vertical: ScrollBar {}
 
+        // The header grows upwards once its texts and the player card have
+        // their sizes, which would leave the page scrolled past the title;
+        // until the user scrolls, the page stays at its top.
+        property bool scrolledByUser: false
+        onMovementStarted: scrolledByUser = true
+        onOriginYChanged: {
+            if (!scrolledByUser)
+                positionViewAtBeginning()
+        }
+
         header: Column {
             x: page.margin
             width: list.width - 2 * page.margin
