@@ -54,16 +54,18 @@ AbstractButton {
             Layout.leftMargin: 14
             spacing: 5
 
-            RowLayout {
+            // The name as wide as it is, less when the row is narrow; the
+            // mark follows it. Plain bindings rather than a layout: the
+            // name's width follows its font as the row turns read.
+            Item {
                 Layout.fillWidth: true
-                spacing: 5
+                implicitHeight: nameLabel.implicitHeight
 
                 PlainLabel {
+                    id: nameLabel
+
                     objectName: "conversationName"
-                    // As wide as the name, less when the row is narrow; the
-                    // mark follows it. (The preview below has the column's width.)
-                    Layout.preferredWidth: implicitWidth
-                    Layout.maximumWidth: Math.max(0, preview.width - (row.user.verified ? Theme.iconInline + 5 : 0))
+                    width: Math.min(implicitWidth, parent.width - (mark.visible ? mark.width + 5 : 0))
                     text: row.user.name
                     font.pixelSize: Theme.fontLarge
                     font.weight: row.unread ? Font.ExtraBold : Font.DemiBold
@@ -71,15 +73,15 @@ AbstractButton {
                 }
 
                 Icon {
+                    id: mark
+
                     objectName: "conversationVerified"
+                    x: nameLabel.width + 5
+                    anchors.verticalCenter: nameLabel.verticalCenter
                     visible: row.user.verified
                     name: "verified"
                     size: Theme.iconInline
                     color: Theme.accent
-                }
-
-                Item {
-                    Layout.fillWidth: true
                 }
             }
 
