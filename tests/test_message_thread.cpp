@@ -7,6 +7,7 @@
 #include "MessageTimes.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "VorPlayer.h"
 #include "WindowServices.h"
@@ -17,16 +18,7 @@
 
 namespace {
 
-struct World
-{
-    World() { services.setMessages(&messages); }
-
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    MessageQueue messages;
-    WindowServices services;
-};
+using World = ScreenWorld;
 
 Json message(const QString &body, bool mine, bool read,
     const QString &createdAt = QStringLiteral("2024-07-03 09:05:00"))

@@ -8,6 +8,7 @@
 #include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "ShellState.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
@@ -20,22 +21,7 @@
 
 namespace {
 
-struct World
-{
-    World()
-    {
-        services.setNavigator(&navigator);
-        services.setMessages(&messages);
-    }
-
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    Navigator navigator;
-    MessageQueue messages;
-    WindowServices services;
-    OpenedPages opened { navigator };
-};
+using World = ScreenWorld;
 
 /// Notification `id` as the service sends it; `extra` members replace or add to these.
 Json notification(qint64 id, bool read, Json extra = Json::object())

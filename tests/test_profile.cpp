@@ -8,6 +8,7 @@
 #include "ProfilePageState.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "VorPlayer.h"
 #include "WindowServices.h"
@@ -22,22 +23,9 @@ constexpr qint64 userId = 42;
 
 /// The page's world: the service, the client, a player without sound, and
 /// the window's navigator and messages.
-struct World
+struct World : ScreenWorld
 {
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    Navigator navigator;
-    MessageQueue messages;
-    WindowServices services;
-    OpenedPages opened { navigator };
     QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
-
-    World()
-    {
-        services.setNavigator(&navigator);
-        services.setMessages(&messages);
-    }
 
     /// Answers profile.php with `answer`.
     void answerProfile(const Json &answer, int delayMs = 0)

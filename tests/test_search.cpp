@@ -7,6 +7,7 @@
 #include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "SearchPageState.h"
 #include "TaskRunner.h"
 #include "VorPlayer.h"
@@ -19,16 +20,8 @@
 
 namespace {
 
-struct World
+struct World : ScreenWorld
 {
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    Navigator navigator;
-    WindowServices services;
-    OpenedPages opened { navigator };
-
-    World() { services.setNavigator(&navigator); }
 
     /// Answers every search with `artists` and `tracks`.
     void answer(const Json &artists, const Json &tracks, int delayMs = 0)

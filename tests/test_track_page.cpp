@@ -8,6 +8,7 @@
 #include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "TrackPageState.h"
 #include "VorPlayer.h"
@@ -19,24 +20,7 @@
 
 namespace {
 
-struct World
-{
-    World()
-    {
-        services.setNavigator(&navigator);
-        services.setMessages(&messages);
-        services.setClipboard(&clipboard);
-    }
-
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    Navigator navigator;
-    MessageQueue messages;
-    FakeClipboard clipboard;
-    WindowServices services;
-    OpenedPages opened { navigator };
-};
+using World = ScreenWorld;
 
 Json comment(qint64 authorId, const QString &body, const QString &createdAt = {})
 {

@@ -1,6 +1,7 @@
 #include "Decoding.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +93,11 @@ std::optional<qint64> numberValue(const Json &value, const char *what)
     if (value.is_number_float())
         return truncated(value.get<double>());
     throw DecodeError(std::string(what) + " is not a number.");
+}
+
+int clampedToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace models

@@ -45,6 +45,10 @@ public:
 /// DecodeError "<what> is not a number.".
 [[nodiscard]] std::optional<qint64> numberValue(const Json &value, const char *what);
 
+/// A count from the service as an int, saturating at the int limits: a badge
+/// or a counter never wraps around.
+[[nodiscard]] int clampedToInt(qint64 value);
+
 /// The list rule: every object element of a JSON array decoded with
 /// T::fromJson, in array order; other elements are skipped, and anything but an
 /// array gives an empty list.

@@ -1,27 +1,14 @@
 #include "MessageTimes.h"
 
+#include "ServiceTime.h"
+
 #include <QCoreApplication>
-
-namespace {
-
-/// The service writes a blank between the date and the time; ISO 8601 wants
-/// a "T". A time without a zone is local; "Z" or an offset keeps its zone,
-/// so date() and time() are those written.
-QDateTime parsed(const QString &timestamp)
-{
-    QString iso = timestamp;
-    if (const qsizetype blank = iso.indexOf(u' '); blank >= 0)
-        iso[blank] = u'T';
-    return QDateTime::fromString(iso, Qt::ISODateWithMs);
-}
-
-} // namespace
 
 namespace messagetimes {
 
 QString sinceText(const QString &timestamp, const QDateTime &now)
 {
-    const QDateTime at = parsed(timestamp);
+    const QDateTime at = models::serviceTime(timestamp);
     if (!at.isValid())
         return {};
     // Whole units, cut toward zero: 59 min 59 s is still 59m.
@@ -40,7 +27,7 @@ QString sinceText(const QString &timestamp, const QDateTime &now)
 
 QString stampText(const QString &timestamp)
 {
-    const QDateTime at = parsed(timestamp);
+    const QDateTime at = models::serviceTime(timestamp);
     if (!at.isValid())
         return timestamp;
     const auto twoDigits

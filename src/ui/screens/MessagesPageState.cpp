@@ -10,15 +10,6 @@
 #include <limits>
 #include <numeric>
 
-namespace {
-
-int clampedToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
-
 MessagesPageState::MessagesPageState(QObject *parent)
     : ScreenState(parent, true)
     , m_conversations(new ConversationListModel(this))
@@ -53,7 +44,7 @@ void MessagesPageState::take(const Json &answer)
         total = std::accumulate(list.cbegin(), list.cend(), qint64(0),
             [](qint64 sum, const VorConversation &conversation) { return sum + conversation.unreadCount(); });
     }
-    Q_EMIT unreadCounted(clampedToInt(*total));
+    Q_EMIT unreadCounted(models::clampedToInt(*total));
 }
 
 void MessagesPageState::openThread(int row)

@@ -99,9 +99,7 @@ void NotificationsPageState::take(const Json &answer)
     m_notifications->setRecords(models::listOf<VorNotification>(json::member(answer, listKey)));
     const std::optional<qint64> sent
         = models::numberValue(json::member(answer, models::keys::unreadCount), "unread_count");
-    m_unreadCount = sent
-        ? int(std::clamp<qint64>(*sent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-        : countOfUnread(m_notifications->records());
+    m_unreadCount = sent ? models::clampedToInt(*sent) : countOfUnread(m_notifications->records());
     Q_EMIT countReported(m_unreadCount);
 }
 

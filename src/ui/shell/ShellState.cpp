@@ -17,11 +17,6 @@ namespace {
 /// The placeholder while a refresh has discarded the page and not yet made the new one.
 constexpr int noSection = -1;
 
-int clampedToInt(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 } // namespace
 
 ShellState::ShellState(QObject *parent)
@@ -120,7 +115,7 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     try {
         const std::optional<qint64> unread
             = models::numberValue(json::member(notifications, models::keys::unreadCount), "unread_count");
-        m_notificationCount = clampedToInt(unread.value_or(0));
+        m_notificationCount = models::clampedToInt(unread.value_or(0));
     } catch (const models::DecodeError &) {
         // A count that is not a number keeps the badge as it was; the user
         // taken over above still shows.

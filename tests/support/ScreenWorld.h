@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Api.h"
+#include "FakeAudioEngine.h"
+#include "FakeClipboard.h"
+#include "FakeService.h"
+#include "MessageQueue.h"
+#include "Navigator.h"
+#include "OpenedPages.h"
+#include "VorPlayer.h"
+#include "WindowServices.h"
+
+/// @brief What a screen under test depends on, as a window provides it: the
+/// client of a FakeService, a player over a fake engine, and the window's
+/// services (navigator, short messages, clipboard), with the pages the
+/// navigator was asked to open.
+struct ScreenWorld
+{
+    ScreenWorld()
+    {
+        services.setNavigator(&navigator);
+        services.setMessages(&messages);
+        services.setClipboard(&clipboard);
+    }
+
+    FakeService service;
+    Api api { service.baseUrl() };
+    VorPlayer player { new FakeAudioEngine };
+    Navigator navigator;
+    MessageQueue messages;
+    FakeClipboard clipboard;
+    WindowServices services;
+    OpenedPages opened { navigator };
+};
