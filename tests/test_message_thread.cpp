@@ -55,11 +55,8 @@ class MessageThreadTest : public QObject
     {
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(pageQml,
-            { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
-                { QStringLiteral("user"), QVariant::fromValue(friendOf()) },
-                { QStringLiteral("conversationId"), conversationId } },
+            m_world->inputs({ { QStringLiteral("user"), QVariant::fromValue(friendOf()) },
+                { QStringLiteral("conversationId"), conversationId } }),
             { 1000, 700 });
     }
     [[nodiscard]] MessageThreadPageState *pageState() const

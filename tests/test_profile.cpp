@@ -66,12 +66,8 @@ class ProfileTest : public QObject
     QQuickItem *showPage()
     {
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(pageQml,
-            { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
-                { QStringLiteral("userId"), double(userId) } },
-            { 1280, 800 });
+        return m_qml->create(
+            pageQml, m_world->inputs({ { QStringLiteral("userId"), double(userId) } }), { 1280, 800 });
     }
     /// A page of user 42 whose load has ended.
     void showLoadedPage(const Json &answer)

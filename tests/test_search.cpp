@@ -84,10 +84,7 @@ class SearchTest : public QObject
     QQuickItem *showPage()
     {
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(pageQml,
-            { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) } });
+        return m_qml->create(pageQml, m_world->inputs());
     }
     [[nodiscard]] SearchPageState *state() const { return m_qml->find<SearchPageState>("searchState"); }
     [[nodiscard]] QQuickItem *item(const char *name) const { return m_qml->find(QString::fromLatin1(name)); }

@@ -71,11 +71,8 @@ class TrackPageTest : public QObject
     {
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(pageQml,
-            { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
-                { QStringLiteral("trackId"), 7 },
-                { QStringLiteral("queue"), QVariant::fromValue<RecordListModel *>(&m_queue) } });
+            m_world->inputs({ { QStringLiteral("trackId"), 7 },
+                { QStringLiteral("queue"), QVariant::fromValue<RecordListModel *>(&m_queue) } }));
     }
     [[nodiscard]] TrackPageState *pageState() const
     {

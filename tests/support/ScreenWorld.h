@@ -10,6 +10,8 @@
 #include "VorPlayer.h"
 #include "WindowServices.h"
 
+#include <QVariantMap>
+
 /// @brief What a screen under test depends on, as a window provides it: the
 /// client of a FakeService, a player over a fake engine, and the window's
 /// services (navigator, short messages, clipboard), with the pages the
@@ -31,4 +33,13 @@ struct ScreenWorld
     FakeClipboard clipboard;
     WindowServices services;
     OpenedPages opened { navigator };
+
+    /// What every screen's view takes (api, player, services), with `extra`.
+    [[nodiscard]] QVariantMap inputs(QVariantMap extra = {})
+    {
+        extra.insert(QStringLiteral("api"), QVariant::fromValue(&api));
+        extra.insert(QStringLiteral("player"), QVariant::fromValue(&player));
+        extra.insert(QStringLiteral("services"), QVariant::fromValue(&services));
+        return extra;
+    }
 };
