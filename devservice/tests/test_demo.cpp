@@ -148,7 +148,10 @@ TEST_F(DemoContent, ShowsEveryFaceOfTheTrackAndProfilePages)
 
     for (std::int64_t id = 1;; ++id) {
         const auto profile = service->get(api("profile.php?id=" + std::to_string(id)), token);
-        if (!profile.body["user"].is_object())
+        // The first id without a profile ends the walk. Its answer has no
+        // "user" at all, and reading a missing key of a const JSON value is
+        // undefined (it crashed now and then), so ask first.
+        if (!profile.body.contains("user") || !profile.body.at("user").is_object())
             break;
         const auto &user = profile.body["user"];
         faces.insert(user["bio"].get<std::string>().empty() ? "no bio" : "bio");
@@ -197,8 +200,8 @@ TEST_F(DemoContent, NotificationsShowEveryFace)
     const auto notifications = service->get(api("notifications.php"), demoUser.accessToken);
     std::set<std::string> faces;
     for (const auto &notification : notifications.body["notifications"]) {
-        const bool actor = notification["actor"].is_object();
-        const bool track = notification["track"].is_object();
+        const bool actor = notification.contains("actor") && notification.at("actor").is_object();
+        const bool track = notification.contains("track") && notification.at("track").is_object();
         faces.insert(notification["type"].get<std::string>() + (actor ? " by someone" : " by nobody"));
         faces.insert(std::string(actor ? "actor" : "no actor") + (track ? " and track" : " without track"));
         faces.insert(notification["message"].get<std::string>().empty() ? "no sentence" : "sentence");
