@@ -84,14 +84,16 @@ TEST(Accounts, LoginRefusals)
 TEST(Accounts, MissingUnknownAndExpiredTokensAre401)
 {
     Options options = TestService::quietOptions();
-    options.accessTtlSeconds = 1;
+    // Expiry is kept in whole seconds, so a token lives between ttl - 1 and ttl seconds:
+    // three seconds leave the refreshed token at least two, enough on a busy machine.
+    options.accessTtlSeconds = 3;
     TestService service(options);
     const auto session = service.signUp("shortlived");
     EXPECT_EQ(service.get(api("me.php"), session.accessToken).status, 200);
     EXPECT_EQ(service.get(api("me.php")).status, 401);
     EXPECT_EQ(service.get(api("me.php"), "0123456789abcdef").status, 401);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
     const auto expired = service.get(api("me.php"), session.accessToken);
     EXPECT_EQ(expired.status, 401);
     EXPECT_NE(expired.error().find("expired"), std::string::npos);
