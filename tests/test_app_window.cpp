@@ -226,11 +226,12 @@ private Q_SLOTS:
     void prompt_data()
     {
         QTest::addColumn<bool>("hidden");
-        QTest::addColumn<QString>("finish"); ///< "ok", "enter" or "cancel"
+        QTest::addColumn<QString>("finish"); ///< "continue", "enter then continue" or "cancel"
         QTest::addColumn<std::optional<QString>>("answer");
-        QTest::newRow("hidden, OK") << true << "ok" << std::optional<QString>(QStringLiteral(" pa ss "));
-        QTest::newRow("shown, Enter")
-            << false << "enter" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("hidden, Continue")
+            << true << "continue" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("shown, Enter does not submit")
+            << false << "enter then continue" << std::optional<QString>(QStringLiteral(" pa ss "));
         QTest::newRow("Cancel") << true << "cancel" << std::optional<QString>();
     }
 
@@ -254,12 +255,18 @@ private Q_SLOTS:
         QCOMPARE(field->property("echoMode").toInt(), hidden ? 2 : 0); // Password : Normal
         for (const char character : QByteArray(" pa ss "))
             QTest::keyClick(harness.window(), character);
-        if (finish == QLatin1String("enter"))
+        // The only change after typing is the field being emptied on close.
+        QSignalSpy fieldChanges(field, SIGNAL(textChanged()));
+        if (finish.startsWith(QLatin1String("enter"))) {
             QTest::keyClick(harness.window(), Qt::Key_Return);
-        else
-            harness.click(buttonOf(dialog,
-                finish == QLatin1String("ok") ? QStringLiteral("okButton") : QStringLiteral("cancelButton")));
+            QTest::qWait(50);
+            QVERIFY(dialog->property("visible").toBool());
+        }
+        harness.click(buttonOf(dialog,
+            finish == QLatin1String("cancel") ? QStringLiteral("cancelButton")
+                                              : QStringLiteral("continueButton")));
         QCOMPARE(testing::wait(std::move(asked)), answer);
+        QCOMPARE(fieldChanges.count(), 1);
         QTRY_VERIFY(!harness.root()->findChild<QObject *>(QStringLiteral("promptDialog")));
     }
 

@@ -48,13 +48,17 @@ QCoro::Task<std::optional<bool>> QmlDialogs::confirm(QString title, QString text
     co_return answered.toBool();
 }
 
-QCoro::Task<std::optional<QString>> QmlDialogs::prompt(QString title, QString label, bool hidden)
+template<typename Emit> QCoro::Task<std::optional<QString>> QmlDialogs::askText(Emit emitRequest)
 {
-    const QVariant answered
-        = co_await ask([&](int request) { Q_EMIT promptRequested(request, title, label, hidden); });
+    const QVariant answered = co_await ask(std::move(emitRequest));
     if (!answered.isValid() || answered.isNull())
         co_return std::nullopt;
     co_return answered.toString();
+}
+
+QCoro::Task<std::optional<QString>> QmlDialogs::prompt(QString title, QString label, bool hidden)
+{
+    co_return co_await askText([&](int request) { Q_EMIT promptRequested(request, title, label, hidden); });
 }
 
 QCoro::Task<std::optional<QString>> QmlDialogs::openFile(QString title, QStringList nameFilters)
@@ -65,4 +69,30 @@ QCoro::Task<std::optional<QString>> QmlDialogs::openFile(QString title, QStringL
     if (!file.isLocalFile())
         co_return std::nullopt;
     co_return file.toLocalFile();
+}
+
+QCoro::Task<std::optional<PlaylistDraft>> QmlDialogs::newPlaylist()
+{
+    const QVariant answered = co_await ask([&](int request) { Q_EMIT newPlaylistRequested(request); });
+    if (!answered.isValid() || answered.isNull())
+        co_return std::nullopt;
+    const QVariantMap draft = answered.toMap();
+    co_return PlaylistDraft { draft.value(QStringLiteral("title")).toString(),
+        draft.value(QStringLiteral("visibility")).toString() };
+}
+
+QCoro::Task<std::optional<QString>> QmlDialogs::verificationReason()
+{
+    co_return co_await askText([&](int request) { Q_EMIT verificationReasonRequested(request); });
+}
+
+QCoro::Task<std::optional<QString>> QmlDialogs::authenticatorCode(QString setupKey, QString uri)
+{
+    co_return co_await askText(
+        [&](int request) { Q_EMIT authenticatorCodeRequested(request, setupKey, uri); });
+}
+
+QCoro::Task<void> QmlDialogs::showRecoveryCodes(QStringList codes)
+{
+    co_await ask([&](int request) { Q_EMIT recoveryCodesRequested(request, codes); });
 }

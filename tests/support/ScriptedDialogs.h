@@ -9,9 +9,10 @@
 
 /// @brief Dialogs that answer from a script, for state tests.
 ///
-/// Each call takes the next answer: a bool for confirm, a QString for prompt
-/// and openFile, or an invalid QVariant for "closed without a choice"; an
-/// empty script answers nothing. Answers arrive after a turn of the event
+/// Each call takes the next answer: a bool for confirm, a QString for prompt,
+/// openFile, verificationReason and authenticatorCode, a PlaylistDraft for
+/// newPlaylist, anything for showRecoveryCodes, or an invalid QVariant for
+/// "closed without a choice"; an empty script answers nothing. Answers arrive after a turn of the event
 /// loop, as a real dialog's would, so code that checks its screen after the
 /// wait is exercised. Every request is recorded.
 class ScriptedDialogs : public Dialogs
@@ -27,6 +28,7 @@ public:
         QString confirmLabel;
         bool hidden = false;
         QStringList nameFilters;
+        QStringList shown; ///< the setup key and URI, or the recovery codes
     };
 
     using Dialogs::Dialogs;
@@ -36,7 +38,7 @@ public:
 
     QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) override
     {
-        requests.append({ QStringLiteral("confirm"), title, text, confirmLabel, false, {} });
+        requests.append({ QStringLiteral("confirm"), title, text, confirmLabel, false, {}, {} });
         const QVariant answer = co_await next();
         if (!answer.isValid())
             co_return std::nullopt;
@@ -45,14 +47,45 @@ public:
 
     QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override
     {
-        requests.append({ QStringLiteral("prompt"), title, label, {}, hidden, {} });
+        requests.append({ QStringLiteral("prompt"), title, label, {}, hidden, {}, {} });
         co_return textOf(co_await next());
     }
 
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override
     {
-        requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters });
+        requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters, {} });
         co_return textOf(co_await next());
+    }
+
+    QCoro::Task<std::optional<PlaylistDraft>> newPlaylist() override
+    {
+        requests.append(
+            { QStringLiteral("newPlaylist"), QStringLiteral("Create playlist"), {}, {}, false, {}, {} });
+        const QVariant answer = co_await next();
+        if (!answer.canConvert<PlaylistDraft>())
+            co_return std::nullopt;
+        co_return answer.value<PlaylistDraft>();
+    }
+
+    QCoro::Task<std::optional<QString>> verificationReason() override
+    {
+        requests.append({ QStringLiteral("verificationReason"), QStringLiteral("Request verification"), {},
+            {}, false, {}, {} });
+        co_return textOf(co_await next());
+    }
+
+    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) override
+    {
+        requests.append({ QStringLiteral("authenticatorCode"), QStringLiteral("Set up authenticator"), {}, {},
+            false, {}, { setupKey, uri } });
+        co_return textOf(co_await next());
+    }
+
+    QCoro::Task<void> showRecoveryCodes(QStringList codes) override
+    {
+        requests.append({ QStringLiteral("recoveryCodes"), QStringLiteral("Save your recovery codes"), {}, {},
+            false, {}, codes });
+        co_await next();
     }
 
 private:

@@ -24,20 +24,41 @@ Item {
         onOpenFileRequested: (request, title, nameFilters) => {
             fileDialog.createObject(host, { bridge, request, title, nameFilters }).open()
         }
+        onNewPlaylistRequested: request => host.show(newPlaylistDialog, { request })
+        onVerificationReasonRequested: request => host.show(verificationDialog, { request })
+        onAuthenticatorCodeRequested: (request, setupKey, uri) => {
+            host.show(authenticatorDialog, { request, setupKey, uri })
+        }
+        onRecoveryCodesRequested: (request, codes) => host.show(recoveryCodesDialog, { request, codes })
     }
 
-    // A modal dialog that answers its request once, when it has closed:
-    // `answer` stays undefined when it is closed with Escape or a click outside.
-    component RequestDialog: ModalDialog {
-        required property QmlDialogs bridge
-        required property int request
-        property var answer: undefined
+    function show(component, properties) {
+        properties.bridge = bridge
+        component.createObject(host, properties).open()
+    }
 
-        width: Math.min(440, Overlay.overlay ? Overlay.overlay.width - 2 * Theme.spacingXLarge : 440)
-        onClosed: {
-            bridge.answer(request, answer)
-            destroy()
-        }
+    Component {
+        id: newPlaylistDialog
+
+        NewPlaylistDialog {}
+    }
+
+    Component {
+        id: verificationDialog
+
+        VerificationRequestDialog {}
+    }
+
+    Component {
+        id: authenticatorDialog
+
+        AuthenticatorSetupDialog {}
+    }
+
+    Component {
+        id: recoveryCodesDialog
+
+        RecoveryCodesDialog {}
     }
 
     Component {
@@ -92,11 +113,8 @@ Item {
 
             objectName: "promptDialog"
             onOpened: field.forceActiveFocus()
-
-            function submit() {
-                dialog.answer = field.text
-                dialog.close()
-            }
+            // What was typed (often a password) does not outlive the dialog.
+            onClosed: field.clear()
 
             Column {
                 width: parent.width
@@ -121,7 +139,7 @@ Item {
                                                       | Qt.ImhNoAutoUppercase
                                                     : Qt.ImhNone
                     Accessible.name: dialog.label
-                    onAccepted: dialog.submit()
+                    // Enter does not submit: a secret is sent only by "Continue".
                 }
             }
 
@@ -133,10 +151,13 @@ Item {
                     onClicked: dialog.close()
                 }
                 Button {
-                    objectName: "okButton"
-                    text: qsTr("OK")
+                    objectName: "continueButton"
+                    text: qsTr("Continue")
                     flat: true
-                    onClicked: dialog.submit()
+                    onClicked: {
+                        dialog.answer = field.text
+                        dialog.close()
+                    }
                 }
             }
         }

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// "Set up authenticator": the setup key to type into an authenticator app,
+// the key URI on request, and the code field. Nothing typed is kept after it
+// closes.
+RequestDialog {
+    id: dialog
+
+    required property string setupKey
+    required property string uri
+
+    objectName: "authenticatorDialog"
+    title: qsTr("Set up authenticator")
+    preferredWidth: 520
+    onOpened: code.forceActiveFocus()
+    onClosed: code.clear()
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingMedium
+
+        PlainLabel {
+            width: parent.width
+            text: qsTr("Add this account to your authenticator app using the setup key below, then enter the 6-digit code.")
+            wrapMode: Text.Wrap
+            color: Theme.dimmedText
+        }
+
+        TextEdit {
+            objectName: "setupKey"
+            width: parent.width
+            text: dialog.setupKey
+            readOnly: true
+            textFormat: TextEdit.PlainText
+            selectByMouse: true
+            wrapMode: TextEdit.WrapAnywhere
+            color: Theme.primaryText
+            selectionColor: Theme.accent
+            font.family: "monospace"
+            font.bold: true
+        }
+
+        Column {
+            width: parent.width
+
+            ItemDelegate {
+                id: uriToggle
+
+                objectName: "uriToggle"
+                width: parent.width
+                checkable: true
+                text: qsTr("Authenticator URI")
+            }
+
+            TextEdit {
+                objectName: "authenticatorUri"
+                visible: uriToggle.checked
+                width: parent.width
+                text: dialog.uri
+                readOnly: true
+                textFormat: TextEdit.PlainText
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                color: Theme.dimmedText
+                selectionColor: Theme.accent
+                font.family: "monospace"
+            }
+        }
+
+        TextField {
+            id: code
+
+            objectName: "authenticatorCode"
+            width: parent.width
+            placeholderText: qsTr("Authenticator code")
+            maximumLength: 8
+            inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            Accessible.name: qsTr("Authenticator code")
+        }
+    }
+
+    footer: DialogButtons {
+        Button {
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "enableButton"
+            text: qsTr("Enable")
+            flat: true
+            onClicked: {
+                dialog.answer = code.text
+                dialog.close()
+            }
+        }
+    }
+}

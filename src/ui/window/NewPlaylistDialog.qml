@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// "Create playlist": a title and a visibility. It checks nothing itself;
+// Enter in the title does nothing, only "Create" answers.
+RequestDialog {
+    id: dialog
+
+    objectName: "newPlaylistDialog"
+    title: qsTr("Create playlist")
+    preferredWidth: 430
+    onOpened: titleField.forceActiveFocus()
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingMedium
+
+        Column {
+            width: parent.width
+            spacing: Theme.spacingTiny
+
+            TextField {
+                id: titleField
+
+                objectName: "playlistTitleField"
+                width: parent.width
+                placeholderText: qsTr("Playlist title")
+                maximumLength: 150
+                Accessible.name: qsTr("Playlist title")
+            }
+
+            PlainLabel {
+                anchors.right: parent.right
+                text: qsTr("%1 / %2").arg(titleField.length).arg(titleField.maximumLength)
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontCaption
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: Theme.spacingTiny
+
+            PlainLabel {
+                text: qsTr("Visibility")
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontSmall
+            }
+
+            ComboBox {
+                id: visibility
+
+                objectName: "playlistVisibility"
+                width: parent.width
+                textRole: "text"
+                valueRole: "value"
+                model: [{ text: qsTr("Public"), value: "public" }, { text: qsTr("Private"), value: "private" }]
+                Accessible.name: qsTr("Visibility")
+            }
+        }
+    }
+
+    footer: DialogButtons {
+        Button {
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "createButton"
+            text: qsTr("Create")
+            flat: true
+            onClicked: {
+                dialog.answer = { title: titleField.text, visibility: visibility.currentValue }
+                dialog.close()
+            }
+        }
+    }
+}

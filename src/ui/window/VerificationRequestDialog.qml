@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// "Request verification": why the account should be verified, up to 1000
+// characters. An empty reason is still an answer.
+RequestDialog {
+    id: dialog
+
+    readonly property int limit: 1000
+
+    objectName: "verificationDialog"
+    title: qsTr("Request verification")
+    preferredWidth: 500
+    onOpened: reason.forceActiveFocus()
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacingTiny
+
+        PlainLabel {
+            width: parent.width
+            text: qsTr("Tell us why this account should be verified")
+            wrapMode: Text.Wrap
+            color: Theme.dimmedText
+            font.pixelSize: Theme.fontSmall
+        }
+
+        ScrollView {
+            width: parent.width
+            height: Math.min(Math.max(reason.implicitHeight, 4 * lineHeight.height + 24), 7 * lineHeight.height + 24)
+
+            TextArea {
+                id: reason
+
+                objectName: "verificationReason"
+                wrapMode: TextEdit.Wrap
+                Accessible.name: qsTr("Tell us why this account should be verified")
+                // A TextArea has no length limit of its own.
+                onTextChanged: if (length > dialog.limit) remove(dialog.limit, length)
+            }
+        }
+
+        PlainLabel {
+            anchors.right: parent.right
+            text: qsTr("%1 / %2").arg(reason.length).arg(dialog.limit)
+            color: Theme.dimmedText
+            font.pixelSize: Theme.fontCaption
+        }
+
+        FontMetrics {
+            id: lineHeight
+
+            readonly property real height: lineHeight.lineSpacing
+
+            font: reason.font
+        }
+    }
+
+    footer: DialogButtons {
+        Button {
+            objectName: "cancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            onClicked: dialog.close()
+        }
+        Button {
+            objectName: "sendRequestButton"
+            text: qsTr("Send request")
+            flat: true
+            onClicked: {
+                dialog.answer = reason.text.trim()
+                dialog.close()
+            }
+        }
+    }
+}
