@@ -30,7 +30,7 @@ QtObject {
         { section: ShellState.Trending, title: qsTr("Trending"), icon: "local_fire_department", place: "nav",
           view: "qrc:/Vorsai/ui/screens/FeedPage.qml", inputs: { kind: "trending" } },
         { section: ShellState.Library, title: qsTr("Library"), icon: "library_music", place: "nav",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Library") } },
+          view: "qrc:/Vorsai/ui/screens/LibraryPage.qml", inputs: {} },
         { section: ShellState.Upload, title: qsTr("Upload"), icon: "cloud_upload", place: "nav",
           view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Upload") } },
         { section: ShellState.Notifications, title: qsTr("Notifications"), icon: "notifications", place: "header",

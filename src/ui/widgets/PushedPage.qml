@@ -11,6 +11,8 @@ Rectangle {
     // Drawn in place of the title's text when the title is more than words
     // (a conversation shows the other user's picture and name).
     property Component titleContent: null
+    // Buttons at the end of the top bar (a playlist's delete), or none.
+    property Component actions: null
     // The content's items; they fill the area under the top bar.
     default property alias content: body.data
 
@@ -55,6 +57,13 @@ Rectangle {
                 active: page.titleContent !== null
                 visible: active
                 sourceComponent: page.titleContent
+            }
+
+            Loader {
+                objectName: "pushedPageActions"
+                active: page.actions !== null
+                visible: active
+                sourceComponent: page.actions
             }
         }
 

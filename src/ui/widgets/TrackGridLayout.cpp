@@ -1,6 +1,12 @@
 #include "TrackGridLayout.h"
 
-#include <algorithm>
+#include "GridGeometry.h"
+
+namespace {
+
+constexpr GridGeometry geometry { TrackGridLayout::gap, TrackGridLayout::aspectRatio };
+
+} // namespace
 
 int TrackGridLayout::columns(qreal width)
 {
@@ -15,20 +21,15 @@ int TrackGridLayout::columns(qreal width)
 
 qreal TrackGridLayout::cellWidth(qreal width)
 {
-    const int count = columns(width);
-    return std::max<qreal>(0, (width - gap * (count - 1)) / count);
+    return geometry.cellWidth(width, columns(width));
 }
 
 qreal TrackGridLayout::cellHeight(qreal width)
 {
-    return cellWidth(width) / aspectRatio;
+    return geometry.cellHeight(width, columns(width));
 }
 
 qreal TrackGridLayout::height(qreal width, int count)
 {
-    if (count <= 0)
-        return 0;
-    const int perRow = columns(width);
-    const int rows = (count + perRow - 1) / perRow;
-    return rows * cellHeight(width) + (rows - 1) * gap;
+    return geometry.height(width, columns(width), count);
 }

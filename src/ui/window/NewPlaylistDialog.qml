@@ -20,12 +20,18 @@ RequestDialog {
             width: parent.width
             spacing: Theme.spacingTiny
 
+            // Above the field, so it stays readable while the user types.
+            PlainLabel {
+                text: qsTr("Playlist title")
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontSmall
+            }
+
             TextField {
                 id: titleField
 
                 objectName: "playlistTitleField"
                 width: parent.width
-                placeholderText: qsTr("Playlist title")
                 maximumLength: 150
                 Accessible.name: qsTr("Playlist title")
             }

@@ -1,0 +1,154 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorsai
+
+// One of the user's playlists: its cover, title, description and count, and
+// its tracks, each of which plays, opens or leaves the playlist; the top bar
+// deletes the whole playlist. The rows are the rows of one list, so only
+// those on screen exist.
+LoadablePushedPage {
+    id: page
+
+    required property Api api
+    required property VorPlayer player
+    required property WindowServices services
+    required property double playlistId
+    // The opener's reload after a change; the page waits for it.
+    required property AsyncCallback onChanged
+
+    objectName: "playlistPage"
+    title: playlistState.title
+    screenState: playlistState
+    empty: !playlistState.hasPlaylist
+    emptyText: qsTr("Playlist not found.")
+    onRetry: playlistState.load()
+    onCloseRequested: services.navigator.back()
+
+    PlaylistPageState {
+        id: playlistState
+
+        objectName: "playlistState"
+        api: page.api
+        player: page.player
+        services: page.services
+        playlistId: page.playlistId
+        changeCallback: page.onChanged
+        Component.onCompleted: load()
+    }
+
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that components declared here see this file's ids.)
+    actions: IconButton {
+        objectName: "deletePlaylistButton"
+        // A playlist loaded earlier keeps its button through a failed reload.
+        visible: playlistState.hasPlaylist
+        name: "delete"
+        label: qsTr("Delete playlist")
+        onClicked: playlistState.deletePlaylist()
+    }
+
+    body: ListView {
+        id: list
+
+        readonly property int sideMargin: 28
+
+        objectName: "playlistTracks"
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: playlistState.tracks
+        spacing: Theme.spacingSmall
+        reuseItems: true
+        // A current item would be kept alive wherever it is; the list has none.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        ScrollBar.vertical: ScrollBar {
+            objectName: "playlistScrollBar"
+        }
+
+        header: Item {
+            width: list.width
+            height: headerRow.implicitHeight + 2 * Theme.spacingXLarge
+
+            RowLayout {
+                id: headerRow
+
+                x: list.sideMargin
+                y: Theme.spacingXLarge
+                width: parent.width - 2 * list.sideMargin
+                spacing: Theme.spacingXLarge
+
+                Cover {
+                    objectName: "playlistCover"
+                    Layout.preferredWidth: 150
+                    Layout.preferredHeight: 150
+                    Layout.alignment: Qt.AlignTop
+                    radius: 14
+                    url: playlistState.playlist.coverUrl
+                }
+
+                Column {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: Theme.spacingSmall
+
+                    PlainLabel {
+                        objectName: "playlistHeading"
+                        width: parent.width
+                        text: playlistState.playlist.title
+                        font.pixelSize: 30
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+
+                    PlainLabel {
+                        objectName: "playlistDescription"
+                        visible: text !== ""
+                        width: parent.width
+                        text: playlistState.playlist.description
+                        color: Theme.dimmedText
+                        wrapMode: Text.Wrap
+                    }
+
+                    PlainLabel {
+                        objectName: "playlistSummary"
+                        width: parent.width
+                        text: playlistState.summary
+                        color: Theme.dimmedText
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+
+        delegate: PlaylistTrackRow {
+            required property int index
+
+            x: list.sideMargin
+            width: list.width - 2 * list.sideMargin
+            onClicked: playlistState.openTrack(index)
+            onPlayRequested: playlistState.play(index)
+            onRemoveRequested: playlistState.remove(index)
+        }
+
+        // Room for the player bar under the last row.
+        footer: Item {
+            width: list.width
+            height: (list.count === 0 ? emptyText.implicitHeight + 2 * Theme.spacingHuge : 0) + 100
+
+            PlainLabel {
+                id: emptyText
+
+                objectName: "playlistEmpty"
+                visible: list.count === 0
+                y: Theme.spacingHuge
+                width: parent.width
+                text: qsTr("This playlist is empty.")
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontLarge
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+    // qmllint enable unqualified
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorsai
+
+// One track of a playlist: its cover, title and artist, and the buttons
+// Play and "Remove from playlist". A click elsewhere on the row opens the
+// track. The row only reports what was pressed.
+AbstractButton {
+    id: row
+
+    required property string title
+    required property var coverUrl
+    // The track's artist (an artist value).
+    required property var artist
+    required property bool isSoundCloud
+
+    signal playRequested()
+    signal removeRequested()
+
+    objectName: "playlistTrackRow"
+    implicitHeight: 72
+    hoverEnabled: true
+    Accessible.name: title
+
+    background: Rectangle {
+        radius: Theme.radiusMedium
+        color: Theme.card
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: row.pressed ? Theme.pressedOverlay : row.hovered ? Theme.hoverOverlay : "transparent"
+        }
+    }
+
+    contentItem: Item {}
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: Theme.spacingSmall
+        spacing: Theme.spacingMedium
+
+        Cover {
+            objectName: "rowCover"
+            Layout.preferredWidth: 52
+            Layout.preferredHeight: 52
+            radius: Theme.radiusSmall
+            url: row.coverUrl
+        }
+
+        Column {
+            Layout.fillWidth: true
+            spacing: 2
+
+            PlainLabel {
+                objectName: "rowTitle"
+                width: parent.width
+                text: row.title
+                font.pixelSize: Theme.fontLarge
+                font.bold: true
+                elide: Text.ElideRight
+            }
+
+            PlainLabel {
+                objectName: "rowArtist"
+                width: parent.width
+                text: row.artist.name
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+            }
+        }
+
+        IconButton {
+            objectName: "rowPlayButton"
+            name: row.isSoundCloud ? "cloud" : "play_arrow"
+            label: qsTr("Play")
+            onClicked: row.playRequested()
+        }
+
+        IconButton {
+            objectName: "rowRemoveButton"
+            name: "remove_circle_outline"
+            label: qsTr("Remove from playlist")
+            onClicked: row.removeRequested()
+        }
+    }
+}
