@@ -37,6 +37,17 @@ class UploadTest : public QObject
             .downloadsEnabled = false };
     }
 
+    /// Runs one upload and notes how it ended, for a test that acts while it runs.
+    QCoro::Task<> uploadInto(TrackUpload request, std::optional<ApiException> *failure, bool *ended)
+    {
+        try {
+            co_await m_api->uploadTrack(request);
+        } catch (const ApiException &e) {
+            *failure = e;
+        }
+        *ended = true;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -182,6 +193,49 @@ private Q_SLOTS:
             = testing::failureOf<TransportError>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))), 5000);
         QVERIFY(failure.has_value());
         QVERIFY(!failure->message().isEmpty());
+    }
+
+    // Cancelling ends the upload at once as a failure of this side, whether
+    // its body is still on the way or the answer is awaited; the next upload
+    // is not affected.
+    void cancelEndsTheUpload_data()
+    {
+        QTest::addColumn<qint64>("audioBytes");
+        QTest::addColumn<int>("answerDelayMs");
+        QTest::newRow("body on the way") << (64LL << 20) << 0;
+        QTest::newRow("answer awaited") << qint64(1000) << 5000;
+    }
+    void cancelEndsTheUpload()
+    {
+        QFETCH(qint64, audioBytes);
+        QFETCH(int, answerDelayMs);
+        m_service->onApi("upload.php",
+            ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})")
+                .after(answerDelayMs));
+        m_api->cancelUpload(); // nothing runs: nothing happens
+        const QString audioPath = writeFile("big.wav", QByteArray(audioBytes, 'w'));
+        qint64 sent = 0;
+        qint64 total = 0;
+        connect(m_api, &Api::uploadProgress, this, [&](qint64 bytes, qint64 of) {
+            sent = bytes;
+            total = of;
+        });
+        std::optional<ApiException> failure;
+        bool ended = false;
+        const TrackUpload request = upload(audioPath);
+        QCoro::Task<> running = uploadInto(request, &failure, &ended);
+        const bool bodyOut = answerDelayMs > 0;
+        QVERIFY(testing::spinUntil([&] { return sent > 0 && (sent == total) == bodyOut; }, 10000));
+        QVERIFY(!ended);
+        m_api->cancelUpload();
+        QVERIFY(ended); // at once, inside the call
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->statusCode(), 0);
+        QCOMPARE(failure->message(), QStringLiteral("Upload cancelled."));
+
+        m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Again."})"));
+        const Json again = testing::wait(m_api->uploadTrack(upload(writeFile("small.mp3", "ID3"))));
+        QCOMPARE(json::textOf(again["message"]), QStringLiteral("Again."));
     }
 
     void noServiceIsStatusZero()

@@ -130,6 +130,14 @@ QHttpPart filePart(const QString &name, const QString &path, QHttpMultiPart *own
     return part;
 }
 
+/// Set on an upload's reply that cancelUpload() aborted.
+const char cancelledMark[] = "vorsaiCancelled";
+
+bool wasCancelled(const QNetworkReply &reply)
+{
+    return reply.property(cancelledMark).toBool();
+}
+
 bool isBlank(const std::optional<QString> &text)
 {
     return !text || text->trimmed().isEmpty();
@@ -485,8 +493,27 @@ QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
     ReplyPtr reply(m_network->post(request, multiPart.get()));
     multiPart.release()->setParent(reply.get()); // the parts are read until the reply ends
     connect(reply.get(), &QNetworkReply::uploadProgress, this, &Api::uploadProgress);
-    const Received received = co_await receive(reply.get());
-    if (!received.status)
+    m_upload = reply.get();
+    std::optional<Received> received;
+    try {
+        received = co_await receive(reply.get());
+    } catch (...) {
+        // An abort after the answer's status ends as a failed transfer.
+        if (!wasCancelled(*reply))
+            throw;
+    }
+    if (wasCancelled(*reply))
+        throw ApiException(0, Api::tr("Upload cancelled."));
+    if (!received->status)
         throw ApiException(0, Api::tr("Could not connect to Vorsai to upload the track."));
-    co_return answer::read(*received.status, received.contentType, received.body, invalidUploadResponse());
+    co_return answer::read(*received->status, received->contentType, received->body, invalidUploadResponse());
+}
+
+void Api::cancelUpload()
+{
+    if (!m_upload || m_upload->isFinished())
+        return;
+    m_upload->setProperty(cancelledMark, true);
+    // Resumes the awaiting upload inside this call, which reads the mark.
+    m_upload->abort();
 }

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -117,6 +118,9 @@ public:
     QCoro::Task<Json> checkWindowsUpdate();
     /// Streams the files from disk as one multipart POST to upload.php.
     QCoro::Task<Json> uploadTrack(TrackUpload upload);
+    /// Aborts the running upload, which then fails with status 0 and
+    /// "Upload cancelled."; nothing when no upload runs.
+    void cancelUpload();
 
 Q_SIGNALS:
     void tokensChanged();
@@ -158,4 +162,5 @@ private:
     QNetworkAccessManager *m_network;
     std::chrono::milliseconds m_stallTimeout = defaultStallTimeout;
     qint64 m_maxAnswerBytes = defaultMaxAnswerBytes;
+    QPointer<QNetworkReply> m_upload; ///< the running upload, for cancelUpload()
 };
