@@ -29,6 +29,8 @@ QtObject {
     readonly property color textOnAccent: "#FFFFFF"
     // Error text.
     readonly property color error: "#FF6B6B"
+    // Text that reports a success (a track published).
+    readonly property color success: "#4ADE80"
 
     // Messages. A conversation with unread messages stands out from the
     // others; the other person's bubbles have a surface of their own (the

@@ -32,7 +32,7 @@ QtObject {
         { section: ShellState.Library, title: qsTr("Library"), icon: "library_music", place: "nav",
           view: "qrc:/Vorsai/ui/screens/LibraryPage.qml", inputs: {} },
         { section: ShellState.Upload, title: qsTr("Upload"), icon: "cloud_upload", place: "nav",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Upload") } },
+          view: "qrc:/Vorsai/ui/screens/UploadPage.qml", inputs: {} },
         { section: ShellState.Notifications, title: qsTr("Notifications"), icon: "notifications", place: "header",
           key: "notifications", badge: "notificationCount",
           view: "qrc:/Vorsai/ui/screens/NotificationsPage.qml", inputs: {} },

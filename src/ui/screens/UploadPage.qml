@@ -1,0 +1,406 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Vorsai
+
+// The form that publishes a new track: the audio file and the cover (chosen
+// in the system's file dialog or dropped on the page), the texts, the two
+// choices, downloads, and "Publish Track" with the upload's progress under it.
+PageFrame {
+    id: page
+
+    required property Api api
+    required property VorPlayer player
+    required property WindowServices services
+
+    readonly property bool idle: !uploadState.busy
+
+    objectName: "uploadPage"
+    title: qsTr("Upload Track")
+
+    UploadPageState {
+        id: uploadState
+
+        objectName: "uploadState"
+        api: page.api
+        player: page.player
+        services: page.services
+    }
+
+    // At least as tall as the visible area, so a file dropped anywhere on the
+    // page below the card is taken too.
+    DropArea {
+        id: dropArea
+
+        objectName: "uploadDropArea"
+        width: parent.width
+        height: Math.max(card.height, page.viewportHeight)
+        onEntered: drag => {
+            drag.accepted = uploadState.acceptsDrop(drag.urls)
+        }
+        onDropped: drop => {
+            uploadState.chooseDropped(drop.urls)
+            drop.acceptProposedAction()
+        }
+
+        Rectangle {
+            id: card
+
+            objectName: "uploadCard"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(760, parent.width)
+            height: form.implicitHeight + 2 * Theme.spacingXLarge
+            radius: Theme.radiusLarge
+            color: Theme.card
+            border.width: dropArea.containsDrag ? 2 : 1
+            border.color: dropArea.containsDrag ? Theme.accent : Theme.divider
+
+            ColumnLayout {
+                id: form
+
+                x: Theme.spacingXLarge
+                y: Theme.spacingXLarge
+                width: parent.width - 2 * x
+                spacing: Theme.spacingLarge
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingTiny
+
+                    PlainLabel {
+                        Layout.fillWidth: true
+                        text: qsTr("Publish to Vorsai")
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+
+                    PlainLabel {
+                        Layout.fillWidth: true
+                        text: dropArea.containsDrag
+                              ? qsTr("Drop the file to choose it.")
+                              : qsTr("Upload MP3, WAV, FLAC, M4A or AAC using your Vorsai account.")
+                        color: dropArea.containsDrag ? Theme.accent : Theme.dimmedText
+                        wrapMode: Text.Wrap
+                    }
+                }
+
+                FormBlock {
+                    Layout.fillWidth: true
+                    label: qsTr("Audio file *")
+
+                    FileChoiceButton {
+                        objectName: "audioButton"
+                        Layout.fillWidth: true
+                        iconName: "audio_file"
+                        text: uploadState.audioPath === "" ? qsTr("Choose audio file")
+                                                           : uploadState.fileName(uploadState.audioPath)
+                        enabled: page.idle
+                        onClicked: uploadState.pickAudio()
+                    }
+                }
+
+                FormBlock {
+                    Layout.fillWidth: true
+                    label: qsTr("Cover artwork")
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingSmall
+
+                        FileChoiceButton {
+                            objectName: "coverButton"
+                            Layout.fillWidth: true
+                            iconName: "image"
+                            text: uploadState.coverPath === "" ? qsTr("Choose JPG, PNG or WebP (optional)")
+                                                               : uploadState.fileName(uploadState.coverPath)
+                            enabled: page.idle
+                            onClicked: uploadState.pickCover()
+                        }
+
+                        IconButton {
+                            objectName: "removeCoverButton"
+                            visible: uploadState.coverPath !== ""
+                            name: "close"
+                            label: qsTr("Remove artwork")
+                            enabled: page.idle
+                            onClicked: uploadState.removeCover()
+                        }
+                    }
+                }
+
+                FormBlock {
+                    Layout.fillWidth: true
+                    label: qsTr("Track title *")
+
+                    TextField {
+                        id: titleField
+
+                        objectName: "titleField"
+                        Layout.fillWidth: true
+                        placeholderText: qsTr("Track title")
+                        enabled: page.idle
+                        selectByMouse: true
+                        leftPadding: Theme.spacingMedium
+                        rightPadding: Theme.spacingMedium
+                        background: FormFieldFrame {
+                            focused: titleField.activeFocus
+                        }
+                        // The limit counts the characters a reader sees, so an
+                        // emoji is one; the publish check counts UTF-16 units.
+                        onTextChanged: {
+                            if (uploadState.perceivedLength(text) > uploadState.maxTitleLength)
+                                text = uploadState.perceivedPrefix(text, uploadState.maxTitleLength)
+                            uploadState.title = text
+                        }
+                    }
+
+                    PlainLabel {
+                        objectName: "titleCounter"
+                        Layout.alignment: Qt.AlignRight
+                        text: qsTr("%1 / %2").arg(uploadState.perceivedLength(uploadState.title))
+                                             .arg(uploadState.maxTitleLength)
+                        color: Theme.dimmedText
+                        font.pixelSize: Theme.fontCaption
+                    }
+                }
+
+                FormBlock {
+                    Layout.fillWidth: true
+                    label: qsTr("Description")
+
+                    ScrollView {
+                        id: descriptionScroller
+
+                        readonly property real lineHeight: descriptionField.font.pixelSize * 1.4
+
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: Math.min(
+                            Math.max(descriptionField.contentHeight, 3 * lineHeight), 6 * lineHeight)
+                            + descriptionField.topPadding + descriptionField.bottomPadding
+                        enabled: page.idle
+
+                        TextArea {
+                            id: descriptionField
+
+                            objectName: "descriptionField"
+                            placeholderText: qsTr("Tell listeners about the track")
+                            wrapMode: TextEdit.Wrap
+                            selectByMouse: true
+                            leftPadding: Theme.spacingMedium
+                            rightPadding: Theme.spacingMedium
+                            topPadding: Theme.spacingMedium
+                            bottomPadding: Theme.spacingMedium
+                            background: FormFieldFrame {
+                                focused: descriptionField.activeFocus
+                            }
+                            onTextChanged: uploadState.description = text
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingLarge
+
+                    FormBlock {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: qsTr("Genre")
+
+                        TextField {
+                            id: genreField
+
+                            objectName: "genreField"
+                            Layout.fillWidth: true
+                            placeholderText: qsTr("e.g. House")
+                            enabled: page.idle
+                            selectByMouse: true
+                            leftPadding: Theme.spacingMedium
+                            rightPadding: Theme.spacingMedium
+                            background: FormFieldFrame {
+                                focused: genreField.activeFocus
+                            }
+                            onTextChanged: uploadState.genre = text
+                        }
+                    }
+
+                    FormBlock {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: qsTr("Tags")
+
+                        TextField {
+                            id: tagsField
+
+                            objectName: "tagsField"
+                            Layout.fillWidth: true
+                            placeholderText: qsTr("club, remix, 2026")
+                            enabled: page.idle
+                            selectByMouse: true
+                            leftPadding: Theme.spacingMedium
+                            rightPadding: Theme.spacingMedium
+                            background: FormFieldFrame {
+                                focused: tagsField.activeFocus
+                            }
+                            onTextChanged: uploadState.tags = text
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingLarge
+
+                    FormBlock {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: qsTr("Visibility")
+
+                        ComboBox {
+                            id: visibilityChoice
+
+                            objectName: "visibilityChoice"
+                            Layout.fillWidth: true
+                            textRole: "label"
+                            valueRole: "value"
+                            model: uploadState.visibilityChoices()
+                            currentIndex: indexOfValue(uploadState.visibility)
+                            enabled: page.idle
+                            Accessible.name: qsTr("Visibility")
+                            onActivated: uploadState.visibility = visibilityChoice.currentValue
+                        }
+                    }
+
+                    FormBlock {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        label: qsTr("Track type")
+
+                        ComboBox {
+                            id: trackTypeChoice
+
+                            objectName: "trackTypeChoice"
+                            Layout.fillWidth: true
+                            textRole: "label"
+                            valueRole: "value"
+                            model: uploadState.trackTypeChoices()
+                            currentIndex: indexOfValue(uploadState.trackType)
+                            enabled: page.idle
+                            Accessible.name: qsTr("Track type")
+                            onActivated: uploadState.trackType = trackTypeChoice.currentValue
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacingMedium
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        PlainLabel {
+                            Layout.fillWidth: true
+                            text: qsTr("Allow downloads")
+                            font.pixelSize: Theme.fontLarge
+                        }
+
+                        PlainLabel {
+                            Layout.fillWidth: true
+                            text: qsTr("Let listeners download the uploaded audio file.")
+                            color: Theme.dimmedText
+                            font.pixelSize: Theme.fontSmall
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    Switch {
+                        objectName: "downloadsSwitch"
+                        checked: uploadState.downloadsEnabled
+                        enabled: page.idle
+                        Accessible.name: qsTr("Allow downloads")
+                        onToggled: uploadState.downloadsEnabled = checked
+                    }
+                }
+
+                PlainLabel {
+                    objectName: "uploadError"
+                    Layout.fillWidth: true
+                    visible: uploadState.error !== ""
+                    text: uploadState.error
+                    color: Theme.error
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+
+                PlainLabel {
+                    objectName: "uploadSuccess"
+                    Layout.fillWidth: true
+                    visible: uploadState.success !== ""
+                    text: uploadState.success
+                    color: Theme.success
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+
+                LabeledButton {
+                    objectName: "publishButton"
+                    Layout.fillWidth: true
+                    filled: true
+                    busy: uploadState.busy
+                    enabled: page.idle
+                    iconName: "cloud_upload"
+                    text: uploadState.busy ? qsTr("Uploading…") : qsTr("Publish Track")
+                    onClicked: uploadState.upload()
+                }
+
+                ColumnLayout {
+                    objectName: "uploadProgress"
+                    Layout.fillWidth: true
+                    visible: uploadState.busy
+                    spacing: Theme.spacingSmall
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: Theme.spacingMedium
+
+                        ProgressBar {
+                            objectName: "uploadProgressBar"
+                            Layout.fillWidth: true
+                            indeterminate: uploadState.progress < 0
+                            value: Math.max(0, uploadState.progress)
+                        }
+
+                        LabeledButton {
+                            objectName: "cancelUploadButton"
+                            iconName: "close"
+                            text: qsTr("Cancel upload")
+                            onClicked: uploadState.cancelUpload()
+                        }
+                    }
+
+                    PlainLabel {
+                        objectName: "uploadProgressText"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: uploadState.progressText
+                        color: Theme.secondaryText
+                        font.pixelSize: Theme.fontSmall
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+
+                    PlainLabel {
+                        Layout.fillWidth: true
+                        text: qsTr("Uploading to Vorsai. Keep the app open until this finishes.")
+                        color: Theme.dimmedText
+                        font.pixelSize: Theme.fontSmall
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+    }
+}

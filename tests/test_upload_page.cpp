@@ -1,0 +1,519 @@
+// The upload page: the form's checks and their order, the title's two
+// measures, choosing files (dialogs and drops), what an answer shows and
+// opens, cancelling, a failure half way, and the form's controls while busy.
+#include "ItemSearch.h"
+#include "QmlHarness.h"
+#include "ScreenWorld.h"
+#include "ScriptedDialogs.h"
+#include "TaskRunner.h"
+#include "UploadPageState.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using World = ScreenWorld;
+
+const QByteArray pageQml = R"(
+import QtQuick
+import Vorsai
+
+UploadPage {
+    anchors.fill: parent
+}
+)";
+
+/// A service that takes the first bytes of a request and then closes the
+/// connection: an upload that breaks off half way.
+class HalfwayCloser : public QTcpServer
+{
+public:
+    explicit HalfwayCloser(qint64 closeAfter)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this, closeAfter] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, closeAfter] {
+                    received += socket->readAll().size();
+                    if (received > closeAfter)
+                        socket->abort();
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    [[nodiscard]] QUrl baseUrl() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(serverPort()));
+    }
+
+    qint64 received = 0;
+};
+
+} // namespace
+
+class UploadPageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QmlHarness> m_qml;
+
+    QString writeFile(const QString &name, qint64 size = 64)
+    {
+        const QString path = m_dir->filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(size, 'x')) != size)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    std::unique_ptr<UploadPageState> newState()
+    {
+        auto state = std::make_unique<UploadPageState>();
+        state->setApi(&m_world->api);
+        state->setPlayer(&m_world->player);
+        state->setServices(&m_world->services);
+        return state;
+    }
+
+    /// A state whose form can go out: a title and an audio file chosen.
+    std::unique_ptr<UploadPageState> filledState(qint64 audioSize = 64)
+    {
+        auto state = newState();
+        state->setTitle(QStringLiteral("Night Drive"));
+        state->chooseDropped(
+            { QUrl::fromLocalFile(writeFile(QStringLiteral("night drive.mp3"), audioSize)) });
+        return state;
+    }
+
+    [[nodiscard]] int uploads() const { return int(m_world->service.apiRequests("upload.php").size()); }
+
+    QQuickItem *showPage()
+    {
+        m_qml = std::make_unique<QmlHarness>();
+        return m_qml->create(pageQml, m_world->inputs(), { 1000, 1400 });
+    }
+    [[nodiscard]] UploadPageState *pageState() const
+    {
+        return m_qml->root()->findChild<UploadPageState *>("uploadState");
+    }
+    [[nodiscard]] QQuickItem *item(const QString &name) const
+    {
+        const auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, false);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_world = std::make_unique<World>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_world->services.setDialogs(m_dialogs.get());
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_world->service.onApi("upload.php",
+            ScriptedAnswer::jsonText(201, R"({"message":"Track published.","track":{"id":0}})"));
+    }
+    void cleanup()
+    {
+        m_qml.reset();
+        m_dialogs.reset();
+        m_world.reset();
+        m_dir.reset();
+    }
+
+    // Only the first problem is reported, in this order, and nothing is sent.
+    void checksInOrder_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("withAudio");
+        QTest::addColumn<QString>("error");
+        const QString emoji = QStringLiteral("\U0001F3A7");
+        QTest::newRow("blanks, no audio")
+            << QStringLiteral("  \t ") << false << QStringLiteral("Enter a track title.");
+        QTest::newRow("too long, no audio") << QString(161, QLatin1Char('a')) << false
+                                            << QStringLiteral("Track title must be 160 characters or fewer.");
+        // 160 characters a reader sees, 161 UTF-16 units: the field lets it in, the check does not.
+        QTest::newRow("160 with an emoji") << QString(159, QLatin1Char('a')) + emoji << true
+                                           << QStringLiteral("Track title must be 160 characters or fewer.");
+        QTest::newRow("160 padded with blanks, no audio")
+            << QStringLiteral("  ") + QString(160, QLatin1Char('a')) + QStringLiteral("  ") << false
+            << QStringLiteral("Choose an audio file first.");
+    }
+    void checksInOrder()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, withAudio);
+        QFETCH(QString, error);
+        auto state = newState();
+        if (withAudio)
+            state->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.wav"))) });
+        state->setTitle(title);
+        testing::wait(state->uploadAsync());
+        QCOMPARE(state->error(), error);
+        QVERIFY(!state->busy());
+        QTest::qWait(50);
+        QCOMPARE(uploads(), 0);
+    }
+
+    // A check that fails leaves the success line of the last upload.
+    void failedCheckKeepsSuccess()
+    {
+        auto state = filledState();
+        testing::wait(state->uploadAsync());
+        QCOMPARE(state->success(), QStringLiteral("Track published."));
+        state->setTitle(QStringLiteral("   "));
+        testing::wait(state->uploadAsync());
+        QCOMPARE(state->error(), QStringLiteral("Enter a track title."));
+        QCOMPARE(state->success(), QStringLiteral("Track published."));
+    }
+
+    void chosenFileClearsBothLines_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("audio dialog") << QStringLiteral("audio");
+        QTest::newRow("cover dialog") << QStringLiteral("cover");
+        QTest::newRow("dropped picture") << QStringLiteral("drop");
+    }
+    void chosenFileClearsBothLines()
+    {
+        QFETCH(QString, how);
+        auto state = filledState();
+        testing::wait(state->uploadAsync());
+        state->setTitle({});
+        testing::wait(state->uploadAsync());
+        QVERIFY(!state->success().isEmpty() && !state->error().isEmpty());
+
+        const QString path = writeFile(how == u"audio" ? QStringLiteral("b.flac") : QStringLiteral("c.png"));
+        if (how == u"drop") {
+            state->chooseDropped({ QUrl::fromLocalFile(path) });
+        } else {
+            m_dialogs->answers << path;
+            testing::wait(how == u"audio" ? state->pickAudioAsync() : state->pickCoverAsync());
+        }
+        QCOMPARE(state->success(), QString());
+        QCOMPARE(state->error(), QString());
+        QCOMPARE(how == u"audio" ? state->audioPath() : state->coverPath(), std::optional(path));
+    }
+
+    // The dialogs filter by extension; a closed dialog changes nothing.
+    void dialogFiltersAndCancel()
+    {
+        auto state = filledState();
+        state->setTitle({});
+        testing::wait(state->uploadAsync());
+        const std::optional<QString> audio = state->audioPath();
+
+        m_dialogs->answers << QVariant() << QVariant();
+        testing::wait(state->pickAudioAsync());
+        testing::wait(state->pickCoverAsync());
+        QCOMPARE(state->audioPath(), audio);
+        QCOMPARE(state->coverPath(), std::nullopt);
+        QCOMPARE(state->error(), QStringLiteral("Enter a track title."));
+
+        QCOMPARE(m_dialogs->requests.size(), 2);
+        QCOMPARE(m_dialogs->requests[0].kind, QStringLiteral("openFile"));
+        QCOMPARE(m_dialogs->requests[0].nameFilters,
+            QStringList { QStringLiteral("Audio files (*.mp3 *.wav *.flac *.m4a *.aac)") });
+        QCOMPARE(m_dialogs->requests[1].nameFilters,
+            QStringList { QStringLiteral("Pictures (*.jpg *.jpeg *.png *.webp)") });
+    }
+
+    // Removing the artwork leaves both lines as they are.
+    void removeCoverKeepsLines()
+    {
+        auto state = filledState();
+        state->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("art.jpg"))) });
+        state->setTitle({});
+        testing::wait(state->uploadAsync());
+        state->removeCover();
+        QCOMPARE(state->coverPath(), std::nullopt);
+        QCOMPARE(state->error(), QStringLiteral("Enter a track title."));
+    }
+
+    // A drop chooses by the same extensions as the dialogs, local files only.
+    void drops_data()
+    {
+        QTest::addColumn<QStringList>("names"); // "http:" marks an address that is no local file
+        QTest::addColumn<QString>("audio");
+        QTest::addColumn<QString>("cover");
+        QTest::newRow("audio") << QStringList { "set.mp3" } << "set.mp3"
+                               << "";
+        QTest::newRow("upper-case extension") << QStringList { "SET.M4A" } << "SET.M4A"
+                                              << "";
+        QTest::newRow("picture") << QStringList { "art.webp" } << ""
+                                 << "art.webp";
+        QTest::newRow("other type") << QStringList { "notes.txt", "set.ogg" } << ""
+                                    << "";
+        QTest::newRow("no local file") << QStringList { "http:set.mp3" } << ""
+                                       << "";
+        QTest::newRow("first of each")
+            << QStringList { "notes.txt", "a.aac", "b.wav", "c.jpeg", "d.png" } << "a.aac"
+            << "c.jpeg";
+    }
+    void drops()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, audio);
+        QFETCH(QString, cover);
+        QList<QUrl> urls;
+        for (const QString &name : names) {
+            urls << (name.startsWith(u"http:") ? QUrl(QStringLiteral("http://example.com/") + name.mid(5))
+                                               : QUrl::fromLocalFile(writeFile(name)));
+        }
+        auto state = newState();
+        QCOMPARE(state->acceptsDrop(urls), !audio.isEmpty() || !cover.isEmpty());
+        state->chooseDropped(urls);
+        QCOMPARE(UploadPageState::fileName(state->audioPath().value_or(QString())), audio);
+        QCOMPARE(UploadPageState::fileName(state->coverPath().value_or(QString())), cover);
+    }
+
+    // The form goes out trimmed, with its choices, and stays after the success.
+    void sendsTheFormTrimmedAndKeepsIt()
+    {
+        auto state = filledState();
+        const QString cover = writeFile(QStringLiteral("art.png"));
+        state->chooseDropped({ QUrl::fromLocalFile(cover) });
+        state->setTitle(QStringLiteral("  Night Drive \n"));
+        state->setDescription(QStringLiteral("\tlong one  "));
+        state->setGenre(QStringLiteral(" House "));
+        state->setTags(QStringLiteral(" club, 2026 "));
+        state->setVisibility(QStringLiteral("unlisted"));
+        state->setTrackType(QStringLiteral("mix"));
+        state->setDownloadsEnabled(true);
+        testing::wait(state->uploadAsync());
+        testing::wait(state->uploadAsync()); // the same form a second time
+
+        const auto sent = m_world->service.apiRequests("upload.php");
+        QCOMPARE(sent.size(), 2);
+        QStringList values;
+        for (const MultipartPart &part : sent.last().parts)
+            values << (part.hasFileName ? QString::fromUtf8(part.fileName) : QString::fromUtf8(part.data));
+        QCOMPARE(values,
+            QStringList({ "Night Drive", "long one", "House", "club, 2026", "unlisted", "mix", "1",
+                "night drive.mp3", "art.png" }));
+        QCOMPARE(state->title(), QStringLiteral("  Night Drive \n"));
+        QCOMPARE(state->coverPath(), std::optional(cover));
+        QCOMPARE(state->trackType(), QStringLiteral("mix"));
+    }
+
+    void emptyChoiceStoresDefault()
+    {
+        auto state = newState();
+        state->setVisibility(QStringLiteral("private"));
+        state->setTrackType(QStringLiteral("edit"));
+        state->setVisibility({});
+        state->setTrackType({});
+        QCOMPARE(state->visibility(), QStringLiteral("public"));
+        QCOMPARE(state->trackType(), QStringLiteral("original"));
+    }
+
+    // Only a track with an id above 0 brings the short message and its page.
+    void answers_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("success");
+        QTest::addColumn<qint64>("opened");
+        QTest::newRow("track 42") << QByteArray(R"({"message":"Published!","track":{"id":42}})")
+                                  << "Published!" << qint64(42);
+        QTest::newRow("id 0") << QByteArray(R"({"message":"Published!","track":{"id":0}})") << "Published!"
+                              << qint64(0);
+        QTest::newRow("no id, no message")
+            << QByteArray(R"({"track":{"title":"x"}})") << "Track published." << qint64(0);
+        QTest::newRow("null message, track no object")
+            << QByteArray(R"({"message":null,"track":[7]})") << "Track published." << qint64(0);
+        QTest::newRow("numeric message")
+            << QByteArray(R"({"message":3,"track":{"id":9}})") << "3" << qint64(9);
+    }
+    void answers()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, success);
+        QFETCH(qint64, opened);
+        m_world->service.onApi("upload.php", ScriptedAnswer::jsonText(201, answer));
+        auto state = filledState();
+        testing::wait(state->uploadAsync());
+        QCOMPARE(state->success(), success);
+        QCOMPARE(state->error(), QString());
+        QVERIFY(!state->busy());
+        QCOMPARE(m_world->opened.pages.size(), opened > 0 ? 1 : 0);
+        QCOMPARE(m_world->messages.text(),
+            opened > 0 ? QStringLiteral("Track published successfully.") : QString());
+        if (opened > 0) {
+            const auto page = m_world->opened.pages.first();
+            QCOMPARE(page.view, QStringLiteral("TrackPage.qml"));
+            QCOMPARE(page.inputs.value(QStringLiteral("trackId")).toLongLong(), opened);
+            QCOMPARE(page.queueIds, QList<qint64>());
+        }
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("refused") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})")
+                                 << "Unsupported audio.";
+        QTest::newRow("HTML") << ScriptedAnswer::raw(502, "text/html", "<html>Bad gateway</html>")
+                              << "The server returned an invalid upload response.";
+    }
+    void failures()
+    {
+        QFETCH(ScriptedAnswer, answer);
+        QFETCH(QString, error);
+        m_world->service.onApi("upload.php", answer);
+        auto state = filledState();
+        testing::wait(state->uploadAsync());
+        QCOMPARE(state->error(), error);
+        QCOMPARE(state->success(), QString());
+        QVERIFY(!state->busy());
+    }
+
+    // A second publish while one runs does nothing.
+    void oneUploadAtATime()
+    {
+        m_world->service.onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":0}})").after(300));
+        auto state = filledState();
+        auto first = state->uploadAsync();
+        QVERIFY(state->busy());
+        testing::wait(state->uploadAsync());
+        testing::wait(std::move(first));
+        QCOMPARE(uploads(), 1);
+    }
+
+    // Cancel aborts the request while its body is on the way: nothing reaches
+    // the service whole, and the form stays for another try.
+    void cancelAbortsTheUpload()
+    {
+        auto state = filledState(48LL << 20);
+        auto running = state->uploadAsync();
+        QVERIFY(testing::spinUntil([&] { return state->sentBytes() > 0; }, 10000));
+        QVERIFY(state->totalBytes() > state->sentBytes());
+        QVERIFY(state->progress() >= 0 && state->progress() < 1);
+        QVERIFY(state->progressText().contains(QStringLiteral(" of ")));
+        state->cancelUpload();
+        testing::wait(std::move(running));
+        QCOMPARE(state->error(), QStringLiteral("Upload cancelled."));
+        QVERIFY(!state->busy());
+        QCOMPARE(state->success(), QString());
+        QTest::qWait(200);
+        QCOMPARE(uploads(), 0);
+        QCOMPARE(m_world->opened.pages.size(), 0);
+        QCOMPARE(state->title(), QStringLiteral("Night Drive"));
+        QVERIFY(state->audioPath().has_value());
+    }
+
+    // The connection breaks off half way through the body.
+    void failureHalfWayKeepsTheForm()
+    {
+        HalfwayCloser closer(256 * 1024);
+        Api api(closer.baseUrl());
+        auto state = filledState(4LL << 20);
+        state->setApi(&api);
+        state->setGenre(QStringLiteral("Techno"));
+        state->setDownloadsEnabled(true);
+        testing::wait(state->uploadAsync());
+        QVERIFY(closer.received > 0);
+        QCOMPARE(state->error(), QStringLiteral("Could not connect to Vorsai to upload the track."));
+        QVERIFY(!state->busy());
+        QCOMPARE(state->title(), QStringLiteral("Night Drive"));
+        QCOMPARE(state->genre(), QStringLiteral("Techno"));
+        QVERIFY(state->downloadsEnabled());
+        QCOMPARE(UploadPageState::fileName(state->audioPath().value_or(QString())),
+            QStringLiteral("night drive.mp3"));
+    }
+
+    // The page went away while its upload ran: the answer opens nothing.
+    void pageGoneDropsTheAnswer()
+    {
+        m_world->service.onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":5}})").after(200));
+        auto state = filledState();
+        auto running = state->uploadAsync();
+        state.reset();
+        testing::wait(std::move(running));
+        QTest::qWait(50);
+        QCOMPARE(m_world->opened.pages.size(), 0);
+        QCOMPARE(m_world->messages.text(), QString());
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slashes") << "/home/dj/sets/a.mp3"
+                                 << "a.mp3";
+        QTest::newRow("backslashes") << "C:\\Users\\dj\\b.wav"
+                                     << "b.wav";
+        QTest::newRow("mixed") << "C:\\x/y\\c.flac"
+                               << "c.flac";
+        QTest::newRow("bare") << "d.aac"
+                              << "d.aac";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void fileNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(UploadPageState::fileName(path), name);
+    }
+
+    // The title field stops at 160 characters a reader sees; an emoji is one.
+    void titleFieldLimit()
+    {
+        showPage();
+        auto *field = item(QStringLiteral("titleField"));
+        QVERIFY(field);
+        const QString emoji = QStringLiteral("\U0001F3A7");
+        const QString accepted = QString(159, QLatin1Char('a')) + emoji;
+        field->setProperty("text", accepted);
+        QCOMPARE(pageState()->title(), accepted);
+        field->setProperty("text", accepted + QStringLiteral("bc"));
+        QCOMPARE(pageState()->title(), accepted);
+        QCOMPARE(
+            item(QStringLiteral("titleCounter"))->property("text").toString(), QStringLiteral("160 / 160"));
+    }
+
+    // While an upload runs every control of the form is disabled, and the
+    // bar, its numbers and "Cancel upload" show.
+    void controlsWhileBusy()
+    {
+        m_world->service.onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":0}})").after(400));
+        showPage();
+        UploadPageState *state = pageState();
+        state->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"), 1 << 20)),
+            QUrl::fromLocalFile(writeFile(QStringLiteral("a.png"))) });
+        item(QStringLiteral("titleField"))->setProperty("text", QStringLiteral("Busy"));
+        const QStringList controls { "audioButton", "coverButton", "removeCoverButton", "titleField",
+            "descriptionField", "genreField", "tagsField", "visibilityChoice", "trackTypeChoice",
+            "downloadsSwitch", "publishButton" };
+        auto running = state->uploadAsync();
+        QVERIFY(state->busy());
+        for (const QString &name : controls) {
+            QVERIFY2(item(name), qPrintable(name));
+            QVERIFY2(!item(name)->isEnabled(), qPrintable(name));
+        }
+        QVERIFY(item(QStringLiteral("uploadProgress"))->isVisible());
+        QVERIFY(item(QStringLiteral("cancelUploadButton"))->isEnabled());
+        QVERIFY(testing::spinUntil([&] { return state->totalBytes() > 0; }));
+        QCOMPARE(item(QStringLiteral("uploadProgressBar"))->property("indeterminate").toBool(), false);
+        testing::wait(std::move(running));
+        for (const QString &name : controls)
+            QVERIFY2(item(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!item(QStringLiteral("uploadProgress"))->isVisible());
+        QVERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
+        QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
+    }
+};
+
+QTEST_MAIN(UploadPageTest)
+#include "test_upload_page.moc"
