@@ -236,6 +236,25 @@ private Q_SLOTS:
         QTest::newRow("non-ASCII under us-ascii")
             << ScriptedAnswer::raw(200, "application/json; charset=us-ascii", "{\"a\":\"\xE9\"}") << 200
             << "The server returned an invalid response.";
+        QTest::newRow("overlong UTF-8") << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xC0\xAF\"}"))
+                                        << 200 << "The server returned an invalid response.";
+        QTest::newRow("UTF-8 surrogate")
+            << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xED\xA0\x80\"}")) << 200
+            << "The server returned an invalid response.";
+        QTest::newRow("UTF-8 beyond U+10FFFF")
+            << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xF4\x90\x80\x80\"}")) << 200
+            << "The server returned an invalid response.";
+        QTest::newRow("UTF-8 sequence cut short")
+            << ScriptedAnswer::jsonText(200, QByteArray("{\"a\":\"\xE2\x82\"}")) << 200
+            << "The server returned an invalid response.";
+        QTest::newRow("UTF-8 byte-order mark under Latin-1") << ScriptedAnswer::raw(
+            200, "text/plain", "\xEF\xBB\xBF{}") << 200 << "The server returned an invalid response.";
+        QTest::newRow("UTF-8 byte-order mark under us-ascii")
+            << ScriptedAnswer::raw(200, "application/json; charset=us-ascii", "\xEF\xBB\xBF{}") << 200
+            << "The server returned an invalid response.";
+        QTest::newRow("error text of a Latin-1 answer")
+            << ScriptedAnswer::raw(409, "text/plain; charset=latin1", "{\"error\":\"D\xE9j\xE0 pris\"}")
+            << 409 << QStringLiteral("Déjà pris");
         QTest::newRow("error member ignored on success")
             << ScriptedAnswer::jsonText(200, R"({"error":"x"})") << 200 << "";
     }
@@ -273,6 +292,13 @@ private Q_SLOTS:
         QTest::newRow("unknown charset is Latin-1")
             << QByteArray("application/json; charset=klingon") << latin1Body << QStringLiteral("René");
         QTest::newRow("no Content-Type is Latin-1") << QByteArray() << latin1Body << QStringLiteral("René");
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("application/json") << "\xEF\xBB\xBF" + utf8Body << QStringLiteral("René");
+        QTest::newRow("four-byte UTF-8")
+            << QByteArray("application/json; charset=UTF-8") << QByteArray("{\"name\":\"\xF0\x9F\x8E\xB5\"}")
+            << QString::fromUtf8("\xF0\x9F\x8E\xB5");
+        QTest::newRow("plain ASCII") << QByteArray("application/json; charset=\"US-ASCII\"")
+                                     << QByteArray("{\"name\":\"Rene\"}") << QStringLiteral("Rene");
     }
     void characterSets()
     {

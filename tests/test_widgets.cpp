@@ -6,6 +6,7 @@
 #include "Json.h"
 #include "QmlHarness.h"
 #include "RoundedPicture.h"
+#include "SamplePictures.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -24,20 +25,7 @@ void addPictureKinds()
     QTest::newRow("rounded") << 12.0;
 }
 
-/// A PNG of `size`: red on the left half, blue on the right.
-QByteArray twoColourPng(QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.fillRect(0, 0, size.width() / 2, size.height(), Qt::red);
-    painter.fillRect(size.width() / 2, 0, size.width() - size.width() / 2, size.height(), Qt::blue);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
-}
+using samples::twoColourPng;
 
 const QByteArray imageQml = R"(
 import QtQuick

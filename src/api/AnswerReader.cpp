@@ -1,14 +1,16 @@
 #include "AnswerReader.h"
 
 #include "ApiException.h"
+#include "Background.h"
 
 #include <QByteArrayList>
-#include <QStringDecoder>
 
 namespace answer {
 namespace {
 
 enum class Charset { Utf8, Ascii, Latin1 };
+
+constexpr QByteArrayView utf8ByteOrderMark("\xEF\xBB\xBF");
 
 /// Character-set names we recognise, by their registered names and aliases.
 Charset charsetNamed(const QByteArray &name)
@@ -44,38 +46,49 @@ Charset charsetOf(const QByteArray &contentType)
 
 } // namespace
 
-std::optional<QString> decodeBody(const QByteArray &contentType, const QByteArray &body)
+std::optional<QByteArray> utf8Body(const QByteArray &contentType, const QByteArray &body)
 {
     switch (charsetOf(contentType)) {
-    case Charset::Utf8: {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decoder(body);
-        if (decoder.hasError())
+    case Charset::Utf8:
+        if (!QByteArrayView(body).isValidUtf8())
             return std::nullopt;
-        return text;
-    }
+        // A leading byte-order mark is not part of the text.
+        if (body.startsWith(utf8ByteOrderMark))
+            return body.sliced(utf8ByteOrderMark.size());
+        return body;
     case Charset::Ascii:
         for (const char byte : body) {
             if (static_cast<unsigned char>(byte) > 0x7F)
                 return std::nullopt;
         }
-        return QString::fromLatin1(body);
+        return body;
     case Charset::Latin1:
-        return QString::fromLatin1(body);
+        return QString::fromLatin1(body).toUtf8();
     }
     return std::nullopt;
 }
 
 Json read(int status, const QByteArray &contentType, const QByteArray &body, const QString &invalidMessage)
 {
-    const std::optional<QString> text = decodeBody(contentType, body);
-    const Json object = text ? json::parse(text->toUtf8()) : Json(Json::value_t::discarded);
+    const std::optional<QByteArray> text = utf8Body(contentType, body);
+    const Json object = text ? json::parse(*text) : Json(Json::value_t::discarded);
     if (!object.is_object())
         throw ApiException(status, invalidMessage);
     if (status >= 200 && status <= 299)
         return object;
     const Json &error = json::member(object, "error");
     throw ApiException(status, error.is_null() ? QStringLiteral("HTTP %1").arg(status) : json::textOf(error));
+}
+
+QCoro::Task<Json> readInBackground(
+    int status, QByteArray contentType, QByteArray body, QString invalidMessage)
+{
+    auto reading = [status, contentType = std::move(contentType), body = std::move(body),
+                       invalidMessage = std::move(invalidMessage)] {
+        return read(status, contentType, body, invalidMessage);
+    };
+    auto parsed = background::run(std::move(reading));
+    co_return co_await std::move(parsed);
 }
 
 } // namespace answer

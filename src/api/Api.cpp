@@ -240,10 +240,12 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
         reply.reset(m_network->post(request, json::serialize(options.body.value_or(Json::object()))));
     else
         reply.reset(m_network->get(request));
-    const Received received = co_await receive(reply.get());
+    Received received = co_await receive(reply.get());
     if (!received.status)
         throw TransportError(received.failure);
-    co_return answer::read(*received.status, received.contentType, received.body, invalidResponse());
+    auto reading = answer::readInBackground(
+        *received.status, std::move(received.contentType), std::move(received.body), invalidResponse());
+    co_return co_await std::move(reading);
 }
 
 QCoro::Task<Json> Api::post(QString endpoint, Json body, bool auth)

@@ -1,5 +1,6 @@
 #include "FeedPageState.h"
 
+#include "BackgroundDecoding.h"
 #include "JsonKeys.h"
 #include "ListParsers.h"
 #include "Tasks.h"
@@ -18,8 +19,10 @@ namespace {
 /// The tracks of one feed. Touches nothing but the client once it has asked.
 QCoro::Task<QList<Track>> fetchTracks(Api *api, QCoro::Task<Json> (Api::*request)(), const char *listKey)
 {
-    const Json answer = co_await (api->*request)();
-    co_return models::tracks(json::member(answer, listKey));
+    Json answer = co_await (api->*request)();
+    auto decoding = decodeInBackground(std::move(answer),
+        [listKey](const Json &feed) { return models::tracks(json::member(feed, listKey)); });
+    co_return co_await std::move(decoding);
 }
 
 } // namespace

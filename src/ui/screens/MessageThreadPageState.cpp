@@ -1,5 +1,6 @@
 #include "MessageThreadPageState.h"
 
+#include "BackgroundDecoding.h"
 #include "Decoding.h"
 #include "JsonKeys.h"
 #include "ListParsers.h"
@@ -11,8 +12,10 @@ namespace {
 /// The messages of one conversation. Touches nothing but the client once it has asked.
 QCoro::Task<QList<VorMessage>> fetchMessages(Api *api, qint64 conversationId)
 {
-    const Json answer = co_await api->conversation(conversationId);
-    co_return models::vorMessages(json::member(answer, models::keys::messages));
+    Json answer = co_await api->conversation(conversationId);
+    auto decoding = decodeInBackground(std::move(answer),
+        [](const Json &thread) { return models::vorMessages(json::member(thread, models::keys::messages)); });
+    co_return co_await std::move(decoding);
 }
 
 } // namespace

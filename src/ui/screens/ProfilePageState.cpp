@@ -1,5 +1,6 @@
 #include "ProfilePageState.h"
 
+#include "BackgroundDecoding.h"
 #include "JsonKeys.h"
 #include "ListParsers.h"
 #include "Tasks.h"
@@ -23,10 +24,13 @@ namespace {
 /// The user and their lists. Touches nothing but the client once it has asked.
 QCoro::Task<ProfilePageState::Content> fetchProfile(Api *api, qint64 userId)
 {
-    const Json answer = co_await api->profile(userId);
-    co_return ProfilePageState::Content { models::optionalArtist(member(answer, keys::user)),
-        models::tracks(member(answer, keys::tracks)), models::tracks(member(answer, keys::reposts)),
-        models::tracks(member(answer, keys::likes)) };
+    Json answer = co_await api->profile(userId);
+    auto decoding = decodeInBackground(std::move(answer), [](const Json &profile) {
+        return ProfilePageState::Content { models::optionalArtist(member(profile, keys::user)),
+            models::tracks(member(profile, keys::tracks)), models::tracks(member(profile, keys::reposts)),
+            models::tracks(member(profile, keys::likes)) };
+    });
+    co_return co_await std::move(decoding);
 }
 
 /// `shown` after a follow (or an unfollow) the service accepted: the user

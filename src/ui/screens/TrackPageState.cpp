@@ -1,5 +1,6 @@
 #include "TrackPageState.h"
 
+#include "BackgroundDecoding.h"
 #include "Dependency.h"
 #include "JsonKeys.h"
 #include "ListParsers.h"
@@ -62,12 +63,15 @@ void TrackPageState::load()
 
 QCoro::Task<TrackPageState::Loaded> TrackPageState::fetch(Api *api, qint64 trackId)
 {
-    const Json answer = co_await api->track(trackId);
-    Loaded loaded;
-    if (const Json &track = json::member(answer, models::keys::track); track.is_object())
-        loaded.track = Track::fromJson(track);
-    loaded.comments = models::comments(json::member(answer, models::keys::comments));
-    co_return loaded;
+    Json answer = co_await api->track(trackId);
+    auto decoding = decodeInBackground(std::move(answer), [](const Json &page) {
+        Loaded loaded;
+        if (const Json &track = json::member(page, models::keys::track); track.is_object())
+            loaded.track = Track::fromJson(track);
+        loaded.comments = models::comments(json::member(page, models::keys::comments));
+        return loaded;
+    });
+    co_return co_await std::move(decoding);
 }
 
 void TrackPageState::take(Loaded loaded)

@@ -1,5 +1,7 @@
 #include "RoundedPicture.h"
 
+#include "PictureMemory.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -72,7 +74,7 @@ void RoundedPicture::setSource(const QUrl &source)
     m_source = source;
     Q_EMIT changed();
     if (isComponentComplete())
-        download();
+        load();
 }
 
 void RoundedPicture::setRadius(qreal radius)
@@ -95,7 +97,7 @@ void RoundedPicture::setStatus(Status status)
 void RoundedPicture::componentComplete()
 {
     QQuickItem::componentComplete();
-    download();
+    load();
 }
 
 void RoundedPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -112,24 +114,55 @@ void RoundedPicture::itemChange(ItemChange change, const ItemChangeData &value)
         scheduleDecode();
 }
 
-void RoundedPicture::download()
+void RoundedPicture::load()
 {
     abortDownload();
     m_data.clear();
-    m_image = QImage();
-    m_imageChanged = true;
-    ++m_decodeGeneration;
-    update();
+    ++m_decodeGeneration; // what is still decoding belongs to the old source
     if (m_source.isEmpty()) {
+        showImage({});
         setStatus(Null);
         return;
     }
+    if (showFromMemory())
+        return;
+    showImage({});
+    download();
+}
+
+bool RoundedPicture::showFromMemory()
+{
+    if (m_source.isEmpty() || pixelSize().isEmpty())
+        return false;
+    const QImage kept = PictureMemory::shared().find(memoryKey());
+    if (kept.isNull())
+        return false;
+    m_decodeTimer.stop();
+    ++m_decodeGeneration;
+    showImage(kept);
+    setStatus(Ready);
+    return true;
+}
+
+void RoundedPicture::showImage(const QImage &image)
+{
+    if (image.isNull() && m_image.isNull())
+        return;
+    m_image = image;
+    m_imageChanged = true;
+    update();
+}
+
+void RoundedPicture::download()
+{
     QQmlEngine *engine = qmlEngine(this);
     if (!engine) {
         setStatus(Error);
         return;
     }
-    setStatus(Loading);
+    // A picture fetched again for another size stays on screen meanwhile.
+    if (m_image.isNull())
+        setStatus(Loading);
     m_reply = engine->networkAccessManager()->get(QNetworkRequest(m_source));
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply.data()] {
         reply->deleteLater();
@@ -156,44 +189,64 @@ void RoundedPicture::abortDownload()
 
 void RoundedPicture::scheduleDecode()
 {
-    if (!m_data.isEmpty())
-        m_decodeTimer.start();
+    if (m_source.isEmpty() || !isComponentComplete())
+        return;
+    // A box that takes a size it was drawn at before is drawn in the same frame.
+    if (showFromMemory())
+        return;
+    m_decodeTimer.start();
+}
+
+qreal RoundedPicture::pixelRatio() const
+{
+    return window() ? window()->effectiveDevicePixelRatio() : 1.0;
 }
 
 QSize RoundedPicture::pixelSize() const
 {
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const qreal ratio = pixelRatio();
     return QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+}
+
+QString RoundedPicture::memoryKey() const
+{
+    return PictureMemory::keyOf(m_source, pixelSize(), m_radius * pixelRatio());
 }
 
 void RoundedPicture::decode()
 {
     m_decodeTimer.stop();
     const QSize size = pixelSize();
-    if (m_data.isEmpty() || size.isEmpty())
+    if (m_source.isEmpty() || size.isEmpty())
         return; // decoded once the box has a size
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    if (showFromMemory())
+        return;
+    if (m_data.isEmpty()) {
+        // Shown from memory until now, at another size: the file is needed again.
+        if (!m_reply && m_status != Error)
+            download();
+        return;
+    }
     const quint64 generation = ++m_decodeGeneration;
-    QThreadPool::globalInstance()->start(
-        [self = QPointer(this), generation, data = m_data, size, radius = m_radius * ratio] {
-            const QImage image = images::roundedPicture(data, size, radius);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [self, generation, image] {
-                    if (self)
-                        self->takeDecoded(generation, image);
-                },
-                Qt::QueuedConnection);
-        });
+    QThreadPool::globalInstance()->start([self = QPointer(this), generation, key = memoryKey(), data = m_data,
+                                             size, radius = m_radius * pixelRatio()] {
+        const QImage image = images::roundedPicture(data, size, radius);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, generation, key, image] {
+                if (self)
+                    self->takeDecoded(generation, key, image);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
-void RoundedPicture::takeDecoded(quint64 generation, const QImage &image)
+void RoundedPicture::takeDecoded(quint64 generation, const QString &memoryKey, const QImage &image)
 {
     if (generation != m_decodeGeneration)
         return; // a newer source or size is on its way
-    m_image = image;
-    m_imageChanged = true;
-    update();
+    PictureMemory::shared().insert(memoryKey, image);
+    showImage(image);
     setStatus(image.isNull() ? Error : Ready);
 }
 

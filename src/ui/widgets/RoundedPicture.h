@@ -27,6 +27,10 @@ namespace images {
 /// engine's network access (and so its disk cache), decoded on a worker thread
 /// at the drawn size, and drawn as one texture. That works the same with every
 /// scene graph backend, the software one included.
+///
+/// The decoded picture is kept in PictureMemory: shown again at the same size
+/// (a card of a grid that scrolls back), it is drawn at once, without a
+/// request or a decode.
 class RoundedPicture : public QQuickItem
 {
     Q_OBJECT
@@ -60,13 +64,21 @@ protected:
 
 private:
     void setStatus(Status status);
+    /// Shows the new source: from memory when it was drawn at this size lately, else downloaded.
+    void load();
+    /// Shows the picture kept for the source at the present size; false when none is kept.
+    bool showFromMemory();
+    void showImage(const QImage &image);
     void download();
     void abortDownload();
     /// Decodes again soon; coalesces the size, radius and window changes of one layout pass.
     void scheduleDecode();
     void decode();
-    void takeDecoded(quint64 generation, const QImage &image);
+    void takeDecoded(quint64 generation, const QString &memoryKey, const QImage &image);
     [[nodiscard]] QSize pixelSize() const;
+    [[nodiscard]] qreal pixelRatio() const;
+    /// The name of the picture as it would be drawn now.
+    [[nodiscard]] QString memoryKey() const;
 
     QUrl m_source;
     qreal m_radius = 0;
