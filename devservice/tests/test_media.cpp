@@ -3,8 +3,14 @@
 
 #include "TestService.h"
 
+#include <arpa/inet.h>
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace testing_support;
 
@@ -229,4 +235,101 @@ TEST(UploadLimit, LargerThanTheLimitIs413AsJson)
     EXPECT_NE(answer.error().find("1 MB"), std::string::npos) << answer.raw;
     EXPECT_TRUE(std::filesystem::is_empty(service.backend().media.stagingDir()));
     EXPECT_TRUE(std::filesystem::is_empty(service.backend().media.audioDir()));
+}
+
+namespace {
+
+/// A connection to the service that sends `head` and `body` as they are and
+/// is closed by its owner, however far the request got.
+class RawConnection
+{
+public:
+    explicit RawConnection(const std::string &baseUrl)
+    {
+        const auto port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+    ~RawConnection() { close(); }
+
+    [[nodiscard]] bool connected() const { return m_connected; }
+    bool send(const std::string &bytes)
+    {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const auto n = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+    void close()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+private:
+    int m_socket = -1;
+    bool m_connected = false;
+};
+
+template<typename Predicate> bool waitFor(Predicate done)
+{
+    for (int i = 0; i < 500 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+std::ptrdiff_t filesIn(const std::filesystem::path &dir)
+{
+    return std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator());
+}
+
+} // namespace
+
+// A client that gives up half way through the audio (a cancelled upload, a
+// dropped connection) leaves no track, no stored file and nothing staged.
+TEST_F(Media, AbortedUploadLeavesNothing)
+{
+    const auto tracksOf = [] {
+        return service->get(api("profile.php?id=" + std::to_string(uploader.userId)), uploader.accessToken)
+            .body.at("tracks")
+            .size();
+    };
+    const auto tracksBefore = tracksOf();
+    const auto audioFilesBefore = filesIn(service->backend().media.audioDir());
+    const std::string boundary = "----half-way";
+    std::string body;
+    for (const auto &[name, value] : { std::pair { "title", "Never finished" }, { "visibility", "public" } })
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
+            + "\r\n";
+    body += "--" + boundary
+        + "\r\nContent-Disposition: form-data; name=\"audio\"; filename=\"loop.ogg\"\r\n"
+          "Content-Type: application/octet-stream\r\n\r\n"
+        + audio.substr(0, audio.size() / 2);
+    const std::string head = "POST " + api("upload.php") + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        + "Authorization: Bearer " + uploader.accessToken + "\r\n"
+        + "Content-Type: multipart/form-data; boundary=" + boundary + "\r\n"
+        + "Content-Length: " + std::to_string(body.size() + audio.size() + 4096) + "\r\n\r\n";
+
+    RawConnection connection(service->baseUrl());
+    ASSERT_TRUE(connection.connected());
+    ASSERT_TRUE(connection.send(head + body));
+    // The audio is streamed to the staging folder as it comes.
+    ASSERT_TRUE(waitFor([&] { return !std::filesystem::is_empty(service->backend().media.stagingDir()); }));
+    connection.close();
+
+    EXPECT_TRUE(waitFor([&] { return std::filesystem::is_empty(service->backend().media.stagingDir()); }))
+        << "the half-received file is deleted";
+    EXPECT_EQ(filesIn(service->backend().media.audioDir()), audioFilesBefore);
+    EXPECT_EQ(tracksOf(), tracksBefore);
 }
