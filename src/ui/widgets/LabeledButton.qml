@@ -31,9 +31,11 @@ AbstractButton {
     }
 
     // No ids inside: the style defers creating its content item.
+    // Sized by the row's own size, not its place: a button stretched by a
+    // layout would otherwise feed its width back into its implicit width.
     contentItem: Item {
-        implicitWidth: childrenRect.width
-        implicitHeight: childrenRect.height
+        implicitWidth: children[0].implicitWidth
+        implicitHeight: children[0].implicitHeight
 
         Row {
             anchors.centerIn: parent
