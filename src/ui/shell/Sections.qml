@@ -18,7 +18,8 @@ import Vorsai
 //            signal countReported(count)
 //   view     the page it shows, made anew on every entry
 //   inputs   what that page is given besides the client, the player and
-//            the window's services
+//            the window's services; or a function of the ShellState that
+//            gives them, for a page that needs something of the shell's
 QtObject {
     readonly property var all: [
         { section: ShellState.Home, title: qsTr("Home"), icon: "home", place: "nav",
@@ -40,7 +41,8 @@ QtObject {
           key: "messages", badge: "messageCount",
           view: "qrc:/Vorsai/ui/screens/MessagesPage.qml", inputs: {} },
         { section: ShellState.AccountSettings, title: qsTr("Account settings"), icon: "settings", place: "account",
-          view: "qrc:/Vorsai/ui/shell/PlaceholderSection.qml", inputs: { title: qsTr("Account settings") } }
+          view: "qrc:/Vorsai/ui/screens/AccountSettingsPage.qml",
+          inputs: shell => ({ reloadHeader: shell.headerReload }) }
     ]
 
     // The row of `section`, or undefined for a number that is none.

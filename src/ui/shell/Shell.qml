@@ -109,7 +109,7 @@ Rectangle {
                         api: shell.api,
                         player: shell.player,
                         services: shell.services
-                    }, entry.inputs))
+                    }, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs))
                 }
 
                 objectName: "content"
@@ -131,6 +131,11 @@ Rectangle {
                             shellState.setNotificationCount(count)
                         else if (badge === "messageCount")
                             shellState.setMessageCount(count)
+                    }
+
+                    // The account was deactivated.
+                    function onLogoutRequested() {
+                        shell.logout()
                     }
                 }
             }

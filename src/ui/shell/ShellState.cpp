@@ -21,6 +21,7 @@ constexpr int noSection = -1;
 
 ShellState::ShellState(QObject *parent)
     : ScreenState(parent)
+    , m_headerReload(new AsyncCallback([this] { return loadHeaderAsync(); }, this))
 {
     m_updateTimer.setInterval(defaultUpdatePeriod);
     connect(&m_updateTimer, &QTimer::timeout, this, [this] { checkForUpdates(true); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Artist.h"
+#include "AsyncCallback.h"
 #include "ScreenState.h"
 #include "UpdateCheck.h"
 
@@ -36,6 +37,8 @@ class ShellState : public ScreenState
     Q_PROPERTY(QString website READ website NOTIFY changed)
     /// This application's version.
     Q_PROPERTY(QString currentVersion READ currentVersion CONSTANT)
+    /// loadHeader() for a page that must wait until the header shows its change.
+    Q_PROPERTY(AsyncCallback *headerReload READ headerReload CONSTANT)
 
 public:
     /// The section numbers; the menu bar uses the same ones.
@@ -64,6 +67,7 @@ public:
     [[nodiscard]] QString website() const;
     [[nodiscard]] static QString currentVersion();
     [[nodiscard]] std::chrono::milliseconds updatePeriod() const;
+    [[nodiscard]] AsyncCallback *headerReload() const { return m_headerReload; }
 
     /// How often the silent update check repeats; tests shorten it.
     void setUpdatePeriod(std::chrono::milliseconds period);
@@ -110,4 +114,5 @@ private:
     std::optional<Artist> m_signedInUser;
     QString m_lastAnnouncedVersion;
     QTimer m_updateTimer;
+    AsyncCallback *m_headerReload;
 };

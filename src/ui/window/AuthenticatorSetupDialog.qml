@@ -28,6 +28,17 @@ RequestDialog {
             color: Theme.dimmedText
         }
 
+        // The same key as a picture for the phone's camera, on its own white.
+        QrCodeItem {
+            objectName: "authenticatorQrCode"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 188
+            height: 188
+            visible: modules > 0
+            text: dialog.uri
+            Accessible.name: qsTr("QR code of the authenticator URI")
+        }
+
         TextEdit {
             objectName: "setupKey"
             width: parent.width
@@ -69,15 +80,15 @@ RequestDialog {
             }
         }
 
-        TextField {
+        LoginField {
             id: code
 
             objectName: "authenticatorCode"
             width: parent.width
-            placeholderText: qsTr("Authenticator code")
+            label: qsTr("Authenticator code")
+            // Some authenticators give eight digits.
             maximumLength: 8
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            Accessible.name: qsTr("Authenticator code")
         }
     }
 
