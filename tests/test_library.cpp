@@ -1,6 +1,7 @@
 // The library page: the five collections from one load (library and me at
 // once, the uploads after both), the chips and their counts, the empty
 // sections, creating a playlist, and the playlist grid with its cards.
+#include "AsyncCallback.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
 #include "LibraryPageState.h"

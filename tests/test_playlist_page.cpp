@@ -254,10 +254,11 @@ private Q_SLOTS:
         showPage();
         m_world->service.onApi("track.php", ScriptedAnswer::json(200, answer));
         qint64 playingWhenRecorded = -1;
-        m_world->service.onApi("POST", "library.php", [&](const RecordedRequest &) {
-            playingWhenRecorded = m_world->player.currentTrackId();
-            return ScriptedAnswer::json(500, { { "error", "Listens are resting." } });
-        });
+        m_world->service.on(
+            "POST", FakeService::apiPath(QStringLiteral("library.php")), [&](const RecordedRequest &) {
+                playingWhenRecorded = m_world->player.currentTrackId();
+                return ScriptedAnswer::json(500, { { "error", "Listens are resting." } });
+            });
         m_qml->click(rowButton(1, "rowPlayButton"));
         QTRY_COMPARE(m_world->countOf("library.php", "POST"), 1);
         QCOMPARE(playingWhenRecorded, 12);
