@@ -3,50 +3,21 @@
 #include "FakeService.h"
 #include "MpvAudioEngine.h"
 #include "TaskRunner.h"
+#include "ToneWav.h"
 #include "VorPlayer.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <QtEndian>
 #include <cmath>
 #include <map>
 
 using namespace std::chrono_literals;
 
-namespace {
+using samples::toneWav;
 
-/// A mono 16-bit PCM WAV file of a sine tone.
-QByteArray toneWav(std::chrono::milliseconds length, double frequency)
-{
-    constexpr int rate = 22050;
-    const int samples = int(rate * length.count() / 1000);
-    const int dataSize = samples * 2;
-    QByteArray wav;
-    auto put32 = [&wav](quint32 value) {
-        const quint32 le = qToLittleEndian(value);
-        wav.append(reinterpret_cast<const char *>(&le), 4);
-    };
-    auto put16 = [&wav](quint16 value) {
-        const quint16 le = qToLittleEndian(value);
-        wav.append(reinterpret_cast<const char *>(&le), 2);
-    };
-    wav.append("RIFF");
-    put32(36 + dataSize);
-    wav.append("WAVEfmt ");
-    put32(16); // size of the format block
-    put16(1); // PCM
-    put16(1); // mono
-    put32(rate);
-    put32(rate * 2); // bytes per second
-    put16(2); // bytes per frame
-    put16(16); // bits per sample
-    wav.append("data");
-    put32(dataSize);
-    for (int i = 0; i < samples; ++i)
-        put16(quint16(qint16(std::lround(8000 * std::sin(2 * M_PI * frequency * i / rate)))));
-    return wav;
-}
+namespace {
 
 Track track(qint64 id, const QString &title, const QUrl &audio)
 {
@@ -72,6 +43,8 @@ class MpvPlayerTest : public QObject
 private Q_SLOTS:
     void init()
     {
+        // Every option the engine sets must exist in this libmpv.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("^mpv refused")));
         m_service = new FakeService(this);
         m_player = new VorPlayer(new MpvAudioEngine, this);
     }
@@ -202,6 +175,40 @@ private Q_SLOTS:
         testing::wait(m_player->nextAsync());
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
         QCOMPARE(m_player->currentTrack(), second);
+    }
+
+    // mpv tells a playing position many times a second; every report reaches
+    // the player bar and redraws the window, so a steadily playing track is
+    // reported at most once per interval, and still keeps moving.
+    void aPlayingTrackReportsItsPositionAFewTimesASecond()
+    {
+        using Clock = std::chrono::steady_clock;
+        const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/steady.wav", toneWav(4000ms, 440)));
+        testing::wait(m_player->playTrackAsync(tone, { tone }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing() && m_player->position() > 300ms, 5000);
+
+        QList<Clock::time_point> reports;
+        QList<AudioEngine::Duration> positions;
+        connect(m_player, &VorPlayer::positionChanged, this, [&] {
+            reports.append(Clock::now());
+            positions.append(m_player->position());
+        });
+        QTest::qWait(2000);
+        QVERIFY(m_player->playing());
+
+        constexpr auto interval = MpvAudioEngine::positionInterval;
+        QVERIFY2(reports.size() >= 2000ms / interval / 2,
+            qPrintable(QStringLiteral("only %1 position reports in two seconds").arg(reports.size())));
+        QVERIFY2(reports.size() <= 2000ms / interval + 1,
+            qPrintable(QStringLiteral("%1 position reports in two seconds").arg(reports.size())));
+        // A timer may end a little early; a report right behind another is the fault.
+        for (qsizetype i = 1; i < reports.size(); ++i) {
+            const auto gap
+                = std::chrono::duration_cast<std::chrono::milliseconds>(reports[i] - reports[i - 1]);
+            QVERIFY2(gap >= interval * 4 / 5,
+                qPrintable(QStringLiteral("two reports %1 ms apart").arg(gap.count())));
+            QVERIFY(positions[i] > positions[i - 1]);
+        }
     }
 
     void seekAndStop()

@@ -1,92 +1,10 @@
-#include "AppLog.h"
-#include "AppState.h"
-#include "ImageCache.h"
-#include "MpvAudioEngine.h"
-#include "SessionStore.h"
-#include "Settings.h"
-#include "SoundCloudSettings.h"
-#include "VorPlayer.h"
-#include "WebViewRuntime.h"
+#include "Application.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QLocale>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
-#include <clocale>
-#include <cstdio>
-#include <memory>
 
 Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
 
-namespace {
-
-/// The Material icon font that views use by ligature ("play_arrow").
-/// Without it icons show as words; the application still works.
-void loadIconFont()
-{
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf")) < 0)
-        qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";
-}
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
-    // The web engine of the SoundCloud player shares the toolkit's graphics
-    // context, which must be settled before the application object exists.
-    webview::prepare();
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Vorsai"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
-    QGuiApplication::setApplicationVersion(QString::fromLatin1(settings::applicationVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vorsai"));
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Vorsai/assets/vorsai_icon.png")));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // libmpv reads numbers with the C library, which the toolkit has just set
-    // to the user's locale; a decimal comma would break its options.
-    std::setlocale(LC_NUMERIC, "C");
-
-    const auto baseUrl
-        = settings::baseUrlFrom(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    if (const QString *refusal = std::get_if<QString>(&baseUrl)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*refusal));
-        return 2;
-    }
-
-    const auto soundCloud
-        = settings::soundCloudFrom(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    if (const QString *refusal = std::get_if<QString>(&soundCloud)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*refusal));
-        return 2;
-    }
-    SoundCloudSettings soundCloudPlaces(std::get<settings::SoundCloud>(soundCloud));
-
-    std::unique_ptr<AudioEngine> engine;
-    try {
-        engine = std::make_unique<MpvAudioEngine>();
-    } catch (const std::exception &error) {
-        std::fprintf(stderr, "Vorsai could not start its audio engine: %s\n", error.what());
-        return 1;
-    }
-
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadIconFont();
-
-    AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine.release()));
-
-    // Pictures (covers, avatars) load through one disk cache, so each is
-    // fetched once across pages and runs. The engine does not own the factory.
-    ImageCacheFactory pictures;
-    QQmlApplicationEngine qml;
-    qml.setNetworkAccessManagerFactory(&pictures);
-    qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) },
-        { QStringLiteral("soundCloud"), QVariant::fromValue(&soundCloudPlaces) } });
-    qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
-    if (qml.rootObjects().isEmpty())
-        return 1;
-    return QGuiApplication::exec();
+    return application::run(argc, argv);
 }

@@ -1,13 +1,16 @@
 #include "MpvAudioEngine.h"
 
+#include "MpvLibrary.h"
 #include "MpvNames.h"
 #include "PlayerLog.h"
 
 #include <QCoroFuture>
 #include <QMetaObject>
+#include <QPromise>
+#include <QThreadPool>
 #include <clocale>
 #include <cmath>
-#include <mpv/client.h>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -40,62 +43,133 @@ QByteArrayList loadArguments(const QUrl &url)
     return { mpv::command::loadfile, url.toString(QUrl::FullyEncoded).toUtf8(), mpv::command::replace };
 }
 
-QString errorText(int error)
+/// The options of every core, as (name, value).
+QList<std::pair<const char *, QByteArray>> coreOptions()
 {
-    return QString::fromUtf8(mpv_error_string(error));
+    QList<std::pair<const char *, QByteArray>> options {
+        { mpv::option::videoOutput, "null" },
+        { mpv::option::video, "no" },
+        // A finished file stays loaded and paused at its end: that is how the
+        // end of a track shows, and "play" can start it again.
+        { mpv::option::keepOpen, "yes" },
+        // No helper processes, and none of the user's own mpv scripts in our process.
+        { mpv::option::ytdl, "no" },
+        { mpv::option::loadScripts, "no" },
+        { mpv::option::onScreenController, "no" },
+        { mpv::option::statsOverlay, "no" },
+        { mpv::option::console, "no" },
+        { mpv::option::autoProfiles, "no" },
+        { mpv::option::defaultBindings, "no" },
+        { mpv::option::builtinBindings, "no" },
+        { mpv::option::osdLevel, "0" },
+        { mpv::option::audioDisplay, "no" },
+        { mpv::option::coverArtAuto, "no" },
+        { mpv::option::subtitle, "no" },
+        { mpv::option::subtitleAuto, "no" },
+        // A track always starts from its beginning.
+        { mpv::option::resumePlayback, "no" },
+        // A stream that never answers fails in seconds instead of after a minute.
+        { mpv::option::networkTimeout, "10" },
+        // A machine without a sound device still plays, silently, instead of failing.
+        { mpv::option::audioFallbackToNull, "yes" },
+    };
+    const QByteArray audioOutput = qgetenv(audioOutputVariable);
+    if (!audioOutput.isEmpty())
+        options.append({ mpv::option::audioOutput, audioOutput });
+    return options;
 }
 
 } // namespace
 
-MpvAudioEngine::MpvAudioEngine(QObject *parent)
-    : AudioEngine(parent)
+MpvAudioEngine::Core MpvAudioEngine::startCore()
+{
+    const MpvLibrary &lib = MpvLibrary::load();
+    mpv_handle *mpv = lib.create();
+    if (!mpv)
+        throw std::runtime_error("mpv could not be created");
+    for (const auto &[name, value] : coreOptions()) {
+        if (const int error = lib.setOptionString(mpv, name, value.constData()); error < 0)
+            qCWarning(lcPlayer) << "mpv refused the option" << name << "=" << value << ":"
+                                << lib.errorString(error);
+    }
+    if (const int error = lib.initialize(mpv); error < 0) {
+        lib.terminateDestroy(mpv);
+        throw std::runtime_error(std::string("mpv could not be started: ") + lib.errorString(error));
+    }
+    return { &lib, mpv };
+}
+
+namespace {
+
+MpvAudioEngine::Core startCoreHere()
 {
     // Qt sets the C locale from the environment; mpv parses numbers itself and
     // refuses to start under a locale whose decimal separator is not a point.
     std::setlocale(LC_NUMERIC, "C");
-    m_mpv = mpv_create();
-    if (!m_mpv)
-        throw std::runtime_error("mpv could not be created");
+    return MpvAudioEngine::startCore();
+}
 
-    setOption(mpv::option::videoOutput, "null");
-    setOption(mpv::option::video, "no");
-    // A finished file stays loaded and paused at its end: that is how the end
-    // of a track shows, and "play" can start it again.
-    setOption(mpv::option::keepOpen, "yes");
-    // No helper processes, and none of the user's own mpv scripts in our process.
-    setOption(mpv::option::ytdl, "no");
-    setOption(mpv::option::loadScripts, "no");
-    // A stream that never answers fails in seconds instead of after a minute.
-    setOption(mpv::option::networkTimeout, "10");
-    // A machine without a sound device still plays, silently, instead of failing.
-    setOption(mpv::option::audioFallbackToNull, "yes");
-    const QByteArray audioOutput = qgetenv(audioOutputVariable);
-    if (!audioOutput.isEmpty())
-        setOption(mpv::option::audioOutput, audioOutput);
+} // namespace
 
-    if (const int error = mpv_initialize(m_mpv); error < 0) {
-        mpv_terminate_destroy(m_mpv);
-        throw std::runtime_error(std::string("mpv could not be started: ") + mpv_error_string(error));
-    }
+QCoro::Task<AudioEngine *> MpvAudioEngine::startInBackground()
+{
+    // What the worker hands back: a core, or why there is none.
+    struct Started
+    {
+        Core core;
+        std::string failure;
+    };
+    // The locale is the process's; set it here, before another thread reads it.
+    std::setlocale(LC_NUMERIC, "C");
+    auto promise = std::make_shared<QPromise<Started>>();
+    QFuture<Started> started = promise->future();
+    promise->start();
+    // The global pool is waited for when the application object ends, so a
+    // start still running at exit does not outlive the process's teardown.
+    QThreadPool::globalInstance()->start([promise] {
+        try {
+            promise->addResult(Started { startCore(), {} });
+        } catch (const std::exception &error) {
+            promise->addResult(Started { {}, error.what() });
+        }
+        promise->finish();
+    });
+    const Started outcome = co_await started;
+    if (!outcome.core.handle)
+        throw std::runtime_error(outcome.failure);
+    co_return new MpvAudioEngine(outcome.core);
+}
 
-    mpv_observe_property(m_mpv, quint64(Observed::Pause), mpv::property::pause, MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, quint64(Observed::TimePos), mpv::property::timePos, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, quint64(Observed::Duration), mpv::property::duration, MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, quint64(Observed::EndReached), mpv::property::eofReached, MPV_FORMAT_FLAG);
-    mpv_set_wakeup_callback(m_mpv, &MpvAudioEngine::wakeUp, this);
+MpvAudioEngine::MpvAudioEngine(QObject *parent)
+    : MpvAudioEngine(startCoreHere(), parent)
+{ }
+
+MpvAudioEngine::MpvAudioEngine(Core core, QObject *parent)
+    : AudioEngine(parent)
+    , m_lib(core.library)
+    , m_mpv(core.handle)
+{
+    m_heldPosition.setSingleShot(true);
+    connect(&m_heldPosition, &QTimer::timeout, this, &MpvAudioEngine::reportPositionNow);
+
+    m_lib->observeProperty(m_mpv, quint64(Observed::Pause), mpv::property::pause, MPV_FORMAT_FLAG);
+    m_lib->observeProperty(m_mpv, quint64(Observed::TimePos), mpv::property::timePos, MPV_FORMAT_DOUBLE);
+    m_lib->observeProperty(m_mpv, quint64(Observed::Duration), mpv::property::duration, MPV_FORMAT_DOUBLE);
+    m_lib->observeProperty(m_mpv, quint64(Observed::EndReached), mpv::property::eofReached, MPV_FORMAT_FLAG);
+    m_lib->setWakeupCallback(m_mpv, &MpvAudioEngine::wakeUp, this);
 }
 
 MpvAudioEngine::~MpvAudioEngine()
 {
     // After this returns mpv calls wakeUp no more; drains already queued die
     // with this object.
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    m_lib->setWakeupCallback(m_mpv, nullptr, nullptr);
     // Whoever still waits for a command resumes (its coroutine must not touch
     // this engine any more, and does not).
     for (auto &[id, command] : m_pendingCommands)
         command.done.finish();
     m_pendingCommands.clear();
-    mpv_terminate_destroy(m_mpv);
+    m_lib->terminateDestroy(m_mpv);
 }
 
 void MpvAudioEngine::wakeUp(void *engine)
@@ -106,21 +180,20 @@ void MpvAudioEngine::wakeUp(void *engine)
         QMetaObject::invokeMethod(self, &MpvAudioEngine::drainEvents, Qt::QueuedConnection);
 }
 
-void MpvAudioEngine::setOption(const char *name, const QByteArray &value)
+QString MpvAudioEngine::errorText(int error) const
 {
-    if (const int error = mpv_set_option_string(m_mpv, name, value.constData()); error < 0)
-        qCWarning(lcPlayer) << "mpv refused the option" << name << "=" << value << ":" << errorText(error);
+    return QString::fromUtf8(m_lib->errorString(error));
 }
 
 void MpvAudioEngine::setFlag(const char *name, bool value)
 {
     int flag = value ? 1 : 0;
-    mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_FLAG, &flag);
+    m_lib->setPropertyAsync(m_mpv, 0, name, MPV_FORMAT_FLAG, &flag);
 }
 
 void MpvAudioEngine::setDouble(const char *name, double value)
 {
-    mpv_set_property_async(m_mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
+    m_lib->setPropertyAsync(m_mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 QCoro::Task<> MpvAudioEngine::open(QUrl url)
@@ -177,7 +250,7 @@ QCoro::Task<> MpvAudioEngine::runCommand(Command command, QByteArrayList argumen
     argv.push_back(nullptr);
 
     const quint64 id = ++m_lastCommandId;
-    if (const int error = mpv_command_async(m_mpv, id, argv.data()); error < 0) {
+    if (const int error = m_lib->commandAsync(m_mpv, id, argv.data()); error < 0) {
         qCWarning(lcPlayer) << "mpv refused the command" << arguments.first() << ":" << errorText(error);
         if (command == Command::Load)
             Q_EMIT failed(errorText(error));
@@ -195,7 +268,7 @@ void MpvAudioEngine::drainEvents()
 {
     m_drainQueued.store(false);
     for (;;) {
-        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        const mpv_event *event = m_lib->waitEvent(m_mpv, 0);
         if (event->event_id == MPV_EVENT_NONE)
             break;
         handle(*event);
@@ -268,7 +341,7 @@ void MpvAudioEngine::finishCommand(quint64 id, int error)
 void MpvAudioEngine::publish()
 {
     reportDuration(m_duration);
-    reportPosition(m_position);
+    publishPosition();
     reportPlaying(m_hasMedia && !m_paused);
     // eof-reached turns true once the last audio has been handed to the audio
     // output, which may still be playing it (a short file is handed over at
@@ -279,4 +352,28 @@ void MpvAudioEngine::publish()
     reportCompleted(m_endReached && m_paused && !m_pauseRequested);
     if (m_failure)
         Q_EMIT failed(*std::exchange(m_failure, std::nullopt));
+}
+
+void MpvAudioEngine::publishPosition()
+{
+    // A position that only moves on with the playing file can wait; a jump
+    // (a seek, another file) or a file that stands still cannot.
+    const bool playsOn = m_hasMedia && !m_paused && isPlaying() && m_position >= position()
+        && m_position - position() < 2 * positionInterval;
+    if (playsOn && m_sinceReport.isValid()) {
+        const auto due = positionInterval - std::chrono::milliseconds(m_sinceReport.elapsed());
+        if (due > std::chrono::milliseconds(0)) {
+            if (!m_heldPosition.isActive())
+                m_heldPosition.start(due);
+            return;
+        }
+    }
+    reportPositionNow();
+}
+
+void MpvAudioEngine::reportPositionNow()
+{
+    m_heldPosition.stop();
+    m_sinceReport.start();
+    reportPosition(m_position);
 }

@@ -3,11 +3,15 @@
 #include "AudioEngine.h"
 
 #include <QByteArrayList>
+#include <QElapsedTimer>
 #include <QPromise>
+#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <unordered_map>
 
+struct MpvLibrary;
 struct mpv_handle;
 struct mpv_event;
 
@@ -18,6 +22,11 @@ struct mpv_event;
 /// arrives there. A finished file stays loaded and paused at its end
 /// (`keep-open`), which is how "completed" is told from "stopped".
 ///
+/// mpv tells the position of a playing file many times a second; the engine
+/// passes on at most one report per positionInterval while the file plays on
+/// steadily, and every other change (a seek, a pause, a new file, the end) at
+/// once, so that what shows the position redraws only a few times a second.
+///
 /// The audio output is taken from the environment variable VORSAI_AUDIO_OUTPUT
 /// (mpv's `ao`, e.g. "null" for tests and CI) when it is set.
 class MpvAudioEngine final : public AudioEngine
@@ -25,9 +34,31 @@ class MpvAudioEngine final : public AudioEngine
     Q_OBJECT
 
 public:
-    /// Creates and starts the mpv core; needs the application object to exist.
+    /// The shortest time between two reports of a steadily playing position.
+    static constexpr std::chrono::milliseconds positionInterval { 250 };
+
+    /// An mpv core started with the engine's options, not yet adopted by an engine.
+    struct Core
+    {
+        const MpvLibrary *library = nullptr;
+        mpv_handle *handle = nullptr;
+    };
+
+    /// Loads libmpv if this process has not yet, and starts a core with the
+    /// engine's options. That takes a while the first time (libmpv brings
+    /// some two hundred libraries), so it may run on any thread; LC_NUMERIC
+    /// must be "C" by then. Throws std::runtime_error when mpv cannot be started.
+    [[nodiscard]] static Core startCore();
+    /// Starts a core on a worker thread, so that loading libmpv does not hold
+    /// up this one, and yields an engine on this thread that owns it (the
+    /// caller takes ownership). Throws std::runtime_error when mpv cannot be started.
+    static QCoro::Task<AudioEngine *> startInBackground();
+
+    /// Starts a core on this thread; needs the application object to exist.
     /// Throws std::runtime_error when mpv cannot be started.
     explicit MpvAudioEngine(QObject *parent = nullptr);
+    /// Adopts a core from startCore(); needs the application object to exist.
+    explicit MpvAudioEngine(Core core, QObject *parent = nullptr);
     ~MpvAudioEngine() override;
 
     QCoro::Task<> open(QUrl url) override;
@@ -48,7 +79,7 @@ private:
     };
 
     static void wakeUp(void *engine);
-    void setOption(const char *name, const QByteArray &value);
+    QString errorText(int error) const;
     void setFlag(const char *name, bool value);
     void setDouble(const char *name, double value);
     /// Runs an mpv command without blocking; ends when mpv has answered it.
@@ -57,8 +88,13 @@ private:
     void handle(const mpv_event &event);
     void finishCommand(quint64 id, int error);
     void publish();
+    /// Reports the position now, or within positionInterval when the file
+    /// only plays on since the last report.
+    void publishPosition();
+    void reportPositionNow();
 
-    mpv_handle *m_mpv = nullptr;
+    const MpvLibrary *m_lib;
+    mpv_handle *m_mpv;
     std::atomic_bool m_drainQueued = false;
     quint64 m_lastCommandId = 0;
     std::unordered_map<quint64, PendingCommand> m_pendingCommands;
@@ -78,4 +114,9 @@ private:
     Duration m_position { 0 };
     Duration m_duration { 0 };
     std::optional<QString> m_failure;
+
+    /// Since the last position report.
+    QElapsedTimer m_sinceReport;
+    /// Delivers a position held back by publishPosition().
+    QTimer m_heldPosition;
 };

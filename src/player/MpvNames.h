@@ -14,6 +14,22 @@ inline constexpr char ytdl[] = "ytdl";
 inline constexpr char loadScripts[] = "load-scripts";
 inline constexpr char networkTimeout[] = "network-timeout";
 inline constexpr char audioFallbackToNull[] = "audio-fallback-to-null";
+// What a player of audio streams has no use for: mpv's built-in scripts
+// (each one its own thread with a Lua interpreter), its key bindings, the
+// on-screen display, cover art as a video track, files looked up next to
+// the media, and resuming where another mpv left the same address.
+inline constexpr char onScreenController[] = "osc";
+inline constexpr char statsOverlay[] = "load-stats-overlay";
+inline constexpr char console[] = "load-osd-console";
+inline constexpr char autoProfiles[] = "load-auto-profiles";
+inline constexpr char defaultBindings[] = "input-default-bindings";
+inline constexpr char builtinBindings[] = "input-builtin-bindings";
+inline constexpr char osdLevel[] = "osd-level";
+inline constexpr char audioDisplay[] = "audio-display";
+inline constexpr char coverArtAuto[] = "cover-art-auto";
+inline constexpr char subtitle[] = "sid";
+inline constexpr char subtitleAuto[] = "sub-auto";
+inline constexpr char resumePlayback[] = "resume-playback";
 } // namespace option
 
 namespace property {
