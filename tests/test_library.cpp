@@ -517,7 +517,9 @@ private Q_SLOTS:
             import QtQuick
             import Vorsai
             PlaylistLibrary { width: 1000 })",
-            { { QStringLiteral("playlists"), QVariant::fromValue(&playlists) } }, { 1000, 800 }));
+            { { QStringLiteral("playlists"),
+                QVariant::fromValue(static_cast<RecordListModel *>(&playlists)) } },
+            { 1000, 800 }));
         const QList<QQuickItem *> cards = itemsearch::allNamed<QQuickItem>(m_qml->root(), "playlistCard");
         QCOMPARE(cards.size(), 4);
         const qreal cell = PlaylistGridLayout::cellWidth(1000);
