@@ -482,6 +482,22 @@ private Q_SLOTS:
             item(QStringLiteral("titleCounter"))->property("text").toString(), QStringLiteral("160 / 160"));
     }
 
+    // The drop-down lists show the state's choices from the start, and
+    // choosing an entry stores its value.
+    void choicesShowTheState()
+    {
+        showPage();
+        QQuickItem *visibility = item(QStringLiteral("visibilityChoice"));
+        QQuickItem *trackType = item(QStringLiteral("trackTypeChoice"));
+        QCOMPARE(visibility->property("currentText").toString(), QStringLiteral("Public"));
+        QCOMPARE(trackType->property("currentText").toString(), QStringLiteral("Original"));
+        pageState()->setVisibility(QStringLiteral("unlisted"));
+        QCOMPARE(visibility->property("currentText").toString(), QStringLiteral("Unlisted"));
+        trackType->setProperty("currentIndex", 3);
+        QMetaObject::invokeMethod(trackType, "activated", Q_ARG(int, 3));
+        QCOMPARE(pageState()->trackType(), QStringLiteral("mix"));
+    }
+
     // While an upload runs every control of the form is disabled, and the
     // bar, its numbers and "Cancel upload" show.
     void controlsWhileBusy()

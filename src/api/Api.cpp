@@ -2,6 +2,7 @@
 
 #include "AnswerReader.h"
 #include "ApiException.h"
+#include "FileNames.h"
 #include "NetworkAccess.h"
 #include "ReplyWatch.h"
 
@@ -92,13 +93,6 @@ int defaultPort(const QUrl &url)
     return url.scheme() == u"https" ? 443 : 80;
 }
 
-/// The last segment of a path; backslashes separate segments too.
-QString fileNameOf(const QString &path)
-{
-    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(separator + 1);
-}
-
 /// A quoted parameter value of a form-data header, escaped as browsers do.
 QByteArray quotedParameter(const QString &value)
 {
@@ -124,7 +118,7 @@ QHttpPart filePart(const QString &name, const QString &path, QHttpMultiPart *own
             Api::tr("Could not read %1: %2").arg(path, file->errorString()).toStdString());
     QHttpPart part;
     part.setRawHeader("Content-Disposition",
-        "form-data; name=" + quotedParameter(name) + "; filename=" + quotedParameter(fileNameOf(path)));
+        "form-data; name=" + quotedParameter(name) + "; filename=" + quotedParameter(files::lastSegment(path)));
     part.setRawHeader("Content-Type", "application/octet-stream");
     part.setBodyDevice(file);
     return part;

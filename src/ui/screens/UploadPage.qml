@@ -14,6 +14,8 @@ PageFrame {
     required property WindowServices services
 
     readonly property bool idle: !uploadState.busy
+    readonly property var visibilityChoices: uploadState.visibilityChoices()
+    readonly property var trackTypeChoices: uploadState.trackTypeChoices()
 
     objectName: "uploadPage"
     title: qsTr("Upload Track")
@@ -264,9 +266,14 @@ PageFrame {
                             Layout.fillWidth: true
                             textRole: "label"
                             valueRole: "value"
-                            model: uploadState.visibilityChoices()
-                            currentIndex: indexOfValue(uploadState.visibility)
+                            model: page.visibilityChoices
+                            // From the list itself: indexOfValue() knows no
+                            // values before the box has read its model.
+                            currentIndex: page.visibilityChoices.findIndex(entry => entry.value === uploadState.visibility)
                             enabled: page.idle
+                            background: FormFieldFrame {
+                                focused: visibilityChoice.visualFocus
+                            }
                             Accessible.name: qsTr("Visibility")
                             onActivated: uploadState.visibility = visibilityChoice.currentValue
                         }
@@ -284,9 +291,14 @@ PageFrame {
                             Layout.fillWidth: true
                             textRole: "label"
                             valueRole: "value"
-                            model: uploadState.trackTypeChoices()
-                            currentIndex: indexOfValue(uploadState.trackType)
+                            model: page.trackTypeChoices
+                            // From the list itself: indexOfValue() knows no
+                            // values before the box has read its model.
+                            currentIndex: page.trackTypeChoices.findIndex(entry => entry.value === uploadState.trackType)
                             enabled: page.idle
+                            background: FormFieldFrame {
+                                focused: trackTypeChoice.visualFocus
+                            }
                             Accessible.name: qsTr("Track type")
                             onActivated: uploadState.trackType = trackTypeChoice.currentValue
                         }

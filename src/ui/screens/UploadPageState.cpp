@@ -1,5 +1,6 @@
 #include "UploadPageState.h"
 
+#include "FileNames.h"
 #include "JsonKeys.h"
 #include "Tasks.h"
 #include "Track.h"
@@ -107,8 +108,7 @@ QVariantList UploadPageState::trackTypeChoices()
 
 QString UploadPageState::fileName(const QString &path)
 {
-    const qsizetype separator = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    return path.mid(separator + 1);
+    return files::lastSegment(path);
 }
 
 int UploadPageState::perceivedLength(const QString &text)
