@@ -60,8 +60,15 @@ void ReplyWatch::moved()
 void ReplyWatch::checkAnnouncedLength()
 {
     moved();
-    if (announcedLength().value_or(0) > m_maxBodyBytes)
+    const qint64 announced = announcedLength().value_or(0);
+    if (announced > m_maxBodyBytes) {
         abortFor(Stop::TooLarge);
+        return;
+    }
+    // Room for the whole body at once: a large answer is not copied again
+    // each time the buffer outgrows itself.
+    if (announced > m_body.capacity())
+        m_body.reserve(announced);
 }
 
 void ReplyWatch::collect()
