@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(testing::spinUntil(
             [&] {
                 banner += QString::fromUtf8(m_service.readAllStandardOutput());
-                return banner.contains(QStringLiteral("SoundCloud, Discord and Facebook"));
+                return banner.contains(QStringLiteral("Facebook sign-in continues as"));
             },
             120000));
         const auto address

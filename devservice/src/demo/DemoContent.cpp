@@ -2,6 +2,7 @@
 
 #include "Backend.h"
 #include "Clock.h"
+#include "SocialSignIn.h"
 #include "Text.h"
 #include "Totp.h"
 #include "demo/Artwork.h"
@@ -441,8 +442,34 @@ private:
             user.id = m_b.accounts.create(record);
         }
         m_b.accounts.enableTwoFactor(idOf(twoFactorAccount), totp::newSecret());
-        for (const char *provider : { "soundcloud", "discord", "facebook" })
+        for (const char *provider : { "soundcloud", "discord" })
             m_b.accounts.linkSocialIdentity(idOf(plainAccount), provider);
+        createAccountsWithoutMusic();
+    }
+
+    /// Accounts that only show faces of the account settings, without
+    /// tracks or followers of their own.
+    void createAccountsWithoutMusic()
+    {
+        NewUser spare;
+        spare.username = spareAccount;
+        spare.email = std::string(spareAccount) + "@vorsai.test";
+        spare.displayName = "Sam Reed";
+        spare.bio = "A spare account: deactivate it to try that out.";
+        spare.password = password;
+        spare.verified = true;
+        spare.createdAt = ago(30);
+        const auto spareId = m_b.accounts.create(spare);
+        m_b.accounts.addVerificationRequest(spareId,
+            { 0, "approved", "Label manager at Cobalt Records.", "Confirmed with the label.", ago(20) });
+
+        NewUser passwordless;
+        passwordless.username = passwordlessAccount;
+        passwordless.email = std::string(passwordlessAccount) + "@vorsai.test";
+        passwordless.displayName = "Jules Marin";
+        passwordless.createdAt = ago(10);
+        const auto passwordlessId = m_b.accounts.create(passwordless);
+        m_b.accounts.linkSocialIdentity(passwordlessId, "facebook");
     }
 
     void createTracks()
@@ -641,6 +668,12 @@ private:
         m_b.accounts.addVerificationRequest(idOf(plainAccount),
             { 0, "rejected", "I release new music every week.",
                 "Publish at least five public tracks, then ask again.", ago(12) });
+        m_b.accounts.addVerificationRequest(
+            idOf(twoFactorAccount), { 0, "pending", "Resident selector at Basement Nine.", "", ago(2) });
+        const auto spareId = m_b.accounts.findByIdentity(spareAccount)->id;
+        m_b.sessions.addHistoricSession(
+            spareId, { "desktop", "Vorsai desktop on Windows", "127.0.0.1" }, ago(0.3));
+        m_b.sessions.addHistoricSession(spareId, { "web", "Safari on iPhone", "127.0.0.1" }, ago(6));
     }
 
     Backend &m_b;
@@ -667,13 +700,14 @@ std::vector<std::string> describeAccounts(Backend &backend)
 {
     std::lock_guard lock(backend.db.mutex());
     std::vector<std::string> lines;
-    for (const char *username : { plainAccount, twoFactorAccount }) {
+    for (const char *username : { plainAccount, twoFactorAccount, spareAccount, passwordlessAccount }) {
         const auto user = backend.accounts.findByIdentity(username);
         if (!user)
             continue;
         std::string line = "  " + user->username + "  password: "
-            + (backend.accounts.checkPassword(*user, password) ? std::string(password)
-                                                               : "(changed since set-up)");
+            + (!user->hasPassword()                                   ? "(none: Facebook sign-in)"
+                    : backend.accounts.checkPassword(*user, password) ? std::string(password)
+                                                                      : "(changed since set-up)");
         if (!user->active)
             line += "  (deactivated)";
         if (user->totpSecret)
@@ -681,9 +715,12 @@ std::vector<std::string> describeAccounts(Backend &backend)
                 + *user->totpSecret + ")";
         lines.push_back(line);
     }
-    if (const auto social = backend.accounts.socialUser("soundcloud")) {
-        if (const auto user = backend.accounts.find(*social))
-            lines.push_back("  SoundCloud, Discord and Facebook sign-in continue as " + user->username);
+    for (const char *provider : { "soundcloud", "discord", "facebook" }) {
+        const auto social = backend.accounts.socialUser(provider);
+        const auto user = social ? backend.accounts.find(*social) : std::nullopt;
+        if (user)
+            lines.push_back(
+                "  " + *SocialSignIn::providerName(provider) + " sign-in continues as " + user->username);
     }
     return lines;
 }

@@ -11,6 +11,10 @@ namespace demo {
 
 constexpr const char *plainAccount = "demo";
 constexpr const char *twoFactorAccount = "demo2fa";
+/// Verified, with devices to revoke: one to deactivate without losing the others.
+constexpr const char *spareAccount = "demospare";
+/// No password: it signs in only through Facebook's stand-in.
+constexpr const char *passwordlessAccount = "demosocial";
 constexpr const char *password = "vorsai-demo";
 
 /// Fills an empty database with the demo content; does nothing when the
