@@ -59,6 +59,16 @@ const QString setupUri = QStringLiteral(
     "otpauth://totp/"
     "Vorsai:demo?secret=JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXP&issuer=Vorsai&algorithm=SHA1&digits=6&period=30");
 
+/// The shell's header reload, counting its runs.
+struct HeaderReload
+{
+    int runs = 0;
+    AsyncCallback callback { [this]() -> QCoro::Task<> {
+        ++runs;
+        co_return;
+    } };
+};
+
 /// What zbarimg reads in the picture at `path`; "" when it reads nothing.
 QString decodeQr(const QString &path)
 {
@@ -407,18 +417,14 @@ private Q_SLOTS:
     void headerReloadsAfterThePageHasGone()
     {
         auto state = loaded();
-        int reloads = 0;
-        AsyncCallback reload([&]() -> QCoro::Task<> {
-            ++reloads;
-            co_return;
-        });
-        state->setReloadHeader(&reload);
+        HeaderReload reload;
+        state->setReloadHeader(&reload.callback);
         m_world->service.onApi("POST", "account.php", ScriptedAnswer::json(200, Json::object()).after(300));
         QSignalSpy messages(&m_world->messages, &MessageQueue::enqueued);
         auto saving = state->saveProfileAsync();
         state.reset();
         testing::wait(std::move(saving));
-        QCOMPARE(reloads, 1);
+        QCOMPARE(reload.runs, 1);
         QCOMPARE(messages.size(), 0);
     }
 
@@ -427,12 +433,8 @@ private Q_SLOTS:
     void failedSaveShowsItsTextOnly()
     {
         auto state = loaded();
-        int reloads = 0;
-        AsyncCallback reload([&]() -> QCoro::Task<> {
-            ++reloads;
-            co_return;
-        });
-        state->setReloadHeader(&reload);
+        HeaderReload reload;
+        state->setReloadHeader(&reload.callback);
         m_world->service.onApi("POST", "account.php",
             ScriptedAnswer::json(400, { { "error", "Enter a valid email address." } }).after(200));
         QSignalSpy messages(&m_world->messages, &MessageQueue::enqueued);
@@ -442,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(posts("account.php").size(), 1);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().first().toString(), QStringLiteral("Enter a valid email address."));
-        QCOMPARE(reloads, 0);
+        QCOMPARE(reload.runs, 0);
         QVERIFY(!state->saving());
         QCOMPARE(state->displayNameField(), QStringLiteral("Nadia Voss"));
     }
@@ -610,13 +612,15 @@ private Q_SLOTS:
     {
         auto state = loaded();
         bool refuse = true;
-        m_world->service.on("POST", FakeService::apiPath("security.php"), [&](const RecordedRequest &request) {
-            if (request.jsonBody().at("action") == "begin_2fa")
-                return ScriptedAnswer::json(200, { { "secret", 12345 } });
-            if (refuse)
-                return ScriptedAnswer::json(400, { { "error", "Invalid two-factor authentication code." } });
-            return ScriptedAnswer::json(200, { { "recovery_codes", Json::array({ "aaaa-bbbb", 42 }) } });
-        });
+        m_world->service.on(
+            "POST", FakeService::apiPath("security.php"), [&](const RecordedRequest &request) {
+                if (request.jsonBody().at("action") == "begin_2fa")
+                    return ScriptedAnswer::json(200, { { "secret", 12345 } });
+                if (refuse)
+                    return ScriptedAnswer::json(
+                        400, { { "error", "Invalid two-factor authentication code." } });
+                return ScriptedAnswer::json(200, { { "recovery_codes", Json::array({ "aaaa-bbbb", 42 }) } });
+            });
         m_dialogs->answers = { QStringLiteral("000000") };
         QSignalSpy messages(&m_world->messages, &MessageQueue::enqueued);
         testing::wait(state->setup2faAsync());

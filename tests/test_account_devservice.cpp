@@ -1,0 +1,212 @@
+// The account settings against the local development service: two-factor
+// sign-in set up with a real authenticator (oathtool) reading the QR code of
+// the service's own set-up answer, then signing in with a code and
+// switching it off with a recovery code; a password change; and a
+// deactivation that ends the session.
+#include "AccountSettingsPageState.h"
+#include "Api.h"
+#include "ApiException.h"
+#include "MessageQueue.h"
+#include "QrCode.h"
+#include "ScriptedDialogs.h"
+#include "TaskRunner.h"
+#include "WindowServices.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString totpCode(const QString &key)
+{
+    return run(QStringLiteral("oathtool"), { QStringLiteral("--totp"), QStringLiteral("-b"), key });
+}
+
+/// The user with an authenticator app: the set-up dialog is answered with
+/// the code the app computes from what the camera reads in the QR code.
+class AuthenticatorApp : public ScriptedDialogs
+{
+public:
+    QString shownUri;
+    QString scannedUri;
+    QStringList recoveryCodes;
+    QString scanFolder;
+
+    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) override
+    {
+        shownUri = uri;
+        const auto code = QrCode::encode(uri);
+        const QString picture = scanFolder + QStringLiteral("/setup.png");
+        if (!code || !code->toImage(3).save(picture))
+            co_return std::nullopt;
+        scannedUri
+            = run(QStringLiteral("zbarimg"), { QStringLiteral("--raw"), QStringLiteral("-q"), picture });
+        const QString secret = QUrlQuery(QUrl(scannedUri)).queryItemValue(QStringLiteral("secret"));
+        if (secret != setupKey)
+            co_return std::nullopt;
+        co_return totpCode(secret);
+    }
+
+    QCoro::Task<void> showRecoveryCodes(QStringList codes) override
+    {
+        recoveryCodes = codes;
+        co_return;
+    }
+};
+
+} // namespace
+
+class AccountDevServiceTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dataDir;
+    QTemporaryDir m_scans;
+    QProcess m_service;
+    QUrl m_baseUrl;
+    MessageQueue m_messages;
+
+    Api *signedIn(const QString &identity, const QString &password, const QString &code = QString())
+    {
+        auto *api = new Api(m_baseUrl, this);
+        const Json answer = testing::wait(api->login(identity, password, code));
+        api->setAccessToken(QString::fromStdString(answer.at("access_token").get<std::string>()));
+        api->setRefreshToken(QString::fromStdString(answer.at("refresh_token").get<std::string>()));
+        return api;
+    }
+
+    /// A loaded page of `api`'s account that asks `dialogs`.
+    std::unique_ptr<AccountSettingsPageState> page(Api *api, Dialogs *dialogs, WindowServices &services)
+    {
+        services.setMessages(&m_messages);
+        services.setDialogs(dialogs);
+        auto state = std::make_unique<AccountSettingsPageState>();
+        state->setApi(api);
+        state->setServices(&services);
+        testing::wait(state->loadAsync());
+        return state;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+#ifndef VORSAI_DEVSERVICE_EXECUTABLE
+        QSKIP("the development service is not part of this build");
+#else
+        for (const char *tool : { "oathtool", "zbarimg" }) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                QSKIP("oathtool and zbarimg are needed (scripts/install-deps)");
+        }
+        QVERIFY(m_dataDir.isValid() && m_scans.isValid());
+        m_service.setProgram(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE));
+        m_service.setArguments({ "--port", "0", "--data", m_dataDir.path(), "--quiet" });
+        m_service.start();
+        QVERIFY(m_service.waitForStarted());
+        // The first start creates the demo content; allow a slow machine.
+        QString banner;
+        QVERIFY(testing::spinUntil(
+            [&] {
+                banner += QString::fromUtf8(m_service.readAllStandardOutput());
+                return banner.contains(QStringLiteral("Facebook sign-in continues as"));
+            },
+            120000));
+        const auto address
+            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)")).match(banner);
+        QVERIFY(address.hasMatch());
+        m_baseUrl = QUrl(address.captured(1));
+#endif
+    }
+
+    void cleanupTestCase()
+    {
+        m_service.terminate();
+        m_service.waitForFinished(10000);
+    }
+
+    void twoFactorRoundWithAnAuthenticator()
+    {
+        const QString password = QStringLiteral("vorsai-demo");
+        AuthenticatorApp app;
+        app.scanFolder = m_scans.path();
+        WindowServices services;
+        Api *api = signedIn(QStringLiteral("demo"), password);
+        auto state = page(api, &app, services);
+        QCOMPARE(state->error(), QString());
+        QVERIFY(state->hasPassword());
+        QVERIFY(!state->twoFactorEnabled());
+
+        testing::wait(state->setup2faAsync());
+        QVERIFY(app.shownUri.startsWith(QStringLiteral("otpauth://totp/")));
+        QCOMPARE(app.scannedUri, app.shownUri);
+        QVERIFY2(state->twoFactorEnabled(), qPrintable(m_messages.text()));
+        QVERIFY(!app.recoveryCodes.isEmpty());
+        const QString key = QUrlQuery(QUrl(app.scannedUri)).queryItemValue(QStringLiteral("secret"));
+
+        testing::wait(api->logout());
+        const auto refused = testing::failureOf<ApiException>(
+            Api(m_baseUrl).login(QStringLiteral("demo"), password, QString()));
+        QVERIFY(refused);
+        QCOMPARE(refused->statusCode(), 401);
+        Api *again = signedIn(QStringLiteral("demo"), password, totpCode(key));
+
+        ScriptedDialogs user;
+        WindowServices otherServices;
+        auto reloaded = page(again, &user, otherServices);
+        QVERIFY(reloaded->twoFactorEnabled());
+        user.answers = { password, app.recoveryCodes.first() };
+        testing::wait(reloaded->disable2faAsync());
+        QVERIFY2(!reloaded->twoFactorEnabled(), qPrintable(m_messages.text()));
+        signedIn(QStringLiteral("demo"), password);
+    }
+
+    // The service checks the current password; the new one works at once.
+    void passwordChange()
+    {
+        ScriptedDialogs user;
+        WindowServices services;
+        auto state
+            = page(signedIn(QStringLiteral("demospare"), QStringLiteral("vorsai-demo")), &user, services);
+        QSignalSpy messages(&m_messages, &MessageQueue::enqueued);
+        user.answers = { QStringLiteral("not it"), QStringLiteral("a new long password") };
+        testing::wait(state->changePasswordAsync());
+        QCOMPARE(messages.last().first().toString(), QStringLiteral("The current password is incorrect."));
+        user.answers = { QStringLiteral("vorsai-demo"), QStringLiteral("a new long password") };
+        testing::wait(state->changePasswordAsync());
+        QCOMPARE(messages.last().first().toString(), QStringLiteral("Password changed."));
+        signedIn(QStringLiteral("demospare"), QStringLiteral("a new long password"));
+    }
+
+    // Deactivation signs out everywhere: this session's token is refused next.
+    void deactivationEndsTheSession()
+    {
+        ScriptedDialogs user;
+        WindowServices services;
+        Api *api = signedIn(QStringLiteral("demospare"), QStringLiteral("a new long password"));
+        auto state = page(api, &user, services);
+        QSignalSpy logouts(state.get(), &AccountSettingsPageState::logoutRequested);
+        user.answers = { true, QStringLiteral("a new long password") };
+        testing::wait(state->deactivateAsync());
+        QCOMPARE(logouts.size(), 1);
+        const auto refused = testing::failureOf<ApiException>(api->me());
+        QVERIFY(refused);
+        QCOMPARE(refused->statusCode(), 401);
+    }
+};
+
+QTEST_MAIN(AccountDevServiceTest)
+#include "test_account_devservice.moc"
