@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Vorsai
 
 // The signed-in user's library: five chips with their counts (likes,
