@@ -221,6 +221,7 @@ LoadablePage {
                         visible: !modelData.current
                         text: qsTr("Revoke")
                         flat: true
+                        font.capitalization: Font.MixedCase
                         onClicked: accountState.revoke(index)
                     }
                 }
