@@ -63,6 +63,14 @@ RequestDialog {
                 width: parent.width
                 checkable: true
                 text: qsTr("Authenticator URI")
+
+                Icon {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacingSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: uriToggle.checked ? "expand_less" : "expand_more"
+                    color: Theme.dimmedText
+                }
             }
 
             TextEdit {
