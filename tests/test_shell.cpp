@@ -204,17 +204,17 @@ private Q_SLOTS:
         QCOMPARE(pageTitle(), QStringLiteral("From People You Follow"));
         QCOMPARE(requests("home.php"), 2);
 
-        // Sections still to come show their title.
-        click("nav_Library");
-        QCOMPARE(pageTitle(), QStringLiteral("Library"));
         click("notificationsIcon");
         QCOMPARE(pageTitle(), QStringLiteral("Notifications"));
         QVERIFY(item("notificationsIcon")->property("selected").toBool());
         m_qml->click(item("settingsButton"));
         QCOMPARE(pageTitle(), QStringLiteral("Account settings"));
         QCOMPARE(state()->currentSection(), int(ShellState::AccountSettings));
-        // The header is not reloaded by switching.
+        // The header is not reloaded by switching. (The library, last, asks
+        // who the user is for itself.)
         QCOMPARE(requests("me.php"), 1);
+        click("nav_Library");
+        QCOMPARE(pageTitle(), QStringLiteral("Library"));
     }
 
     // Search waits for a query; leaving it and coming back gives an empty page.
