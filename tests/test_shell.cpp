@@ -208,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(pageTitle(), QStringLiteral("Notifications"));
         QVERIFY(item("notificationsIcon")->property("selected").toBool());
         m_qml->click(item("settingsButton"));
-        QCOMPARE(pageTitle(), QStringLiteral("Account settings"));
+        // The page's own heading; the side panel names the section "Account settings".
+        QCOMPARE(pageTitle(), QStringLiteral("Account Settings"));
         QCOMPARE(state()->currentSection(), int(ShellState::AccountSettings));
         // The header is not reloaded by switching. (The library, last, asks
         // who the user is for itself.)
