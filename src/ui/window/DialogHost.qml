@@ -16,14 +16,10 @@ Item {
         id: bridge
 
         onConfirmRequested: (request, title, text, confirmLabel) => {
-            confirmDialog.createObject(host, { bridge, request, title, text, confirmLabel }).open()
+            host.show(confirmDialog, { request, title, text, confirmLabel })
         }
-        onPromptRequested: (request, title, label, hidden) => {
-            promptDialog.createObject(host, { bridge, request, title, label, hidden }).open()
-        }
-        onOpenFileRequested: (request, title, nameFilters) => {
-            fileDialog.createObject(host, { bridge, request, title, nameFilters }).open()
-        }
+        onPromptRequested: (request, title, label, hidden) => host.show(promptDialog, { request, title, label, hidden })
+        onOpenFileRequested: (request, title, nameFilters) => host.show(fileDialog, { request, title, nameFilters })
         onNewPlaylistRequested: request => host.show(newPlaylistDialog, { request })
         onVerificationReasonRequested: request => host.show(verificationDialog, { request })
         onAuthenticatorCodeRequested: (request, setupKey, uri) => {
@@ -32,9 +28,15 @@ Item {
         onRecoveryCodesRequested: (request, codes) => host.show(recoveryCodesDialog, { request, codes })
     }
 
+    // A dialog that cannot be made (a module missing from the platform)
+    // answers nothing at once, so the flow waiting for it goes on.
     function show(component, properties) {
         properties.bridge = bridge
-        component.createObject(host, properties).open()
+        const dialog = component.createObject(host, properties)
+        if (dialog)
+            dialog.open()
+        else
+            bridge.answer(properties.request, undefined)
     }
 
     Component {
