@@ -118,7 +118,8 @@ QHttpPart filePart(const QString &name, const QString &path, QHttpMultiPart *own
             Api::tr("Could not read %1: %2").arg(path, file->errorString()).toStdString());
     QHttpPart part;
     part.setRawHeader("Content-Disposition",
-        "form-data; name=" + quotedParameter(name) + "; filename=" + quotedParameter(files::lastSegment(path)));
+        "form-data; name=" + quotedParameter(name)
+            + "; filename=" + quotedParameter(files::lastSegment(path)));
     part.setRawHeader("Content-Type", "application/octet-stream");
     part.setBodyDevice(file);
     return part;
