@@ -35,6 +35,15 @@ RequestDialog {
 
                 objectName: "verificationReason"
                 wrapMode: TextEdit.Wrap
+                leftPadding: Theme.spacingMedium
+                rightPadding: Theme.spacingMedium
+                // Outlined like the other multi-line fields of the application.
+                background: Rectangle {
+                    radius: Theme.radiusSmall
+                    color: "transparent"
+                    border.width: reason.activeFocus ? 2 : 1
+                    border.color: reason.activeFocus ? Theme.accent : Theme.outline
+                }
                 Accessible.name: qsTr("Tell us why this account should be verified")
                 // A TextArea has no length limit of its own.
                 onTextChanged: if (length > dialog.limit) remove(dialog.limit, length)
