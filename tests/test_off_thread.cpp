@@ -190,6 +190,23 @@ private Q_SLOTS:
         }
     }
 
+    // The client may go away (sign-out, a closed window) while an answer it
+    // received is still read on a worker; the reading ends without touching it.
+    void clientGoingAwayWhileAnAnswerIsReadIsHarmless()
+    {
+        m_world->service.onApi("me.php", ScriptedAnswer::jsonText(200, R"({"user":{"id":7}})"));
+        auto client = std::make_unique<Api>(m_world->service.baseUrl());
+        QSignalSpy received(client->findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
+        BlockedWorkers workers;
+        Pending<Json> me(client->me());
+        QVERIFY(received.wait());
+        client.reset();
+
+        workers.release();
+        QTRY_VERIFY(me.ended());
+        QVERIFY(me.value().has_value());
+    }
+
     // A long feed is parsed and decoded while the page still shows itself
     // loading; its tracks, or its failure, arrive once workers are free.
     void feedIsReadAndDecodedOnWorkers_data()

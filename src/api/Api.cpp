@@ -236,6 +236,9 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
     else
         reply.reset(m_network->get(request));
     Received received = co_await receive(reply.get());
+    // Let go of the reply before the answer is read on a worker: the client,
+    // which owns every reply, may be gone by the time the reading ends.
+    reply.reset();
     if (!received.status)
         throw TransportError(received.failure);
     auto reading = answer::readInBackground(
