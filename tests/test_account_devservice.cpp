@@ -6,6 +6,7 @@
 #include "AccountSettingsPageState.h"
 #include "Api.h"
 #include "ApiException.h"
+#include "DevServiceProcess.h"
 #include "MessageQueue.h"
 #include "QrCode.h"
 #include "ScriptedDialogs.h"
@@ -75,9 +76,8 @@ class AccountDevServiceTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dataDir;
     QTemporaryDir m_scans;
-    QProcess m_service;
+    DevServiceProcess m_service;
     QUrl m_baseUrl;
     MessageQueue m_messages;
 
@@ -112,30 +112,10 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                 QSKIP("oathtool and zbarimg are needed (scripts/install-deps)");
         }
-        QVERIFY(m_dataDir.isValid() && m_scans.isValid());
-        m_service.setProgram(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE));
-        m_service.setArguments({ "--port", "0", "--data", m_dataDir.path(), "--quiet" });
-        m_service.start();
-        QVERIFY(m_service.waitForStarted());
-        // The first start creates the demo content; allow a slow machine.
-        QString banner;
-        QVERIFY(testing::spinUntil(
-            [&] {
-                banner += QString::fromUtf8(m_service.readAllStandardOutput());
-                return banner.contains(QStringLiteral("Facebook sign-in continues as"));
-            },
-            120000));
-        const auto address
-            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)")).match(banner);
-        QVERIFY(address.hasMatch());
-        m_baseUrl = QUrl(address.captured(1));
+        QVERIFY(m_scans.isValid());
+        QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
+        m_baseUrl = m_service.baseUrl();
 #endif
-    }
-
-    void cleanupTestCase()
-    {
-        m_service.terminate();
-        m_service.waitForFinished(10000);
     }
 
     void twoFactorRoundWithAnAuthenticator()

@@ -4,6 +4,7 @@
 
 #include "Api.h"
 #include "ApiException.h"
+#include "DevServiceProcess.h"
 #include "TaskRunner.h"
 
 #include <QImage>
@@ -224,8 +225,7 @@ class DevServiceContractTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dataDir;
-    QProcess m_service;
+    DevServiceProcess m_service;
     QUrl m_baseUrl;
     QString m_twoFactorKey;
     Api *m_api = nullptr; // the demo account
@@ -260,34 +260,13 @@ private Q_SLOTS:
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
         QSKIP("the development service is not part of this build");
 #else
-        QVERIFY(m_dataDir.isValid());
-        m_service.setProgram(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE));
-        m_service.setArguments({ "--port", "0", "--data", m_dataDir.path(), "--quiet" });
-        m_service.setProcessChannelMode(QProcess::SeparateChannels);
-        m_service.start();
-        QVERIFY(m_service.waitForStarted());
-        // The first start creates the demo content; allow a slow machine.
-        QString banner;
-        QVERIFY(testing::spinUntil(
-            [&] {
-                banner += QString::fromUtf8(m_service.readAllStandardOutput());
-                return banner.contains(QStringLiteral("Facebook sign-in continues as"));
-            },
-            120000));
-        const auto address
-            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+)")).match(banner);
-        QVERIFY(address.hasMatch());
-        m_baseUrl = QUrl(address.captured(1));
-        const auto key = QRegularExpression(QStringLiteral("two-factor key: ([A-Z2-7]+)")).match(banner);
+        QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
+        m_baseUrl = m_service.baseUrl();
+        const auto key
+            = QRegularExpression(QStringLiteral("two-factor key: ([A-Z2-7]+)")).match(m_service.banner());
         QVERIFY(key.hasMatch());
         m_twoFactorKey = key.captured(1);
 #endif
-    }
-
-    void cleanupTestCase()
-    {
-        m_service.terminate();
-        m_service.waitForFinished(10000);
     }
 
     void signInWithPassword()
