@@ -6,12 +6,12 @@
 #include "FakeService.h"
 #include "Json.h"
 #include "MpvAudioEngine.h"
+#include "ProcessTree.h"
 #include "TaskRunner.h"
 #include "ToneWav.h"
 #include "VorPlayer.h"
 
 #include <QCoroFuture>
-#include <QFile>
 #include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,8 +64,7 @@ QString audioOf(int id)
 
 bool libmpvLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libmpv.so");
+    return processes::libraryMapped("libmpv.so");
 }
 
 } // namespace

@@ -485,14 +485,17 @@ private Q_SLOTS:
         QVERIFY(qml.find("openOnSoundCloud")->isVisible());
     }
 
-    // The real web view: the stand-in player page loads from the address the
+    // The real web view: the engine is loaded only now; the stand-in player page loads from the address the
     // card builds, cannot open a window, cannot take the card to another host,
     // and the card's end takes the page process with it.
     void realWebView()
     {
         if (!haveDisplay)
             QSKIP("No X server for the web view (Xvfb is installed by scripts/install-deps).");
+        // The engine is loaded for the first view, not with the program.
+        QVERIFY(!processes::libraryMapped("libQt6WebEngineCore.so"));
         QVERIFY2(webview::runtimeVersion(), qPrintable(webview::unavailableReason()));
+        QVERIFY(processes::libraryMapped("libQt6WebEngineCore.so"));
         FakeService service;
         const QString otherHost = QStringLiteral("http://127.0.0.1:%1").arg(service.port());
         service.on(QStringLiteral("/player/"),

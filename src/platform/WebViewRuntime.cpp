@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QLibraryInfo>
-#include <QtWebEngineCore/qtwebenginecoreglobal.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
 #include <unistd.h>
 
 namespace webview {
@@ -42,11 +42,34 @@ bool sandboxRefusesUser()
         && !QCoreApplication::arguments().contains(noSandbox);
 }
 
+/// The Chromium version, read from the web engine's library. The library is
+/// loaded here, when a view is about to start, and not linked: by being
+/// linked alone it held more than 10 MiB of every session's memory, most of
+/// which never shows a web page.
+std::optional<QString> chromiumVersion()
+{
+    QLibrary library(QStringLiteral("Qt6WebEngineCore"), QT_VERSION_MAJOR);
+    if (!library.load())
+        return std::nullopt;
+    // `const char *qWebEngineChromiumVersion() noexcept`, a C++ function: its
+    // name as the Itanium C++ ABI spells it.
+    using Version = const char *(*)();
+    const auto version = reinterpret_cast<Version>(library.resolve("_Z25qWebEngineChromiumVersionv"));
+    if (!version)
+        return std::nullopt;
+    return QString::fromLatin1(version());
+}
+
 } // namespace
 
 void prepare()
 {
-    QtWebEngineQuick::initialize();
+    // What the web engine asks of an application that loads it later through
+    // its QML module: contexts that share their resources with the one it
+    // makes, and OpenGL for the scene graph, both set before the application
+    // object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     prepared = true;
 }
 
@@ -61,6 +84,9 @@ QString unavailableReason()
     if (sandboxRefusesUser())
         return QCoreApplication::translate(
             "webview", "Qt WebEngine cannot start its sandbox for the system administrator (root).");
+    if (!chromiumVersion())
+        return QCoreApplication::translate(
+            "webview", "Qt WebEngine is not installed: its library could not be loaded.");
     return {};
 }
 
@@ -68,7 +94,7 @@ std::optional<QString> runtimeVersion()
 {
     if (!unavailableReason().isEmpty())
         return std::nullopt;
-    return QString::fromLatin1(qWebEngineChromiumVersion());
+    return chromiumVersion();
 }
 
 } // namespace webview

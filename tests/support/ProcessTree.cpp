@@ -85,4 +85,10 @@ Memory memoryOf(pid_t pid)
     return { kibOf(readProc(pid, "status"), "VmRSS"), kibOf(readProc(pid, "smaps_rollup"), "Pss") };
 }
 
+bool libraryMapped(const QByteArray &fileName)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains('/' + fileName);
+}
+
 } // namespace processes

@@ -33,4 +33,8 @@ struct Memory
 };
 [[nodiscard]] Memory memoryOf(pid_t pid);
 
+/// Whether a shared library whose file name starts with `fileName` (as in
+/// "libmpv.so") is mapped into this process.
+[[nodiscard]] bool libraryMapped(const QByteArray &fileName);
+
 } // namespace processes
