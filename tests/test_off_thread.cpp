@@ -8,6 +8,7 @@
 #include "Decoding.h"
 #include "FeedPageState.h"
 #include "ListParsers.h"
+#include "RecordListModel.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
@@ -118,6 +119,24 @@ private Q_SLOTS:
         // What the work held (a parsed answer, in use) is freed where it ran.
         QTRY_VERIFY(freedOn->load());
         QVERIFY(freedOn->load() != QThread::currentThread());
+    }
+
+    // What a model replaces is freed on a worker (thousands of records took
+    // the interface thread up to 20 ms to free); the new list shows at once,
+    // without waiting for that worker.
+    void replacedListIsFreedOnAWorker()
+    {
+        auto freedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+        background::release(QList { std::make_shared<FreedProbe>(freedOn) });
+        QTRY_VERIFY(freedOn->load());
+        QVERIFY(freedOn->load() != QThread::currentThread());
+
+        RecordList<Track> model;
+        model.setRecords(samples::trackRecords(3));
+        BlockedWorkers workers;
+        model.setRecords(samples::trackRecords(5));
+        QCOMPARE(model.rowCount(), 5);
+        QCOMPARE(model.records(), samples::trackRecords(5));
     }
 
     void failureOfWorkReachesTheAwaiterUnchanged()

@@ -2,6 +2,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 #include <memory>
@@ -45,6 +46,18 @@ template<typename Work> QCoro::Task<std::invoke_result_t<Work &>> run(Work work)
     if (outcome->failure)
         std::rethrow_exception(outcome->failure);
     co_return std::move(*outcome->value);
+}
+
+/// Lets go of `value` on a worker thread: freeing a list of thousands of
+/// records held the interface thread for up to 20 ms. What `value` holds must
+/// be safe to destroy on another thread (values, implicitly shared data).
+template<typename Value> void release(Value value)
+{
+    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable {
+        // Moved out so that the last reference goes here, on the worker, and
+        // not with the copy the pool keeps of this function.
+        const Value gone = std::move(value);
+    });
 }
 
 } // namespace background

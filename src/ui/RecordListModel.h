@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Background.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
@@ -80,12 +82,15 @@ public:
 
     [[nodiscard]] const QList<T> &records() const { return m_records; }
 
-    /// Replaces the whole list; views rebuild their rows. An equal list changes nothing.
+    /// Replaces the whole list; views rebuild their rows. An equal list changes
+    /// nothing. The old list is freed on a worker thread (records are values).
     void setRecords(QList<T> records)
     {
         if (records == m_records)
             return;
-        resetWith([&] { m_records = std::move(records); });
+        QList<T> old;
+        resetWith([&] { old = std::exchange(m_records, std::move(records)); });
+        background::release(std::move(old));
     }
 
     /// Adds `record` at the end; views keep their rows and their place.
