@@ -285,6 +285,50 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), tooLarge);
     }
 
+    // The reply holds a bounded part of an answer at a time (so a fast answer
+    // of megabytes is not taken in on the interface thread at once): answers
+    // many times that part arrive whole, and the size bound still holds
+    // across the parts.
+    void answersLargerThanTheReadBuffer_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<bool>("refused");
+
+        const qsizetype part = 256 * 1024;
+        const qint64 plenty = 64 * 1024 * 1024;
+        QTest::newRow("one part exactly") << part << true << plenty << false;
+        QTest::newRow("one byte more than a part") << part + 1 << true << plenty << false;
+        QTest::newRow("8 MiB, announced") << qsizetype(8 * 1024 * 1024) << true << plenty << false;
+        QTest::newRow("8 MiB, no length") << qsizetype(8 * 1024 * 1024) << false << plenty << false;
+        QTest::newRow("no length, past a bound of four parts")
+            << 4 * part + 1 << false << qint64(4 * part) << true;
+        QTest::newRow("no length, at a bound of four parts")
+            << 4 * part << false << qint64(4 * part) << false;
+    }
+    void answersLargerThanTheReadBuffer()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, announced);
+        QFETCH(qint64, bound);
+        QFETCH(bool, refused);
+        m_api->setMaxAnswerBytes(bound);
+        ScriptedAnswer answer = ScriptedAnswer::jsonText(200, objectOfSize(size));
+        answer.announceLength = announced;
+        if (!announced)
+            answer.ending = ScriptedAnswer::Ending::Close;
+        m_service->onApi("me.php", answer);
+        if (refused) {
+            const auto failure = testing::failureOf<ApiException>(m_api->me(), 10000);
+            QVERIFY(failure.has_value());
+            QCOMPARE(failure->message(), tooLarge);
+            return;
+        }
+        const Json received = testing::wait(m_api->me(), 10000);
+        QCOMPARE(qsizetype(received.at("pad").get_ref<const std::string &>().size()), size - 10);
+    }
+
     // A transfer that breaks after the status is no answer, whatever the
     // bytes that did arrive would parse as.
     void cutOffAnswers_data()

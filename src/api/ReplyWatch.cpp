@@ -3,11 +3,22 @@
 #include <QNetworkReply>
 #include <utility>
 
+namespace {
+
+/// How much of an answer the reply holds before the network thread waits for
+/// it to be read. Unbounded, a fast answer of several megabytes arrived in one
+/// piece, and taking it in held the interface thread for up to 50 ms; in
+/// pieces this size each takes well under a millisecond.
+constexpr qint64 readBufferBytes = 256 * 1024;
+
+} // namespace
+
 ReplyWatch::ReplyWatch(QNetworkReply *reply, std::chrono::milliseconds stallLimit, qint64 maxBodyBytes)
     : QObject(reply)
     , m_reply(reply)
     , m_maxBodyBytes(maxBodyBytes)
 {
+    reply->setReadBufferSize(readBufferBytes);
     m_stall.setSingleShot(true);
     m_stall.setInterval(stallLimit);
     connect(&m_stall, &QTimer::timeout, this, [this] { abortFor(Stop::Stalled); });
