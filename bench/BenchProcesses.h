@@ -13,26 +13,53 @@
 #include <memory>
 #include <optional>
 #include <unistd.h>
+#include <utility>
 
 /// Helpers of the benchmarks that start programs and watch them from outside:
 /// the development service, a child that says on stdout when it has reached a
 /// moment, its CPU time, and min/median of repeated runs.
 namespace bench {
 
+namespace detail {
+
+/// CPU time (user + system) in a /proc ".../stat" file, in seconds, and the
+/// command name it gives; a negative time when it cannot be read.
+inline std::pair<double, QByteArray> cpuOfStat(const QString &path)
+{
+    QFile stat(path);
+    if (!stat.open(QIODevice::ReadOnly))
+        return { -1, {} };
+    const QByteArray text = stat.readAll();
+    // The command name in parentheses may hold blanks; the fields follow it.
+    const qsizetype open = text.indexOf('('), close = text.lastIndexOf(')');
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    if (open < 0 || close < open || fields.size() < 13)
+        return { -1, {} };
+    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong(); // utime, stime
+    return { double(ticks) / double(::sysconf(_SC_CLK_TCK)), text.mid(open + 1, close - open - 1) };
+}
+
+} // namespace detail
+
 /// CPU time (user + system, every thread) a living process has used, in
 /// seconds; -1 when it cannot be read.
 inline double cpuSeconds(qint64 pid)
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    // The command name in parentheses may hold blanks; the fields follow it.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    const qint64 ticks = fields.at(11).toLongLong() + fields.at(12).toLongLong(); // utime, stime
-    return double(ticks) / double(::sysconf(_SC_CLK_TCK));
+    return detail::cpuOfStat(QStringLiteral("/proc/%1/stat").arg(pid)).first;
+}
+
+/// CPU time of the threads of `pid` whose name starts with `prefix` (Mesa's
+/// software rasterizer names its threads "llvmpipe-N"), in seconds.
+inline double threadCpuSeconds(qint64 pid, const QByteArray &prefix)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double seconds = 0;
+    for (const QString &thread : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto [time, name] = detail::cpuOfStat(tasks + u'/' + thread + QStringLiteral("/stat"));
+        if (time > 0 && name.startsWith(prefix))
+            seconds += time;
+    }
+    return seconds;
 }
 
 /// A child program that prints a line when it reaches each moment a
