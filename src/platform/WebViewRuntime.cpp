@@ -69,7 +69,12 @@ void prepare()
     // makes, and OpenGL for the scene graph, both set before the application
     // object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    // A graphics interface the engine can share textures with, chosen
+    // already, is kept.
+    using Api = QSGRendererInterface::GraphicsApi;
+    const Api chosen = QQuickWindow::graphicsApi();
+    if (chosen != Api::OpenGL && chosen != Api::Vulkan && chosen != Api::Metal && chosen != Api::Direct3D11)
+        QQuickWindow::setGraphicsApi(Api::OpenGL);
     prepared = true;
 }
 
