@@ -111,16 +111,8 @@ class PlaylistPageTest : public QObject
     {
         return itemsearch::named(m_qml->root(), name);
     }
-    [[nodiscard]] QString text(const QString &name) const
-    {
-        const auto *found = item(name);
-        return found ? found->property("text").toString() : QString();
-    }
-    [[nodiscard]] bool shows(const QString &name) const
-    {
-        const auto *found = item(name);
-        return found && found->isVisible();
-    }
+    [[nodiscard]] QString text(const QString &name) const { return itemsearch::textOf(m_qml->root(), name); }
+    [[nodiscard]] bool shows(const QString &name) const { return itemsearch::shows(m_qml->root(), name); }
     [[nodiscard]] QList<QQuickItem *> rows() const
     {
         return itemsearch::allNamed<QQuickItem>(m_qml->root(), "playlistTrackRow", true);

@@ -88,13 +88,11 @@ class ProfileTest : public QObject
     }
     [[nodiscard]] QString text(const char *name) const
     {
-        const auto *found = item(name);
-        return found ? found->property("text").toString() : QString();
+        return itemsearch::textOf(m_qml->root(), QString::fromLatin1(name));
     }
     [[nodiscard]] bool shows(const char *name) const
     {
-        const auto *found = item(name);
-        return found && found->isVisible();
+        return itemsearch::shows(m_qml->root(), QString::fromLatin1(name));
     }
     /// What the body shows: "busy", "error", "unavailable" or "profile".
     [[nodiscard]] QString body() const

@@ -7,7 +7,7 @@ namespace {
 
 /// How much of an answer the reply holds before the network thread waits for
 /// it to be read. Unbounded, a fast answer of several megabytes arrived in one
-/// piece, and taking it in held the interface thread for up to 50 ms; in
+/// piece, and taking it in held the interface thread for up to 55 ms; in
 /// pieces this size each takes well under a millisecond.
 constexpr qint64 readBufferBytes = 256 * 1024;
 

@@ -43,9 +43,8 @@ bool sandboxRefusesUser()
 }
 
 /// The Chromium version, read from the web engine's library. The library is
-/// loaded here, when a view is about to start, and not linked: by being
-/// linked alone it held more than 10 MiB of every session's memory, most of
-/// which never shows a web page.
+/// loaded here, when a view is about to start, and not linked: linked, it held
+/// 17 MiB of memory in every session, though most sessions show no web page.
 std::optional<QString> chromiumVersion()
 {
     QLibrary library(QStringLiteral("Qt6WebEngineCore"), QT_VERSION_MAJOR);
@@ -58,6 +57,21 @@ std::optional<QString> chromiumVersion()
     if (!version)
         return std::nullopt;
     return QString::fromLatin1(version());
+}
+
+/// Why no view can start, before the library is looked for; empty when none.
+QString setUpRefusal()
+{
+    if (!prepared)
+        return QCoreApplication::translate(
+            "webview", "Qt WebEngine was not set up when the application started.");
+    if (!QFileInfo(helperPath()).isExecutable())
+        return QCoreApplication::translate(
+            "webview", "Qt WebEngine is not installed: its page process (QtWebEngineProcess) is missing.");
+    if (sandboxRefusesUser())
+        return QCoreApplication::translate(
+            "webview", "Qt WebEngine cannot start its sandbox for the system administrator (root).");
+    return {};
 }
 
 } // namespace
@@ -80,15 +94,8 @@ void prepare()
 
 QString unavailableReason()
 {
-    if (!prepared)
-        return QCoreApplication::translate(
-            "webview", "Qt WebEngine was not set up when the application started.");
-    if (!QFileInfo(helperPath()).isExecutable())
-        return QCoreApplication::translate(
-            "webview", "Qt WebEngine is not installed: its page process (QtWebEngineProcess) is missing.");
-    if (sandboxRefusesUser())
-        return QCoreApplication::translate(
-            "webview", "Qt WebEngine cannot start its sandbox for the system administrator (root).");
+    if (QString refusal = setUpRefusal(); !refusal.isEmpty())
+        return refusal;
     if (!chromiumVersion())
         return QCoreApplication::translate(
             "webview", "Qt WebEngine is not installed: its library could not be loaded.");
@@ -97,7 +104,7 @@ QString unavailableReason()
 
 std::optional<QString> runtimeVersion()
 {
-    if (!unavailableReason().isEmpty())
+    if (!setUpRefusal().isEmpty())
         return std::nullopt;
     return chromiumVersion();
 }

@@ -63,4 +63,18 @@ template<typename T = QQuickItem> T *named(QObject *root, const QString &name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+/// The `text` of the first item below `root` named `name`; empty when there is none.
+inline QString textOf(QObject *root, const QString &name)
+{
+    const QQuickItem *found = named(root, name);
+    return found ? found->property("text").toString() : QString();
+}
+
+/// Whether an item below `root` named `name` exists and is visible.
+inline bool shows(QObject *root, const QString &name)
+{
+    const QQuickItem *found = named(root, name);
+    return found && found->isVisible();
+}
+
 } // namespace itemsearch
