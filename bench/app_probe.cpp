@@ -11,14 +11,14 @@
 // stores the session the way the sign-in screen does, so that the next
 // start restores it and opens the shell.
 
-#include "Api.h"
-#include "AppState.h"
-#include "Application.h"
-#include "FirstFrame.h"
-#include "SessionStore.h"
-#include "SessionTokens.h"
-#include "Tasks.h"
-#include "VorPlayer.h"
+#include "api/Api.h"
+#include "app/AppState.h"
+#include "app/Application.h"
+#include "platform/Tasks.h"
+#include "player/VorPlayer.h"
+#include "session/SessionStore.h"
+#include "session/SessionTokens.h"
+#include "ui/shell/FirstFrame.h"
 
 #include <QCoroTask>
 #include <QGuiApplication>

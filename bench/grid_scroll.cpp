@@ -13,16 +13,16 @@
 //
 // Every figure is printed with its goal beside it.
 
-#include "Api.h"
 #include "FakeAudioEngine.h"
-#include "ImageCache.h"
 #include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScrollBench.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "api/Api.h"
+#include "platform/ImageCache.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -9,17 +9,17 @@
 //   page_scroll messages  500 conversations
 //   page_scroll thread    a conversation of 5,000 messages
 
-#include "Api.h"
 #include "FakeAudioEngine.h"
-#include "ImageCache.h"
 #include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScrollBench.h"
 #include "TaskRunner.h"
-#include "TrackListModel.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "api/Api.h"
+#include "platform/ImageCache.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/widgets/TrackListModel.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

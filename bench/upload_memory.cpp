@@ -13,7 +13,7 @@
 #include "FakeService.h"
 #include "ProcessStatus.h"
 #include "TaskRunner.h"
-#include "UploadPageState.h"
+#include "ui/upload/UploadPageState.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

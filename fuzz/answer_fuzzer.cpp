@@ -6,11 +6,11 @@
 // sanitizer report or another exception, is a finding.
 //
 // Built and run by scripts/fuzz; not part of the CMake build.
-#include "AnswerReader.h"
-#include "ApiException.h"
-#include "Decoding.h"
-#include "ListParsers.h"
-#include "VorNotification.h"
+#include "api/AnswerReader.h"
+#include "api/ApiException.h"
+#include "models/Decoding.h"
+#include "models/ListParsers.h"
+#include "models/VorNotification.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -3,15 +3,15 @@
 // the service's own set-up answer, then signing in with a code and
 // switching it off with a recovery code; a password change; and a
 // deactivation that ends the session.
-#include "AccountSettingsPageState.h"
-#include "Api.h"
-#include "ApiException.h"
 #include "DevServiceProcess.h"
-#include "MessageQueue.h"
-#include "QrCode.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
-#include "WindowServices.h"
+#include "api/Api.h"
+#include "api/ApiException.h"
+#include "platform/MessageQueue.h"
+#include "platform/QrCode.h"
+#include "ui/WindowServices.h"
+#include "ui/account/AccountSettingsPageState.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -2,18 +2,18 @@
 // reload, the verification request, and the security actions with their
 // prompts (password, two-factor sign-in, sessions, deactivation); the QR
 // code of the authenticator set-up read back by a real decoder.
-#include "AccountSettingsPageState.h"
-#include "AsyncCallback.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
 #include "QmlHarness.h"
-#include "QrCode.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
-#include "ShellState.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
+#include "platform/QrCode.h"
+#include "ui/AsyncCallback.h"
+#include "ui/account/AccountSettingsPageState.h"
+#include "ui/shell/ShellState.h"
 
 #include <QCoroTimer>
 #include <QProcess>

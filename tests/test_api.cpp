@@ -1,7 +1,7 @@
-#include "Api.h"
-#include "ApiException.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
+#include "api/Api.h"
+#include "api/ApiException.h"
 
 #include <QTest>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "AppState.h"
 #include "ClientFixture.h"
 #include "FakeAudioEngine.h"
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
-#include "Track.h"
+#include "app/AppState.h"
+#include "models/Track.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

@@ -1,7 +1,7 @@
-#include "MessageQueue.h"
-#include "QmlDialogs.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
+#include "platform/MessageQueue.h"
+#include "platform/QmlDialogs.h"
 
 #include <QJSEngine>
 #include <QQuickItem>

@@ -2,10 +2,10 @@
 // journey of a user: every answer member a screen reads must be there, with
 // the type the decoders expect.
 
-#include "Api.h"
-#include "ApiException.h"
 #include "DevServiceProcess.h"
 #include "TaskRunner.h"
+#include "api/Api.h"
+#include "api/ApiException.h"
 
 #include <QImage>
 #include <QProcess>

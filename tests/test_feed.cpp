@@ -2,12 +2,12 @@
 // body can show, and "Try again".
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
-#include "FeedPageState.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/feed/FeedPageState.h"
 
 #include <QQuickItem>
 #include <QTest>

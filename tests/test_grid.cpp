@@ -2,16 +2,16 @@
 // do, the play routine against the FakeService, and lazy cards for long lists.
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
-#include "ListParsers.h"
 #include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
-#include "TrackGridActions.h"
-#include "TrackGridLayout.h"
-#include "TrackListModel.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "models/ListParsers.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/widgets/TrackGridActions.h"
+#include "ui/widgets/TrackGridLayout.h"
+#include "ui/widgets/TrackListModel.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

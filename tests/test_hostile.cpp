@@ -1,11 +1,11 @@
 // The client against a service that misbehaves on purpose: answers nested
 // deep enough to exhaust the stack, redirects to another host, answers that
 // stall, drip, never end, end too soon or are far too large.
-#include "Api.h"
-#include "ApiException.h"
 #include "FakeBrowser.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
+#include "api/Api.h"
+#include "api/ApiException.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,18 +1,18 @@
 // The library page: the five collections from one load (library and me at
 // once, the uploads after both), the chips and their counts, the empty
 // sections, creating a playlist, and the playlist grid with its cards.
-#include "AsyncCallback.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
-#include "LibraryPageState.h"
 #include "OpenedPages.h"
-#include "PlaylistGridLayout.h"
-#include "QmlDialogs.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
+#include "platform/QmlDialogs.h"
+#include "ui/AsyncCallback.h"
+#include "ui/library/LibraryPageState.h"
+#include "ui/library/PlaylistGridLayout.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

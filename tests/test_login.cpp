@@ -1,7 +1,7 @@
 #include "ClientFixture.h"
-#include "LoginState.h"
 #include "QmlHarness.h"
 #include "TestWindow.h"
+#include "ui/signin/LoginState.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -3,14 +3,14 @@
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
-#include "MessageThreadPageState.h"
-#include "MessageTimes.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/messages/MessageThreadPageState.h"
+#include "ui/messages/MessageTimes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

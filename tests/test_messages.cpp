@@ -4,14 +4,14 @@
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
-#include "MessageTimes.h"
-#include "MessagesPageState.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/messages/MessageTimes.h"
+#include "ui/messages/MessagesPageState.h"
 
 #include <QColor>
 #include <QFont>

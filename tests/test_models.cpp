@@ -1,6 +1,6 @@
-#include "Decoding.h"
-#include "ListParsers.h"
-#include "VorNotification.h"
+#include "models/Decoding.h"
+#include "models/ListParsers.h"
+#include "models/VorNotification.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,11 +1,11 @@
 // The navigator: what each typed operation asks the window to push, who owns
 // the objects handed to a page, and waiting until a pushed page has closed.
-#include "AsyncCallback.h"
-#include "Navigator.h"
 #include "OpenedPages.h"
-#include "PageRequest.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
+#include "ui/AsyncCallback.h"
+#include "ui/Navigator.h"
+#include "ui/PageRequest.h"
 
 #include <QPointer>
 #include <QSignalSpy>

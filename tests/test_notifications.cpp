@@ -4,16 +4,16 @@
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
-#include "NotificationsPageState.h"
 #include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
-#include "ShellState.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/notifications/NotificationsPageState.h"
+#include "ui/shell/ShellState.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,17 +1,17 @@
 // Work that would hold up the interface thread runs on workers: answers are
 // parsed there, lists of records are decoded there, and a failure reads the
 // same as ever.
-#include "ApiException.h"
-#include "Background.h"
-#include "BackgroundDecoding.h"
 #include "BlockedWorkers.h"
-#include "Decoding.h"
-#include "FeedPageState.h"
-#include "ListParsers.h"
-#include "RecordListModel.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
+#include "api/ApiException.h"
+#include "models/Decoding.h"
+#include "models/ListParsers.h"
+#include "platform/Background.h"
+#include "ui/BackgroundDecoding.h"
+#include "ui/RecordListModel.h"
+#include "ui/feed/FeedPageState.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>

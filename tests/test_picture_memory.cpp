@@ -2,10 +2,10 @@
 // without a request or a decode, and the memory keeps to its budget by
 // letting the least recently shown go.
 #include "FakeService.h"
-#include "PictureMemory.h"
 #include "QmlHarness.h"
-#include "RoundedPicture.h"
 #include "SamplePictures.h"
+#include "ui/widgets/PictureMemory.h"
+#include "ui/widgets/RoundedPicture.h"
 
 #include <QImage>
 #include <QQuickItem>

@@ -1,7 +1,7 @@
 #include "FakeAudioEngine.h"
-#include "Json.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
+#include "models/Json.h"
+#include "player/VorPlayer.h"
 
 #include <QMetaMethod>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The player bar, loaded offscreen over a player with a fake engine.
 #include "FakeAudioEngine.h"
-#include "Json.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
+#include "models/Json.h"
+#include "player/VorPlayer.h"
 
 #include <QQuickItem>
 #include <QTest>

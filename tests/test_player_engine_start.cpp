@@ -1,15 +1,15 @@
 // The audio engine starts with the first track played, not with the
 // application: what waits for the start, what gives way to later requests,
 // and that libmpv itself is not in the process before then.
-#include "DeferredAudioEngine.h"
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
-#include "Json.h"
-#include "MpvAudioEngine.h"
 #include "ProcessTree.h"
 #include "TaskRunner.h"
 #include "ToneWav.h"
-#include "VorPlayer.h"
+#include "models/Json.h"
+#include "player/DeferredAudioEngine.h"
+#include "player/MpvAudioEngine.h"
+#include "player/VorPlayer.h"
 
 #include <QCoroFuture>
 #include <QPromise>

@@ -1,10 +1,10 @@
 // The player on the real libmpv (audio output "null"), streaming short tones
 // that the test generates and serves over HTTP.
 #include "FakeService.h"
-#include "MpvAudioEngine.h"
 #include "TaskRunner.h"
 #include "ToneWav.h"
-#include "VorPlayer.h"
+#include "player/MpvAudioEngine.h"
+#include "player/VorPlayer.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

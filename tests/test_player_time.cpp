@@ -1,4 +1,4 @@
-#include "PlaybackTime.h"
+#include "player/PlaybackTime.h"
 
 #include <QTest>
 #include <limits>

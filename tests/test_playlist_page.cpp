@@ -2,16 +2,16 @@
 // copy; SoundCloud tracks open their page; one listen once it plays),
 // removing a track (this page, then the library), and deleting the playlist
 // (the library reloads before the page closes).
-#include "AsyncCallback.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
 #include "OpenedPages.h"
-#include "PlaylistPageState.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
+#include "ui/AsyncCallback.h"
+#include "ui/library/PlaylistPageState.h"
 
 #include <QCoroTimer>
 #include <QQuickItem>

@@ -5,13 +5,13 @@
 #include "FakeService.h"
 #include "ItemSearch.h"
 #include "OpenedPages.h"
-#include "ProfilePageState.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/profile/ProfilePageState.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The list model of value records: roles from the record's properties, a
 // whole-list replacement, and a one-row replacement that redraws that row only.
-#include "RecordListModel.h"
 #include "SampleTracks.h"
-#include "Track.h"
+#include "models/Track.h"
+#include "ui/RecordListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

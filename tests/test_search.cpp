@@ -8,10 +8,10 @@
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
-#include "SearchPageState.h"
 #include "TaskRunner.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/search/SearchPageState.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "FileTokenBackend.h"
 #include "MemoryTokenBackend.h"
-#include "SessionStore.h"
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
+#include "session/FileTokenBackend.h"
+#include "session/SessionStore.h"
 
 #include <QFile>
 #include <QFileInfo>

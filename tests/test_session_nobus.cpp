@@ -1,7 +1,7 @@
-#include "FileTokenBackend.h"
-#include "KeychainTokenBackend.h"
-#include "SessionStore.h"
 #include "TaskRunner.h"
+#include "session/FileTokenBackend.h"
+#include "session/KeychainTokenBackend.h"
+#include "session/SessionStore.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,10 +6,10 @@
 #include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
-#include "ShellState.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
-#include "VorPlayer.h"
+#include "player/VorPlayer.h"
+#include "ui/shell/ShellState.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,9 +1,9 @@
 #include "ClientFixture.h"
 #include "FakeBrowser.h"
-#include "LoginState.h"
-#include "LoopbackServer.h"
-#include "SocialSignIn.h"
 #include "TaskRunner.h"
+#include "platform/LoopbackServer.h"
+#include "ui/signin/LoginState.h"
+#include "ui/signin/SocialSignIn.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

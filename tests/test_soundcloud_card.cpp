@@ -10,13 +10,13 @@
 #include "ProcessTree.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
-#include "SoundCloudLaunchCardState.h"
-#include "SoundCloudSettings.h"
 #include "TaskRunner.h"
 #include "VirtualDisplay.h"
-#include "VorPlayer.h"
-#include "WebViewRuntime.h"
-#include "WindowServices.h"
+#include "config/SoundCloudSettings.h"
+#include "platform/WebViewRuntime.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/track/SoundCloudLaunchCardState.h"
 
 #include <QCoroTimer>
 #include <QGuiApplication>

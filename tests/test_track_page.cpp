@@ -10,9 +10,9 @@
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
-#include "TrackPageState.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
+#include "ui/track/TrackPageState.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -2,11 +2,11 @@
 // shell, and which download addresses reach the system's launcher.
 #include "FakeBrowser.h"
 #include "FakeService.h"
-#include "ShellState.h"
 #include "TaskRunner.h"
-#include "UpdateCheck.h"
-#include "WebLink.h"
-#include "WindowServices.h"
+#include "ui/WindowServices.h"
+#include "ui/shell/ShellState.h"
+#include "ui/shell/UpdateCheck.h"
+#include "ui/widgets/WebLink.h"
 
 #include <QSignalSpy>
 #include <QTest>

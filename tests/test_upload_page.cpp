@@ -6,7 +6,7 @@
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
-#include "UploadPageState.h"
+#include "ui/upload/UploadPageState.h"
 
 #include <QFile>
 #include <QQuickItem>

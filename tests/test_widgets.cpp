@@ -1,12 +1,12 @@
 // The picture widgets: the address rule, the rounded picture, and
 // SafeNetworkImage / Cover / Avatar loaded offscreen against the FakeService.
-#include "Artist.h"
 #include "FakeService.h"
-#include "ImageUrl.h"
-#include "Json.h"
 #include "QmlHarness.h"
-#include "RoundedPicture.h"
 #include "SamplePictures.h"
+#include "models/Artist.h"
+#include "models/Json.h"
+#include "ui/widgets/ImageUrl.h"
+#include "ui/widgets/RoundedPicture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The page widgets (PageFrame, Section, ErrorBox) and the picture cache on disk.
 #include "FakeService.h"
-#include "ImageCache.h"
-#include "NetworkAccess.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
+#include "platform/ImageCache.h"
+#include "platform/NetworkAccess.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "AnswerReader.h"
+#include "api/AnswerReader.h"
 
-#include "ApiException.h"
-#include "Background.h"
+#include "api/ApiException.h"
+#include "platform/Background.h"
 
 #include <QByteArrayList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "models/Json.h"
 
 #include <QByteArray>
 #include <QCoroTask>

@@ -1,10 +1,10 @@
-#include "Api.h"
+#include "api/Api.h"
 
-#include "AnswerReader.h"
-#include "ApiException.h"
-#include "FileNames.h"
-#include "NetworkAccess.h"
-#include "ReplyWatch.h"
+#include "api/AnswerReader.h"
+#include "api/ApiException.h"
+#include "api/FileNames.h"
+#include "api/ReplyWatch.h"
+#include "platform/NetworkAccess.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>

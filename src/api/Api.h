@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Json.h"
+#include "models/Json.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ApiException.h"
+#include "api/ApiException.h"
 
 QString errorText(const std::exception &error)
 {

@@ -1,4 +1,4 @@
-#include "FileNames.h"
+#include "api/FileNames.h"
 
 namespace files {
 

@@ -1,4 +1,4 @@
-#include "ReplyWatch.h"
+#include "api/ReplyWatch.h"
 
 #include <QNetworkReply>
 #include <utility>

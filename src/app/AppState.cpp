@@ -1,7 +1,7 @@
-#include "AppState.h"
+#include "app/AppState.h"
 
-#include "ApiException.h"
-#include "AppLog.h"
+#include "api/ApiException.h"
+#include "app/AppLog.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Api.h"
-#include "SessionStore.h"
-#include "VorPlayer.h"
+#include "api/Api.h"
+#include "player/VorPlayer.h"
+#include "session/SessionStore.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,15 +1,15 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "AppLog.h"
-#include "AppState.h"
-#include "DeferredAudioEngine.h"
-#include "ImageCache.h"
-#include "MpvAudioEngine.h"
-#include "SessionStore.h"
-#include "Settings.h"
-#include "SoundCloudSettings.h"
-#include "VorPlayer.h"
-#include "WebViewRuntime.h"
+#include "app/AppLog.h"
+#include "app/AppState.h"
+#include "config/Settings.h"
+#include "config/SoundCloudSettings.h"
+#include "platform/ImageCache.h"
+#include "platform/WebViewRuntime.h"
+#include "player/DeferredAudioEngine.h"
+#include "player/MpvAudioEngine.h"
+#include "player/VorPlayer.h"
+#include "session/SessionStore.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

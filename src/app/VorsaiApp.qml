@@ -73,7 +73,7 @@ ApplicationWindow {
                     services: windowServices
                 })
             } else {
-                setSource("qrc:/Vorsai/ui/screens/Login.qml", {
+                setSource("qrc:/Vorsai/ui/signin/Login.qml", {
                     api: window.app.api,
                     store: window.app.store,
                     services: windowServices

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Json.h"
-#include "QmlValues.h"
+#include "models/Json.h"
+#include "models/QmlValues.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Decoding.h"
+#include "models/Decoding.h"
 
 #include <QRegularExpression>
 #include <algorithm>

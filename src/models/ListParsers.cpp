@@ -1,6 +1,6 @@
-#include "ListParsers.h"
+#include "models/ListParsers.h"
 
-#include "Decoding.h"
+#include "models/Decoding.h"
 
 namespace models {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Artist.h"
-#include "Comment.h"
-#include "Json.h"
-#include "Track.h"
-#include "VorConversation.h"
-#include "VorMessage.h"
-#include "VorPlaylist.h"
+#include "models/Artist.h"
+#include "models/Comment.h"
+#include "models/Json.h"
+#include "models/Track.h"
+#include "models/VorConversation.h"
+#include "models/VorMessage.h"
+#include "models/VorPlaylist.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ServiceTime.h"
+#include "models/ServiceTime.h"
 
 namespace models {
 

@@ -1,8 +1,8 @@
-#include "Track.h"
+#include "models/Track.h"
 
-#include "Decoding.h"
-#include "JsonKeys.h"
-#include "WebAddress.h"
+#include "models/Decoding.h"
+#include "models/JsonKeys.h"
+#include "models/WebAddress.h"
 
 using json::member;
 using namespace models;

@@ -1,7 +1,7 @@
-#include "VorConversation.h"
+#include "models/VorConversation.h"
 
-#include "Decoding.h"
-#include "JsonKeys.h"
+#include "models/Decoding.h"
+#include "models/JsonKeys.h"
 
 using json::member;
 using namespace models;

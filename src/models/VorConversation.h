@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Artist.h"
-#include "Json.h"
+#include "models/Artist.h"
+#include "models/Json.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Artist.h"
-#include "Json.h"
-#include "QmlValues.h"
+#include "models/Artist.h"
+#include "models/Json.h"
+#include "models/QmlValues.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "VorPlaylist.h"
+#include "models/VorPlaylist.h"
 
-#include "Decoding.h"
-#include "JsonKeys.h"
-#include "ListParsers.h"
+#include "models/Decoding.h"
+#include "models/JsonKeys.h"
+#include "models/ListParsers.h"
 
 using json::member;
 using namespace models;

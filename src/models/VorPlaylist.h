@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Json.h"
-#include "QmlValues.h"
-#include "Track.h"
+#include "models/Json.h"
+#include "models/QmlValues.h"
+#include "models/Track.h"
 
 #include <QList>
 #include <QObject>

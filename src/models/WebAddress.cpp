@@ -1,4 +1,4 @@
-#include "WebAddress.h"
+#include "models/WebAddress.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
-#include "EmbeddedWebView.h"
+#include "platform/EmbeddedWebView.h"
 
-#include "PlatformLog.h"
-#include "WebViewRuntime.h"
+#include "platform/PlatformLog.h"
+#include "platform/WebViewRuntime.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

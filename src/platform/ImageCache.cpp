@@ -1,6 +1,6 @@
-#include "ImageCache.h"
+#include "platform/ImageCache.h"
 
-#include "NetworkAccess.h"
+#include "platform/NetworkAccess.h"
 
 #include <QStandardPaths>
 

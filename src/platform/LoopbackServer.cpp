@@ -1,6 +1,6 @@
-#include "LoopbackServer.h"
+#include "platform/LoopbackServer.h"
 
-#include "PlatformLog.h"
+#include "platform/PlatformLog.h"
 
 #include <QCoreApplication>
 #include <QCoroSignal>

@@ -1,6 +1,6 @@
-#include "MessageQueue.h"
+#include "platform/MessageQueue.h"
 
-#include "PlatformLog.h"
+#include "platform/PlatformLog.h"
 
 MessageQueue::MessageQueue(QObject *parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "QmlDialogs.h"
+#include "platform/QmlDialogs.h"
 
 #include <QCoroFuture>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "Tasks.h"
+#include "platform/Tasks.h"
 
-#include "PlatformLog.h"
+#include "platform/PlatformLog.h"
 
 #include <exception>
 

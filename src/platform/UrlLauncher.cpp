@@ -1,6 +1,6 @@
-#include "UrlLauncher.h"
+#include "platform/UrlLauncher.h"
 
-#include "PlatformLog.h"
+#include "platform/PlatformLog.h"
 
 #include <QDesktopServices>
 

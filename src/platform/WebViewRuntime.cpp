@@ -1,4 +1,4 @@
-#include "WebViewRuntime.h"
+#include "platform/WebViewRuntime.h"
 
 #include <QCoreApplication>
 #include <QDir>

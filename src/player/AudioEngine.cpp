@@ -1,6 +1,6 @@
-#include "AudioEngine.h"
+#include "player/AudioEngine.h"
 
-#include "Assign.h"
+#include "player/Assign.h"
 
 using player::assign;
 

@@ -1,6 +1,6 @@
-#include "DeferredAudioEngine.h"
+#include "player/DeferredAudioEngine.h"
 
-#include "PlayerLog.h"
+#include "player/PlayerLog.h"
 
 #include <QCoroFuture>
 #include <QPointer>

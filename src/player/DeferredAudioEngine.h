@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioEngine.h"
+#include "player/AudioEngine.h"
 
 #include <QFuture>
 #include <functional>

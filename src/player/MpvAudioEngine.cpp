@@ -1,8 +1,8 @@
-#include "MpvAudioEngine.h"
+#include "player/MpvAudioEngine.h"
 
-#include "MpvLibrary.h"
-#include "MpvNames.h"
-#include "PlayerLog.h"
+#include "player/MpvLibrary.h"
+#include "player/MpvNames.h"
+#include "player/PlayerLog.h"
 
 #include <QCoroFuture>
 #include <QMetaObject>

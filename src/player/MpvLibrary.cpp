@@ -1,4 +1,4 @@
-#include "MpvLibrary.h"
+#include "player/MpvLibrary.h"
 
 #include <QLibrary>
 #include <mutex>

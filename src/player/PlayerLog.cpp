@@ -1,3 +1,3 @@
-#include "PlayerLog.h"
+#include "player/PlayerLog.h"
 
 Q_LOGGING_CATEGORY(lcPlayer, "vorsai.player", QtInfoMsg)

@@ -1,9 +1,9 @@
-#include "VorPlayer.h"
+#include "player/VorPlayer.h"
 
-#include "Assign.h"
-#include "PlayerLog.h"
-#include "QmlValues.h"
-#include "Tasks.h"
+#include "models/QmlValues.h"
+#include "platform/Tasks.h"
+#include "player/Assign.h"
+#include "player/PlayerLog.h"
 
 #include <QPointer>
 #include <algorithm>

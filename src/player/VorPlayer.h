@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AudioEngine.h"
-#include "Track.h"
+#include "models/Track.h"
+#include "player/AudioEngine.h"
 
 #include <QCoroTask>
 #include <QList>

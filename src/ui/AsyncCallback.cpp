@@ -1,4 +1,4 @@
-#include "AsyncCallback.h"
+#include "ui/AsyncCallback.h"
 
 #include <utility>
 

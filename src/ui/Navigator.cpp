@@ -1,9 +1,9 @@
-#include "Navigator.h"
+#include "ui/Navigator.h"
 
-#include "AsyncCallback.h"
-#include "PageRequest.h"
-#include "RecordListModel.h"
-#include "TrackListModel.h"
+#include "ui/AsyncCallback.h"
+#include "ui/PageRequest.h"
+#include "ui/RecordListModel.h"
+#include "ui/widgets/TrackListModel.h"
 
 #include <QCoreApplication>
 #include <coroutine>
@@ -29,10 +29,10 @@ struct PageDestroyed
 
 /// The views of the pages the navigator opens.
 namespace views {
-const QUrl track { QStringLiteral("qrc:/Vorsai/ui/screens/TrackPage.qml") };
-const QUrl profile { QStringLiteral("qrc:/Vorsai/ui/screens/ProfilePage.qml") };
-const QUrl playlist { QStringLiteral("qrc:/Vorsai/ui/screens/PlaylistPage.qml") };
-const QUrl conversation { QStringLiteral("qrc:/Vorsai/ui/screens/MessageThreadPage.qml") };
+const QUrl track { QStringLiteral("qrc:/Vorsai/ui/track/TrackPage.qml") };
+const QUrl profile { QStringLiteral("qrc:/Vorsai/ui/profile/ProfilePage.qml") };
+const QUrl playlist { QStringLiteral("qrc:/Vorsai/ui/library/PlaylistPage.qml") };
+const QUrl conversation { QStringLiteral("qrc:/Vorsai/ui/messages/MessageThreadPage.qml") };
 } // namespace views
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Artist.h"
-#include "PageRequest.h"
-#include "RecordListModel.h"
-#include "Track.h"
+#include "models/Artist.h"
+#include "models/Track.h"
+#include "ui/PageRequest.h"
+#include "ui/RecordListModel.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "PageRequest.h"
+#include "ui/PageRequest.h"
 
 #include <utility>
 

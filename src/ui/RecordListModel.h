@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Background.h"
+#include "platform/Background.h"
 
 #include <QAbstractListModel>
 #include <QHash>

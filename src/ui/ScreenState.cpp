@@ -1,6 +1,6 @@
-#include "ScreenState.h"
+#include "ui/ScreenState.h"
 
-#include "Dependency.h"
+#include "ui/Dependency.h"
 
 ScreenState::ScreenState(QObject *parent, bool loading)
     : QObject(parent)

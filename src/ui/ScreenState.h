@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Api.h"
-#include "ApiException.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "api/Api.h"
+#include "api/ApiException.h"
+#include "player/VorPlayer.h"
+#include "ui/WindowServices.h"
 
 #include <QCoroTask>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "WindowServices.h"
+#include "ui/WindowServices.h"
 
-#include "Dependency.h"
+#include "ui/Dependency.h"
 
 void WindowServices::setNavigator(Navigator *navigator)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Clipboard.h"
-#include "Dialogs.h"
-#include "MessageQueue.h"
-#include "Navigator.h"
-#include "SoundCloudSettings.h"
-#include "UrlLauncher.h"
+#include "config/SoundCloudSettings.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageQueue.h"
+#include "platform/UrlLauncher.h"
+#include "ui/Navigator.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Api.h"
 #include "FakeService.h"
-#include "FileTokenBackend.h"
 #include "MemoryTokenBackend.h"
-#include "SessionStore.h"
+#include "api/Api.h"
+#include "session/FileTokenBackend.h"
+#include "session/SessionStore.h"
 
 #include <QTemporaryDir>
 #include <memory>

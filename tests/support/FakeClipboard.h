@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Clipboard.h"
+#include "platform/Clipboard.h"
 
 /// @brief A clipboard of the test's own, so tests never touch the desktop's.
 class FakeClipboard : public Clipboard

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TokenBackend.h"
+#include "session/TokenBackend.h"
 
 #include <optional>
 #include <stdexcept>

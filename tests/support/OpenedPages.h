@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Navigator.h"
-#include "PageRequest.h"
-#include "TrackListModel.h"
+#include "ui/Navigator.h"
+#include "ui/PageRequest.h"
+#include "ui/widgets/TrackListModel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Json.h"
-#include "Track.h"
+#include "models/Json.h"
+#include "models/Track.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Api.h"
 #include "FakeAudioEngine.h"
 #include "FakeClipboard.h"
 #include "FakeService.h"
-#include "MessageQueue.h"
-#include "Navigator.h"
 #include "OpenedPages.h"
-#include "VorPlayer.h"
-#include "WindowServices.h"
+#include "api/Api.h"
+#include "platform/MessageQueue.h"
+#include "player/VorPlayer.h"
+#include "ui/Navigator.h"
+#include "ui/WindowServices.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionTokens.h"
+#include "session/SessionTokens.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 
 #include "FakeBrowser.h"
 #include "FakeClipboard.h"
-#include "MessageQueue.h"
 #include "ScriptedDialogs.h"
+#include "platform/MessageQueue.h"
 
 #include <QByteArray>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "FirstFrame.h"
+#include "ui/shell/FirstFrame.h"
 
 void FirstFrame::setWindow(QQuickWindow *window)
 {

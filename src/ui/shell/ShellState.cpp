@@ -1,12 +1,12 @@
-#include "ShellState.h"
+#include "ui/shell/ShellState.h"
 
-#include "ApiException.h"
-#include "Decoding.h"
-#include "JsonKeys.h"
-#include "QmlValues.h"
-#include "Settings.h"
-#include "Tasks.h"
-#include "WebLink.h"
+#include "api/ApiException.h"
+#include "config/Settings.h"
+#include "models/Decoding.h"
+#include "models/JsonKeys.h"
+#include "models/QmlValues.h"
+#include "platform/Tasks.h"
+#include "ui/widgets/WebLink.h"
 
 #include <QCoroTimer>
 #include <algorithm>

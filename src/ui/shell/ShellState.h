@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Artist.h"
-#include "AsyncCallback.h"
-#include "ScreenState.h"
-#include "UpdateCheck.h"
+#include "models/Artist.h"
+#include "ui/AsyncCallback.h"
+#include "ui/ScreenState.h"
+#include "ui/shell/UpdateCheck.h"
 
 #include <QCoroTask>
 #include <QString>

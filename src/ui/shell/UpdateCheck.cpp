@@ -1,7 +1,7 @@
-#include "UpdateCheck.h"
+#include "ui/shell/UpdateCheck.h"
 
-#include "Decoding.h"
-#include "Settings.h"
+#include "config/Settings.h"
+#include "models/Decoding.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Artist.h"
-#include "RecordListModel.h"
+#include "models/Artist.h"
+#include "ui/RecordListModel.h"
 
 /// The artists of a list of chips or rows (search results, followers).
 using ArtistListModel = RecordList<Artist>;

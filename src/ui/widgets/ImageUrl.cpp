@@ -1,4 +1,4 @@
-#include "ImageUrl.h"
+#include "ui/widgets/ImageUrl.h"
 
 namespace images {
 

@@ -1,4 +1,4 @@
-#include "PictureMemory.h"
+#include "ui/widgets/PictureMemory.h"
 
 PictureMemory::PictureMemory(qsizetype budgetBytes)
     : m_pictures(budgetBytes)

@@ -1,4 +1,4 @@
-#include "QrCodeItem.h"
+#include "ui/widgets/QrCodeItem.h"
 
 #include <QPainter>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QrCode.h"
+#include "platform/QrCode.h"
 
 #include <QQuickPaintedItem>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "RoundedPicture.h"
+#include "ui/widgets/RoundedPicture.h"
 
-#include "PictureMemory.h"
+#include "ui/widgets/PictureMemory.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

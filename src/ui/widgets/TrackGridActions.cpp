@@ -1,8 +1,8 @@
-#include "TrackGridActions.h"
+#include "ui/widgets/TrackGridActions.h"
 
-#include "Dependency.h"
-#include "JsonKeys.h"
-#include "Tasks.h"
+#include "models/JsonKeys.h"
+#include "platform/Tasks.h"
+#include "ui/Dependency.h"
 
 void TrackGridActions::setTracks(RecordListModel *tracks)
 {

@@ -1,6 +1,6 @@
-#include "TrackGridLayout.h"
+#include "ui/widgets/TrackGridLayout.h"
 
-#include "GridGeometry.h"
+#include "ui/widgets/GridGeometry.h"
 
 namespace {
 

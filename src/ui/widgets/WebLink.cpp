@@ -1,6 +1,6 @@
-#include "WebLink.h"
+#include "ui/widgets/WebLink.h"
 
-#include "UrlLauncher.h"
+#include "platform/UrlLauncher.h"
 
 namespace links {
 

@@ -1,0 +1,90 @@
+#include "session/FileTokenBackend.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace {
+
+constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerOnlyFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+{
+    throw std::runtime_error(
+        QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason).toStdString());
+}
+
+/// Creates the file's folder, owner-only when it is new. An existing folder
+/// keeps its permissions: it may be shared with other settings of the user.
+void makeFolderFor(const QString &path)
+{
+    const QDir folder = QFileInfo(path).dir();
+    if (folder.exists())
+        return;
+    if (!QDir().mkpath(folder.path()))
+        throw std::runtime_error(QStringLiteral("Could not create the folder %1.")
+                                     .arg(QDir::toNativeSeparators(folder.path()))
+                                     .toStdString());
+    QFile::setPermissions(folder.path(), ownerOnlyFolder);
+}
+
+} // namespace
+
+FileTokenBackend::FileTokenBackend(QString path)
+    : m_path(std::move(path))
+{ }
+
+QString FileTokenBackend::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/session.json");
+}
+
+QString FileTokenBackend::description() const
+{
+    return QStringLiteral("the file %1, readable only by you").arg(QDir::toNativeSeparators(m_path));
+}
+
+QCoro::Task<SessionTokens> FileTokenBackend::read()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        co_return SessionTokens {};
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Could not read"), m_path, file.errorString());
+    const Json stored = json::parse(file.readAll());
+    if (!stored.is_object())
+        fail(QStringLiteral("Could not read"), m_path, QStringLiteral("the file is damaged"));
+    co_return SessionTokens::fromAnswer(stored);
+}
+
+QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
+{
+    makeFolderFor(m_path);
+    // QSaveFile writes a new file beside the old one and renames it, so a
+    // crash never leaves half a file; the new file is made owner-only before
+    // the first token byte goes into it.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile))
+        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+    Json stored = Json::object();
+    stored[session::accessTokenKey] = tokens.accessToken.toStdString();
+    stored[session::refreshTokenKey] = tokens.refreshToken.toStdString();
+    file.write(json::serialize(stored));
+    if (!file.commit())
+        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+    co_return;
+}
+
+QCoro::Task<> FileTokenBackend::erase()
+{
+    QFile file(m_path);
+    if (file.exists() && !file.remove())
+        fail(QStringLiteral("Could not remove"), m_path, file.errorString());
+    co_return;
+}

@@ -1,0 +1,198 @@
+#include "ui/library/LibraryPageState.h"
+
+#include "models/Decoding.h"
+#include "models/JsonKeys.h"
+#include "models/ListParsers.h"
+#include "platform/Tasks.h"
+
+#include <QPointer>
+#include <exception>
+#include <optional>
+
+using json::member;
+namespace keys = models::keys;
+
+struct LibraryPageState::Content
+{
+    QList<Track> likes;
+    QList<Track> reposts;
+    QList<Track> recentlyPlayed;
+    QList<VorPlaylist> playlists;
+    /// Absent when the signed-in user was not known, so no profile was asked for.
+    std::optional<QList<Track>> uploads;
+    /// What went wrong after the library's lists were read: they still show.
+    std::exception_ptr failure;
+};
+
+namespace {
+
+/// The library and the signed-in user together, then the user's uploads.
+/// Touches nothing but the client once it has asked.
+QCoro::Task<LibraryPageState::Content> fetchLibrary(Api *api)
+{
+    QPointer client(api);
+    // Both requests go out at once; the load waits for both answers before
+    // it reads either.
+    QCoro::Task<Json> libraryRequest = api->library();
+    QCoro::Task<Json> meRequest = api->me();
+    std::exception_ptr failure;
+    Json library;
+    Json me;
+    try {
+        library = co_await std::move(libraryRequest);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        me = co_await std::move(meRequest);
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+
+    LibraryPageState::Content content { models::tracks(member(library, keys::likes)),
+        models::tracks(member(library, keys::reposts)), models::tracks(member(library, keys::recentlyPlayed)),
+        models::vorPlaylists(member(library, keys::playlists)), std::nullopt, nullptr };
+    try {
+        const Json &user = member(me, keys::user);
+        if (!user.is_object())
+            co_return content;
+        const qint64 userId
+            = models::numberValue(member(user, keys::id), "The signed-in user's id").value_or(0);
+        if (userId <= 0 || !client)
+            co_return content;
+        auto profileRequest = client->profile(userId);
+        const Json profile = co_await std::move(profileRequest);
+        content.uploads = models::tracks(member(profile, keys::tracks));
+    } catch (...) {
+        content.failure = std::current_exception();
+    }
+    co_return content;
+}
+
+/// Reloads `library` if it still exists. A coroutine of its own, with its
+/// argument by value, so that it does not depend on the callback that started it.
+QCoro::Task<> reloadLibrary(QPointer<LibraryPageState> library)
+{
+    if (!library)
+        co_return;
+    auto reloaded = library->loadAsync();
+    co_await std::move(reloaded);
+}
+
+} // namespace
+
+LibraryPageState::LibraryPageState(QObject *parent)
+    : ScreenState(parent, true)
+    , m_likes(new TrackListModel(this))
+    , m_reposts(new TrackListModel(this))
+    , m_recentlyPlayed(new TrackListModel(this))
+    , m_playlists(new PlaylistListModel(this))
+    , m_uploads(new TrackListModel(this))
+{ }
+
+TrackListModel *LibraryPageState::shownTracks() const
+{
+    switch (m_tab) {
+    case Likes:
+        return m_likes;
+    case Reposts:
+        return m_reposts;
+    case RecentlyPlayed:
+        return m_recentlyPlayed;
+    case Uploads:
+        return m_uploads;
+    default:
+        return nullptr;
+    }
+}
+
+QString LibraryPageState::emptyText() const
+{
+    switch (m_tab) {
+    case Likes:
+        return tr("Tracks you like will appear here.");
+    case Reposts:
+        return tr("Tracks you repost will appear here.");
+    case RecentlyPlayed:
+        return tr("Tracks you play will appear here.");
+    case Uploads:
+        return tr("Your uploaded tracks will appear here.");
+    default:
+        return {};
+    }
+}
+
+void LibraryPageState::setTab(int tab)
+{
+    if (tab == m_tab || tab < Likes || tab > Uploads)
+        return;
+    m_tab = tab;
+    Q_EMIT changed();
+}
+
+void LibraryPageState::load()
+{
+    tasks::start(loadAsync(), "Loading the library");
+}
+
+QCoro::Task<> LibraryPageState::loadAsync()
+{
+    if (!api())
+        return nothingToDo();
+    return ScreenState::load(fetchLibrary(api()), [this](Content content) { apply(std::move(content)); });
+}
+
+void LibraryPageState::apply(Content content)
+{
+    m_likes->setRecords(std::move(content.likes));
+    m_reposts->setRecords(std::move(content.reposts));
+    m_recentlyPlayed->setRecords(std::move(content.recentlyPlayed));
+    m_playlists->setRecords(std::move(content.playlists));
+    // Without a known user the uploads stay as they were.
+    if (content.uploads)
+        m_uploads->setRecords(std::move(*content.uploads));
+    // The load then ends in `error`, with the lists above in place.
+    if (content.failure)
+        std::rethrow_exception(content.failure);
+}
+
+void LibraryPageState::createPlaylist()
+{
+    tasks::start(createPlaylistAsync(), "Creating a playlist");
+}
+
+QCoro::Task<> LibraryPageState::createPlaylistAsync()
+{
+    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    if (!dialogs || !api())
+        co_return;
+    QPointer self(this);
+    auto asked = dialogs->newPlaylist();
+    const std::optional<PlaylistDraft> draft = co_await std::move(asked);
+    if (!self || !draft || !api())
+        co_return;
+    const QString title = draft->title.trimmed();
+    if (title.isEmpty())
+        co_return;
+    auto request = api()->createPlaylist(title, draft->visibility);
+    auto created = attempt(std::move(request), [](Json) {});
+    if (!co_await std::move(created))
+        co_return;
+    // The message follows the reload, so the new playlist is already counted
+    // and listed when the user reads it, even when the reload failed.
+    auto reloaded = loadAsync();
+    co_await std::move(reloaded);
+    if (self)
+        showMessage(tr("Playlist created."));
+}
+
+void LibraryPageState::openPlaylist(double playlistId)
+{
+    Navigator *pages = navigator();
+    if (!pages)
+        return;
+    pages->openPlaylist(qint64(playlistId), [library = QPointer(this)] { return reloadLibrary(library); });
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "models/VorPlaylist.h"
+#include "ui/AsyncCallback.h"
+#include "ui/RecordListModel.h"
+#include "ui/ScreenState.h"
+#include "ui/widgets/TrackListModel.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+/// @brief The page of one of the user's playlists: its tracks as last loaded,
+/// playing one with the playlist as the queue, removing one, deleting the
+/// playlist.
+///
+/// The page never edits the playlist it shows: every change is followed by a
+/// fresh load, then by the opener's change callback (the library reloads),
+/// which the page waits for before it goes on.
+class PlaylistPageState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// A number in QML, which has no 64-bit integer type.
+    Q_PROPERTY(double playlistId READ qmlPlaylistId WRITE setQmlPlaylistId NOTIFY changed)
+    /// Run after a removal or a deletion; the page waits for it. May be null.
+    Q_PROPERTY(AsyncCallback *changeCallback READ changeCallback WRITE setChangeCallback NOTIFY changed)
+    /// False until a load brought the playlist.
+    Q_PROPERTY(bool hasPlaylist READ hasPlaylist NOTIFY changed)
+    /// The playlist as last loaded (a playlist value), or undefined.
+    Q_PROPERTY(QVariant playlist READ qmlPlaylist NOTIFY changed)
+    /// The playlist's title, or "Playlist" while none is loaded.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    /// "3 tracks • public": the count the service sent and the visibility as stored.
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    /// The playlist's tracks in its order.
+    Q_PROPERTY(RecordListModel *tracks READ tracks CONSTANT)
+
+public:
+    explicit PlaylistPageState(QObject *parent = nullptr);
+
+    [[nodiscard]] qint64 playlistId() const { return m_playlistId; }
+    [[nodiscard]] AsyncCallback *changeCallback() const { return m_changeCallback; }
+    [[nodiscard]] bool hasPlaylist() const { return m_playlist.has_value(); }
+    [[nodiscard]] std::optional<VorPlaylist> playlist() const { return m_playlist; }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString summary() const;
+    [[nodiscard]] TrackListModel *tracks() const { return m_tracks; }
+
+    void setPlaylistId(qint64 playlistId);
+    void setChangeCallback(AsyncCallback *callback);
+
+    /// Loads the playlist with its tracks; a failure ends in `error`.
+    Q_INVOKABLE void load();
+    QCoro::Task<> loadAsync();
+
+    /// Opens the page of the track of `row`, with the playlist as its queue.
+    Q_INVOKABLE void openTrack(int row);
+
+    /// Plays the track of `row` with the playlist as the queue, after asking
+    /// the service for its latest record, and records one listen once it
+    /// plays. A SoundCloud track opens its page instead. Failures stay quiet.
+    Q_INVOKABLE void play(int row);
+    QCoro::Task<> playAsync(int row);
+
+    /// Takes the track of `row` out of the playlist (no confirmation), then
+    /// reloads this page and the opener.
+    Q_INVOKABLE void remove(int row);
+    QCoro::Task<> removeAsync(int row);
+
+    /// Asks, deletes the playlist, waits for the opener to reload, and closes
+    /// the page.
+    Q_INVOKABLE void deletePlaylist();
+    QCoro::Task<> deletePlaylistAsync();
+
+private:
+    [[nodiscard]] double qmlPlaylistId() const { return double(m_playlistId); }
+    void setQmlPlaylistId(double playlistId) { setPlaylistId(qint64(playlistId)); }
+    [[nodiscard]] QVariant qmlPlaylist() const { return models::variantOf(m_playlist); }
+    void take(std::optional<VorPlaylist> playlist);
+    /// Runs the opener's change callback and waits for it.
+    QCoro::Task<> tellOpener();
+
+    qint64 m_playlistId = 0;
+    QPointer<AsyncCallback> m_changeCallback;
+    std::optional<VorPlaylist> m_playlist;
+    TrackListModel *m_tracks;
+};

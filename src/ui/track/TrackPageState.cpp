@@ -1,0 +1,207 @@
+#include "ui/track/TrackPageState.h"
+
+#include "models/JsonKeys.h"
+#include "models/ListParsers.h"
+#include "platform/Tasks.h"
+#include "ui/BackgroundDecoding.h"
+#include "ui/Dependency.h"
+#include "ui/widgets/WebLink.h"
+
+TrackPageState::TrackPageState(QObject *parent)
+    : ScreenState(parent, true)
+    , m_comments(new CommentListModel(this))
+{ }
+
+QString TrackPageState::statistics() const
+{
+    if (!m_track)
+        return {};
+    return tr("%1 plays  •  %2 likes  •  %3 reposts  •  %4 comments")
+        .arg(m_track->playCount())
+        .arg(m_track->likeCount())
+        .arg(m_track->repostCount())
+        .arg(m_track->commentCount());
+}
+
+QString TrackPageState::description() const
+{
+    const QString text = m_track ? m_track->description().value_or(QString()) : QString();
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+void TrackPageState::setTrackId(qint64 trackId)
+{
+    if (trackId == m_trackId)
+        return;
+    m_trackId = trackId;
+    Q_EMIT changed();
+}
+
+void TrackPageState::setQueue(RecordListModel *queue)
+{
+    if (dependency::assign(m_queue, dynamic_cast<TrackListModel *>(queue)))
+        Q_EMIT changed();
+}
+
+void TrackPageState::setCommentText(const QString &text)
+{
+    if (text == m_commentText)
+        return;
+    m_commentText = text;
+    Q_EMIT commentTextChanged();
+}
+
+QString TrackPageState::shareLink(const QUrl &base, const QString &slug)
+{
+    return QString::fromUtf8(base.toEncoded()) + QStringLiteral("/track.php?s=") + links::uriComponent(slug);
+}
+
+void TrackPageState::load()
+{
+    tasks::start(loadAsync(), "Loading a track page");
+}
+
+QCoro::Task<TrackPageState::Loaded> TrackPageState::fetch(Api *api, qint64 trackId)
+{
+    Json answer = co_await api->track(trackId);
+    auto decoding = decodeInBackground(std::move(answer), [](const Json &page) {
+        Loaded loaded;
+        if (const Json &track = json::member(page, models::keys::track); track.is_object())
+            loaded.track = Track::fromJson(track);
+        loaded.comments = models::comments(json::member(page, models::keys::comments));
+        return loaded;
+    });
+    co_return co_await std::move(decoding);
+}
+
+void TrackPageState::take(Loaded loaded)
+{
+    // An answer without the track keeps the one the page has.
+    if (loaded.track)
+        m_track = std::move(loaded.track);
+    m_comments->setRecords(std::move(loaded.comments));
+}
+
+QCoro::Task<> TrackPageState::loadAsync()
+{
+    if (!api())
+        return nothingToDo();
+    return ScreenState::load(fetch(api(), m_trackId), [this](Loaded loaded) { take(std::move(loaded)); });
+}
+
+QCoro::Task<> TrackPageState::reloadAsync()
+{
+    if (!api())
+        return nothingToDo();
+    // The page keeps showing what it has until the answer comes.
+    return reload(fetch(api(), m_trackId), [this](Loaded loaded) { take(std::move(loaded)); });
+}
+
+void TrackPageState::play()
+{
+    if (!m_track || !player())
+        return;
+    QList<Track> queue = m_queue ? m_queue->records() : QList<Track>();
+    if (queue.isEmpty())
+        queue = { *m_track };
+    player()->playTrack(*m_track, std::move(queue));
+}
+
+void TrackPageState::like()
+{
+    tasks::start(likeAsync(), "Liking a track");
+}
+
+void TrackPageState::repost()
+{
+    tasks::start(repostAsync(), "Reposting a track");
+}
+
+bool TrackPageState::canChangeTrack() const
+{
+    return m_track && !m_busy && api();
+}
+
+QCoro::Task<> TrackPageState::likeAsync()
+{
+    if (!canChangeTrack())
+        return nothingToDo();
+    return changeTrack(api()->like(m_track->id(), !m_track->liked()));
+}
+
+QCoro::Task<> TrackPageState::repostAsync()
+{
+    if (!canChangeTrack())
+        return nothingToDo();
+    return changeTrack(api()->repost(m_track->id(), !m_track->reposted()));
+}
+
+QCoro::Task<> TrackPageState::changeTrack(QCoro::Task<Json> request)
+{
+    QPointer self(this);
+    setBusy(true);
+    auto answered = attempt(std::move(request), [this](Json answer) {
+        if (const Json &track = json::member(answer, models::keys::track); track.is_object())
+            m_track = Track::fromJson(track);
+    });
+    co_await std::move(answered);
+    if (self)
+        setBusy(false);
+}
+
+void TrackPageState::postComment()
+{
+    tasks::start(postCommentAsync(), "Posting a comment");
+}
+
+QCoro::Task<> TrackPageState::postCommentAsync()
+{
+    const QString body = m_commentText.trimmed();
+    if (!m_track || body.isEmpty() || m_posting || !api())
+        co_return;
+    QPointer self(this);
+    setPosting(true);
+    bool posted = false;
+    auto sent = attempt(api()->comment(m_track->id(), body), [this, &posted](Json answer) {
+        const Json &comment = json::member(answer, models::keys::comment);
+        if (!comment.is_object())
+            return;
+        QList<Comment> comments = m_comments->records();
+        comments.append(Comment::fromJson(comment));
+        m_comments->setRecords(std::move(comments));
+        setCommentText({});
+        posted = true;
+    });
+    co_await std::move(sent);
+    if (self && posted) {
+        // The counts on the page come from the service, the new comment's included.
+        auto reloaded = reloadAsync();
+        co_await std::move(reloaded);
+    }
+    if (self)
+        setPosting(false);
+}
+
+void TrackPageState::share()
+{
+    if (!m_track || !api() || !services() || !services()->clipboard())
+        return;
+    services()->clipboard()->setText(shareLink(api()->baseUrl(), m_track->slug()));
+    showMessage(tr("Track link copied to clipboard."));
+}
+
+void TrackPageState::setBusy(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT changed();
+}
+
+void TrackPageState::setPosting(bool posting)
+{
+    if (posting == m_posting)
+        return;
+    m_posting = posting;
+    Q_EMIT changed();
+}

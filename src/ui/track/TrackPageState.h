@@ -1,0 +1,114 @@
+#pragma once
+
+#include "models/Comment.h"
+#include "ui/RecordListModel.h"
+#include "ui/ScreenState.h"
+#include "ui/widgets/TrackListModel.h"
+
+#include <QCoroTask>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+using CommentListModel = RecordList<Comment>;
+
+/// @brief The page of one track: the track and its comments as the service
+/// last sent them, playing it with the list it was opened from, liking,
+/// reposting, sharing its link and commenting.
+///
+/// Likes and reposts change the page only through the service's answer: the
+/// page never guesses a flag or a count of its own.
+class TrackPageState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// A number in QML, which has no 64-bit integer type.
+    Q_PROPERTY(double trackId READ qmlTrackId WRITE setQmlTrackId NOTIFY changed)
+    /// The list the page was opened from: the queue Play uses. May be empty.
+    Q_PROPERTY(RecordListModel *queue READ queue WRITE setQueue NOTIFY changed)
+    /// False until a load brought the track.
+    Q_PROPERTY(bool hasTrack READ hasTrack NOTIFY changed)
+    Q_PROPERTY(Track track READ track NOTIFY changed)
+    /// "12 plays  •  3 likes  •  …" of the track.
+    Q_PROPERTY(QString statistics READ statistics NOTIFY changed)
+    /// The description, or "" when it is absent or blank.
+    Q_PROPERTY(QString description READ description NOTIFY changed)
+    Q_PROPERTY(RecordListModel *comments READ comments CONSTANT)
+    /// A like or a repost is on its way.
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /// A comment is on its way.
+    Q_PROPERTY(bool posting READ posting NOTIFY changed)
+    /// The comment being written; it changes with every key, so it has a
+    /// signal of its own.
+    Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY commentTextChanged)
+
+public:
+    explicit TrackPageState(QObject *parent = nullptr);
+
+    [[nodiscard]] qint64 trackId() const { return m_trackId; }
+    [[nodiscard]] RecordListModel *queue() const { return m_queue; }
+    [[nodiscard]] bool hasTrack() const { return m_track.has_value(); }
+    [[nodiscard]] Track track() const { return m_track.value_or(Track()); }
+    [[nodiscard]] QString statistics() const;
+    [[nodiscard]] QString description() const;
+    [[nodiscard]] CommentListModel *comments() const { return m_comments; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool posting() const { return m_posting; }
+    [[nodiscard]] QString commentText() const { return m_commentText; }
+
+    void setTrackId(qint64 trackId);
+    [[nodiscard]] double qmlTrackId() const { return double(m_trackId); }
+    void setQmlTrackId(double trackId) { setTrackId(qint64(trackId)); }
+    void setQueue(RecordListModel *queue);
+    void setCommentText(const QString &text);
+
+    /// The address that opens the track `slug` on the service at `base`.
+    [[nodiscard]] static QString shareLink(const QUrl &base, const QString &slug);
+
+    /// Loads the track and its comments; a failure ends in `error`.
+    Q_INVOKABLE void load();
+    /// Plays the track with the page's queue, or alone when it is empty.
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void like();
+    Q_INVOKABLE void repost();
+    /// Sends the comment being written, unless it is blank.
+    Q_INVOKABLE void postComment();
+    /// Puts the track's link on the clipboard.
+    Q_INVOKABLE void share();
+
+    QCoro::Task<> loadAsync();
+    QCoro::Task<> likeAsync();
+    QCoro::Task<> repostAsync();
+    QCoro::Task<> postCommentAsync();
+
+Q_SIGNALS:
+    void commentTextChanged();
+
+private:
+    /// What a load brings: the track when the answer had one, and the comments.
+    struct Loaded
+    {
+        std::optional<Track> track;
+        QList<Comment> comments;
+    };
+    [[nodiscard]] static QCoro::Task<Loaded> fetch(Api *api, qint64 trackId);
+    void take(Loaded loaded);
+    /// Loads again without the busy face, after a posted comment.
+    QCoro::Task<> reloadAsync();
+    /// Runs `request`, a like or a repost, under `busy`; the answer's track
+    /// replaces the page's.
+    QCoro::Task<> changeTrack(QCoro::Task<Json> request);
+    [[nodiscard]] bool canChangeTrack() const;
+    void setBusy(bool busy);
+    void setPosting(bool posting);
+
+    qint64 m_trackId = -1;
+    QPointer<TrackListModel> m_queue;
+    std::optional<Track> m_track;
+    CommentListModel *m_comments;
+    bool m_busy = false;
+    bool m_posting = false;
+    QString m_commentText;
+};

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "ui/ScreenState.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+/// @brief The form that publishes a new track: the audio file and an optional
+/// cover from the local disk, the texts and choices, and the upload with its
+/// progress, its cancellation and its outcome.
+///
+/// The form is kept after a success, so the same track can go out again. Its
+/// `error` is the error line under the form; `loading` is not used.
+class UploadPageState : public ScreenState
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// The four text fields; each key changes them, so they have a signal of their own.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY fieldsChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY fieldsChanged)
+    Q_PROPERTY(QString genre READ genre WRITE setGenre NOTIFY fieldsChanged)
+    Q_PROPERTY(QString tags READ tags WRITE setTags NOTIFY fieldsChanged)
+    /// The chosen files' paths; "" for none.
+    Q_PROPERTY(QString audioPath READ audioPathText NOTIFY changed)
+    Q_PROPERTY(QString coverPath READ coverPathText NOTIFY changed)
+    Q_PROPERTY(QString visibility READ visibility WRITE setVisibility NOTIFY changed)
+    Q_PROPERTY(QString trackType READ trackType WRITE setTrackType NOTIFY changed)
+    Q_PROPERTY(bool downloadsEnabled READ downloadsEnabled WRITE setDownloadsEnabled NOTIFY changed)
+    /// An upload is running: every control of the form is disabled.
+    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /// The text of the success line; "" hides it.
+    Q_PROPERTY(QString success READ success NOTIFY changed)
+    /// Bytes of the running upload sent so far, of `totalBytes` (0 while unknown).
+    Q_PROPERTY(qint64 sentBytes READ sentBytes NOTIFY progressChanged)
+    Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY progressChanged)
+    /// The share of the upload sent, 0 to 1; -1 while the size is unknown.
+    Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
+    /// "12.5 MB of 300.0 MB (4%)"; "" while the size is unknown.
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(int maxTitleLength READ titleLimit CONSTANT)
+
+public:
+    /// The longest title, in UTF-16 code units of the trimmed text.
+    static constexpr int maxTitleLength = 160;
+
+    explicit UploadPageState(QObject *parent = nullptr);
+
+    [[nodiscard]] static int titleLimit() { return maxTitleLength; }
+
+    [[nodiscard]] QString title() const { return m_title; }
+    [[nodiscard]] QString description() const { return m_description; }
+    [[nodiscard]] QString genre() const { return m_genre; }
+    [[nodiscard]] QString tags() const { return m_tags; }
+    [[nodiscard]] std::optional<QString> audioPath() const { return m_audioPath; }
+    [[nodiscard]] std::optional<QString> coverPath() const { return m_coverPath; }
+    [[nodiscard]] QString visibility() const { return m_visibility; }
+    [[nodiscard]] QString trackType() const { return m_trackType; }
+    [[nodiscard]] bool downloadsEnabled() const { return m_downloadsEnabled; }
+    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] QString success() const { return m_success; }
+    [[nodiscard]] qint64 sentBytes() const { return m_sentBytes; }
+    [[nodiscard]] qint64 totalBytes() const { return m_totalBytes; }
+    [[nodiscard]] qreal progress() const;
+    [[nodiscard]] QString progressText() const;
+
+    void setTitle(const QString &text);
+    void setDescription(const QString &text);
+    void setGenre(const QString &text);
+    void setTags(const QString &text);
+    /// An empty choice stores the default, "public".
+    void setVisibility(const QString &value);
+    /// An empty choice stores the default, "original".
+    void setTrackType(const QString &value);
+    void setDownloadsEnabled(bool enabled);
+
+    /// The choices of the two drop-down lists: objects with `label` and `value`.
+    Q_INVOKABLE static QVariantList visibilityChoices();
+    Q_INVOKABLE static QVariantList trackTypeChoices();
+    /// The text after the last "/" or backslash; "" for an empty path.
+    Q_INVOKABLE static QString fileName(const QString &path);
+    /// How many characters a reader sees in `text` (grapheme clusters).
+    Q_INVOKABLE static int perceivedLength(const QString &text);
+    /// `text` cut after `count` perceived characters.
+    Q_INVOKABLE static QString perceivedPrefix(const QString &text, int count);
+
+    /// The file extensions each file may have, in lower case.
+    [[nodiscard]] static QStringList audioExtensions();
+    [[nodiscard]] static QStringList coverExtensions();
+
+    /// Opens the system's file dialog and keeps the chosen file.
+    Q_INVOKABLE void pickAudio();
+    Q_INVOKABLE void pickCover();
+    QCoro::Task<> pickAudioAsync();
+    QCoro::Task<> pickCoverAsync();
+    Q_INVOKABLE void removeCover();
+
+    /// Whether dropping `urls` would choose a file: a local audio file or picture.
+    Q_INVOKABLE bool acceptsDrop(const QList<QUrl> &urls) const;
+    /// Chooses the first local audio file and the first picture among `urls`.
+    Q_INVOKABLE void chooseDropped(const QList<QUrl> &urls);
+
+    /// Checks the form and publishes it, unless an upload is running.
+    Q_INVOKABLE void upload();
+    QCoro::Task<> uploadAsync();
+    /// Aborts the running upload.
+    Q_INVOKABLE void cancelUpload();
+
+Q_SIGNALS:
+    void fieldsChanged();
+    void progressChanged();
+
+private:
+    enum class FileKind { Audio, Cover };
+
+    [[nodiscard]] static std::optional<FileKind> kindOf(const QString &path);
+    QCoro::Task<> pick(FileKind kind);
+    /// Keeps a newly chosen file and clears both lines.
+    void choose(FileKind kind, const QString &path);
+    /// The first problem of the form, or "" when it can go out.
+    [[nodiscard]] QString formProblem() const;
+    void finishWith(const Json &answer);
+    void failWith(const QString &text);
+    void setProgress(qint64 sent, qint64 total);
+    static void setText(QString &field, const QString &text, UploadPageState *state);
+
+    QString m_title;
+    QString m_description;
+    QString m_genre;
+    QString m_tags;
+    std::optional<QString> m_audioPath;
+    std::optional<QString> m_coverPath;
+    QString m_visibility;
+    QString m_trackType;
+    bool m_downloadsEnabled = false;
+    bool m_busy = false;
+    QString m_success;
+    qint64 m_sentBytes = 0;
+    qint64 m_totalBytes = 0;
+
+    [[nodiscard]] QString audioPathText() const { return m_audioPath.value_or(QString()); }
+    [[nodiscard]] QString coverPathText() const { return m_coverPath.value_or(QString()); }
+};
