@@ -14,10 +14,10 @@
 #include "api/Api.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "models/SessionTokens.h"
 #include "platform/Tasks.h"
 #include "player/VorPlayer.h"
 #include "session/SessionStore.h"
-#include "session/SessionTokens.h"
 #include "ui/shell/FirstFrame.h"
 
 #include <QCoroTask>

@@ -22,7 +22,7 @@
 #include "api/Api.h"
 #include "platform/ImageCache.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -82,10 +82,10 @@ struct FeedPageWindow
         , pictures(cacheFolder.path())
     {
         qml.engine().setNetworkAccessManagerFactory(&pictures);
+        context.setApi(&api);
+        context.setPlayer(&player);
         page = qml.create("import QtQuick\nimport Vorsai\nFeedPage { anchors.fill: parent }",
-            { { QStringLiteral("api"), QVariant::fromValue(&api) },
-                { QStringLiteral("player"), QVariant::fromValue(&player) },
-                { QStringLiteral("services"), QVariant::fromValue(&services) },
+            { { QStringLiteral("context"), QVariant::fromValue(&context) },
                 { QStringLiteral("kind"), QStringLiteral("discover") } },
             { 1280, 800 });
         if (page)
@@ -107,7 +107,7 @@ struct FeedPageWindow
 
     Api api;
     VorPlayer player;
-    WindowServices services;
+    ScreenContext context;
     QTemporaryDir cacheFolder;
     ImageCacheFactory pictures;
     QmlHarness qml;

@@ -18,8 +18,8 @@
 #include "api/Api.h"
 #include "platform/ImageCache.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
-#include "ui/widgets/TrackListModel.h"
+#include "ui/RecordLists.h"
+#include "ui/ScreenContext.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -185,16 +185,16 @@ int main(int argc, char *argv[])
     bench::ThreadedService service(chosen.script);
     Api api(service.baseUrl());
     VorPlayer player(new FakeAudioEngine);
-    WindowServices services;
+    ScreenContext context;
+    context.setApi(&api);
+    context.setPlayer(&player);
     QTemporaryDir cacheFolder;
     ImageCacheFactory pictures(cacheFolder.path());
 
     QmlHarness qml;
     qml.engine().setNetworkAccessManagerFactory(&pictures);
     QVariantMap inputs = chosen.inputs;
-    inputs.insert(QStringLiteral("api"), QVariant::fromValue(&api));
-    inputs.insert(QStringLiteral("player"), QVariant::fromValue(&player));
-    inputs.insert(QStringLiteral("services"), QVariant::fromValue(&services));
+    inputs.insert(QStringLiteral("context"), QVariant::fromValue(&context));
     QQuickItem *page = qml.create(chosen.qml, inputs, { 1280, 800 });
     if (!page)
         return 1;

@@ -13,6 +13,7 @@
 #include "FakeService.h"
 #include "ProcessStatus.h"
 #include "TaskRunner.h"
+#include "ui/ScreenContext.h"
 #include "ui/upload/UploadPageState.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,10 @@ int main(int argc, char *argv[])
     service.setDiscardBodies(true);
     service.onApi("upload.php", ScriptedAnswer::json(201, Json { { "message", "Uploaded." } }));
     Api api(service.baseUrl());
+    ScreenContext context;
+    context.setApi(&api);
     UploadPageState page;
-    page.setApi(&api);
+    page.setContext(&context);
     page.setTitle(QStringLiteral("Benchmark"));
     page.chooseDropped({ QUrl::fromLocalFile(path) });
 

@@ -16,7 +16,7 @@
 #include "config/SoundCloudSettings.h"
 #include "platform/WebViewRuntime.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/track/SoundCloudLaunchCardState.h"
 
 #include <QGuiApplication>
@@ -43,8 +43,6 @@ Item {
         objectName: "soundCloudCard"
         width: 720
         track: parent.inputs.track
-        player: parent.inputs.player
-        services: parent.inputs.services
     }
 }
 )";
@@ -93,7 +91,8 @@ int main(int argc, char *argv[])
     VorPlayer player(new FakeAudioEngine);
     SoundCloudSettings places;
     places.setPlayerUrl(service.baseUrl());
-    WindowServices services;
+    ScreenContext services;
+    services.setPlayer(&player);
     services.setSoundCloud(&places);
     const Track track = Track::fromJson(samples::track(
         1, { { "external_source", "soundcloud" }, { "external_url", "https://soundcloud.com/dj/set" } }));
@@ -106,10 +105,9 @@ int main(int argc, char *argv[])
     report("before the card");
 
     qml->create(cardQml,
-        { { QStringLiteral("inputs"),
-            QVariantMap { { QStringLiteral("track"), QVariant::fromValue(track) },
-                { QStringLiteral("player"), QVariant::fromValue(&player) },
-                { QStringLiteral("services"), QVariant::fromValue(&services) } } } });
+        { { QStringLiteral("context"), QVariant::fromValue(&services) },
+            { QStringLiteral("inputs"),
+                QVariantMap { { QStringLiteral("track"), QVariant::fromValue(track) } } } });
     if (!service.waitForRequests(1, 20000)) {
         std::fprintf(stderr, "The player page was not requested.\n");
         return 1;

@@ -10,7 +10,7 @@
 #include "api/ApiException.h"
 #include "platform/MessageQueue.h"
 #include "platform/QrCode.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/account/AccountSettingsPageState.h"
 
 #include <QProcess>
@@ -90,13 +90,13 @@ class AccountDevServiceTest : public QObject
     }
 
     /// A loaded page of `api`'s account that asks `dialogs`.
-    std::unique_ptr<AccountSettingsPageState> page(Api *api, Dialogs *dialogs, WindowServices &services)
+    std::unique_ptr<AccountSettingsPageState> page(Api *api, Dialogs *dialogs, ScreenContext &services)
     {
+        services.setApi(api);
         services.setMessages(&m_messages);
         services.setDialogs(dialogs);
         auto state = std::make_unique<AccountSettingsPageState>();
-        state->setApi(api);
-        state->setServices(&services);
+        state->setContext(&services);
         testing::wait(state->loadAsync());
         return state;
     }
@@ -122,7 +122,7 @@ private Q_SLOTS:
         const QString password = QStringLiteral("vorsai-demo");
         AuthenticatorApp app;
         app.scanFolder = m_scans.path();
-        WindowServices services;
+        ScreenContext services;
         Api *api = signedIn(QStringLiteral("demo"), password);
         auto state = page(api, &app, services);
         QCOMPARE(state->error(), QString());
@@ -144,7 +144,7 @@ private Q_SLOTS:
         Api *again = signedIn(QStringLiteral("demo"), password, totpCode(key));
 
         ScriptedDialogs user;
-        WindowServices otherServices;
+        ScreenContext otherServices;
         auto reloaded = page(again, &user, otherServices);
         QVERIFY(reloaded->twoFactorEnabled());
         user.answers = { password, app.recoveryCodes.first() };
@@ -157,7 +157,7 @@ private Q_SLOTS:
     void passwordChange()
     {
         ScriptedDialogs user;
-        WindowServices services;
+        ScreenContext services;
         auto state
             = page(signedIn(QStringLiteral("demospare"), QStringLiteral("vorsai-demo")), &user, services);
         QSignalSpy messages(&m_messages, &MessageQueue::enqueued);
@@ -174,7 +174,7 @@ private Q_SLOTS:
     void deactivationEndsTheSession()
     {
         ScriptedDialogs user;
-        WindowServices services;
+        ScreenContext services;
         Api *api = signedIn(QStringLiteral("demospare"), QStringLiteral("a new long password"));
         auto state = page(api, &user, services);
         QSignalSpy logouts(state.get(), &AccountSettingsPageState::logoutRequested);

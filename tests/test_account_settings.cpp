@@ -8,6 +8,7 @@
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
+#include "ShellSections.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
 #include "platform/QrCode.h"
@@ -99,8 +100,7 @@ class AccountSettingsTest : public QObject
     std::unique_ptr<AccountSettingsPageState> newState()
     {
         auto state = std::make_unique<AccountSettingsPageState>();
-        state->setApi(&m_world->api);
-        state->setServices(&m_world->services);
+        state->setContext(&m_world->context);
         return state;
     }
 
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         m_world = std::make_unique<World>();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_world->services.setDialogs(m_dialogs.get());
+        m_world->context.setDialogs(m_dialogs.get());
     }
     void cleanup()
     {
@@ -774,9 +774,6 @@ private Q_SLOTS:
         Shell {
             objectName: "theShell"
             anchors.fill: parent
-            api: root.inputs.api
-            player: root.inputs.player
-            services: windowServices
         }
 )"),
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
@@ -785,7 +782,7 @@ private Q_SLOTS:
         QVERIFY(root);
         auto *shell = itemsearch::named<ShellState>(root, QStringLiteral("shellState"));
         QTRY_VERIFY(shell->signedInUser().has_value());
-        shell->go(ShellState::AccountSettings);
+        shell->go(sections::AccountSettings);
         AccountSettingsPageState *state = nullptr;
         QTRY_VERIFY((state = root->findChild<AccountSettingsPageState *>()) && !state->loading());
 

@@ -241,6 +241,7 @@ private Q_SLOTS:
 
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        ScreenContext::provide(engine, app.app.screens());
         engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
         engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
@@ -287,6 +288,7 @@ private Q_SLOTS:
 
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
+        ScreenContext::provide(engine, app.app.screens());
         engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
         engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));

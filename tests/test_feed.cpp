@@ -6,7 +6,7 @@
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/feed/FeedPageState.h"
 
 #include <QQuickItem>
@@ -19,7 +19,13 @@ struct World
     FakeService service;
     Api api { service.baseUrl() };
     VorPlayer player { new FakeAudioEngine };
-    WindowServices services;
+    ScreenContext context;
+
+    World()
+    {
+        context.setApi(&api);
+        context.setPlayer(&player);
+    }
 };
 
 /// Titles of a list, for short comparisons.
@@ -53,9 +59,7 @@ class FeedTest : public QObject
     {
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(pageQml,
-            { { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) },
+            { { QStringLiteral("context"), QVariant::fromValue(&m_world->context) },
                 { QStringLiteral("kind"), kind } });
     }
     [[nodiscard]] FeedPageState *state() const
@@ -171,7 +175,7 @@ private Q_SLOTS:
                                             : "feed.php",
             ScriptedAnswer::json(200, answer));
         FeedPageState feed;
-        feed.setApi(&world.api);
+        feed.setContext(&world.context);
         feed.setKind(kind);
         QVERIFY(feed.loading());
         testing::wait(feed.loadAsync());
@@ -214,7 +218,7 @@ private Q_SLOTS:
         World world;
         world.service.onApi("feed.php", ScriptedAnswer::dropped());
         FeedPageState feed;
-        feed.setApi(&world.api);
+        feed.setContext(&world.context);
         feed.setKind(QStringLiteral("discover"));
         testing::wait(feed.loadAsync());
         QVERIFY(!feed.error().isEmpty());
@@ -227,7 +231,7 @@ private Q_SLOTS:
         world.service.onApi(
             "home.php", ScriptedAnswer::json(200, { { "following", samples::tracks(2) } }).after(150));
         auto *feed = new FeedPageState;
-        feed->setApi(&world.api);
+        feed->setContext(&world.context);
         feed->setKind(QStringLiteral("home"));
         feed->load();
         QVERIFY(world.service.waitForRequests(1));

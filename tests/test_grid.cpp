@@ -8,10 +8,10 @@
 #include "TaskRunner.h"
 #include "models/ListParsers.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/RecordLists.h"
+#include "ui/ScreenContext.h"
+#include "ui/widgets/CardGridLayout.h"
 #include "ui/widgets/TrackGridActions.h"
-#include "ui/widgets/TrackGridLayout.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -29,15 +29,17 @@ struct World
     VorPlayer player { engine };
     Navigator navigator;
     MessageQueue messages;
-    WindowServices services;
+    ScreenContext context;
     OpenedPages opened { navigator };
     QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
     TrackListModel tracks;
 
     explicit World(const Json &list = samples::tracks(3))
     {
-        services.setNavigator(&navigator);
-        services.setMessages(&messages);
+        context.setApi(&api);
+        context.setPlayer(&player);
+        context.setNavigator(&navigator);
+        context.setMessages(&messages);
         tracks.setRecords(models::tracks(list));
     }
 
@@ -68,9 +70,7 @@ struct Actions
 
     explicit Actions(World &world)
     {
-        actions->setApi(&world.api);
-        actions->setPlayer(&world.player);
-        actions->setServices(&world.services);
+        actions->setContext(&world.context);
         actions->setTracks(&world.tracks);
     }
     ~Actions() { delete actions; }
@@ -92,9 +92,6 @@ PageFrame {
     id: frame
 
     required property RecordListModel tracks
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
 
     anchors.fill: parent
     title: "Tracks"
@@ -102,9 +99,6 @@ PageFrame {
     TrackGrid {
         width: parent.width
         tracks: frame.tracks
-        api: frame.api
-        player: frame.player
-        services: frame.services
     }
 }
 )";
@@ -137,9 +131,7 @@ class GridTest : public QObject
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(gridQml,
             { { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) },
-                { QStringLiteral("api"), QVariant::fromValue(&m_world->api) },
-                { QStringLiteral("player"), QVariant::fromValue(&m_world->player) },
-                { QStringLiteral("services"), QVariant::fromValue(&m_world->services) } },
+                { QStringLiteral("context"), QVariant::fromValue(&m_world->context) } },
             size);
     }
     [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
@@ -195,7 +187,7 @@ private Q_SLOTS:
     {
         QFETCH(qreal, width);
         QFETCH(int, columns);
-        QCOMPARE(TrackGridLayout::columns(width), columns);
+        QCOMPARE(CardGridLayout::tracks.columns(width), columns);
     }
 
     void cellsAndHeight_data()
@@ -218,9 +210,9 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(qreal, cellWidth);
         QFETCH(qreal, height);
-        QCOMPARE(TrackGridLayout::cellWidth(width), cellWidth);
-        QCOMPARE(TrackGridLayout::cellHeight(width), cellWidth / 0.78);
-        QCOMPARE(TrackGridLayout::height(width, count), height);
+        QCOMPARE(CardGridLayout::tracks.cellWidth(width), cellWidth);
+        QCOMPARE(CardGridLayout::tracks.cellHeight(width), cellWidth / 0.78);
+        QCOMPARE(CardGridLayout::tracks.height(width, count), height);
     }
 
     // The play routine
@@ -363,7 +355,7 @@ private Q_SLOTS:
         m_world = std::make_unique<World>(samples::tracks(6));
         QVERIFY(showGrid({ 1056, 700 })); // 1000 for the grid inside the page's margins
         QCOMPARE(grid()->width(), 1000.0);
-        QCOMPARE(grid()->height(), TrackGridLayout::height(1000, 6));
+        QCOMPARE(grid()->height(), CardGridLayout::tracks.height(1000, 6));
         const QQuickItem *first = card(QStringLiteral("Track 1"));
         const QQuickItem *fifth = card(QStringLiteral("Track 5"));
         QVERIFY(first && fifth);
@@ -486,7 +478,7 @@ private Q_SLOTS:
         QVERIFY(cards().size() < 40);
         QVERIFY(card(QStringLiteral("Track 1")));
 
-        const qreal rowStep = TrackGridLayout::cellHeight(1000) + 16;
+        const qreal rowStep = CardGridLayout::tracks.cellHeight(1000) + 16;
         scroller->setProperty("contentY", rowStep * 60 + 10);
         QTRY_VERIFY(card(QStringLiteral("Track 241"))); // row 60, first column
         QVERIFY(cards().size() < 40);

@@ -12,7 +12,7 @@
 #include "platform/QmlDialogs.h"
 #include "ui/AsyncCallback.h"
 #include "ui/library/LibraryPageState.h"
-#include "ui/library/PlaylistGridLayout.h"
+#include "ui/widgets/CardGridLayout.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -31,7 +31,7 @@ Json playlist(qint64 id, qint64 trackCount, const char *visibility = "public")
 /// The page's world, with scripted dialogs and the short messages it showed.
 struct World : ScreenWorld
 {
-    World() { services.setDialogs(&dialogs); }
+    World() { context.setDialogs(&dialogs); }
 
     ScriptedDialogs dialogs;
     QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QFETCH(QString, failing);
         World world;
         LibraryPageState library;
-        library.setApi(&world.api);
+        library.setContext(&world.context);
         world.answer({ { "likes", samples::tracks(2) } }, { { "user", { { "id", myId } } } },
             { { "tracks", samples::tracks(1) } });
         testing::wait(library.loadAsync());
@@ -460,8 +460,7 @@ private Q_SLOTS:
         World world;
         world.answer({ { "playlists", Json::array() } });
         auto *library = new LibraryPageState;
-        library->setApi(&world.api);
-        library->setServices(&world.services);
+        library->setContext(&world.context);
         world.dialogs.answers = { QVariant::fromValue(PlaylistDraft { QStringLiteral("Mix"), "public" }) };
         world.service.onApi("POST", "playlists.php", ScriptedAnswer::json(201, Json::object()).after(150));
         library->createPlaylist();
@@ -490,10 +489,10 @@ private Q_SLOTS:
     {
         QFETCH(qreal, width);
         QFETCH(int, columns);
-        QCOMPARE(PlaylistGridLayout::columns(width), columns);
-        const qreal cell = PlaylistGridLayout::cellWidth(width);
+        QCOMPARE(CardGridLayout::playlists.columns(width), columns);
+        const qreal cell = CardGridLayout::playlists.cellWidth(width);
         QCOMPARE(cell * columns + 14 * (columns - 1), width);
-        QCOMPARE(cell, PlaylistGridLayout::cellHeight(width) * 1.25);
+        QCOMPARE(cell, CardGridLayout::playlists.cellHeight(width) * 1.25);
     }
 
     // The grid as drawn: as many cards in a row as the rule says, and as
@@ -514,10 +513,10 @@ private Q_SLOTS:
             { 1000, 800 }));
         const QList<QQuickItem *> cards = itemsearch::allNamed<QQuickItem>(m_qml->root(), "playlistCard");
         QCOMPARE(cards.size(), 4);
-        const qreal cell = PlaylistGridLayout::cellWidth(1000);
+        const qreal cell = CardGridLayout::playlists.cellWidth(1000);
         QCOMPARE(cards.at(2)->x(), 2 * (cell + 14));
-        QCOMPARE(cards.at(3)->y(), PlaylistGridLayout::cellHeight(1000) + 14);
-        QCOMPARE(item("playlistGrid")->height(), PlaylistGridLayout::height(1000, 4));
+        QCOMPARE(cards.at(3)->y(), CardGridLayout::playlists.cellHeight(1000) + 14);
+        QCOMPARE(item("playlistGrid")->height(), CardGridLayout::playlists.height(1000, 4));
 
         QStringList counts;
         for (QQuickItem *card : cards)
@@ -550,7 +549,7 @@ private Q_SLOTS:
             import Vorsai
             DialogHost { anchors.fill: parent })"));
         auto *dialogs = harness.root()->property("dialogs").value<Dialogs *>();
-        auto asked = dialogs->newPlaylist();
+        auto asked = playlists::askNewPlaylist(dialogs);
         QObject *dialog = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
             dialog = harness.root()->findChild<QObject *>(QStringLiteral("newPlaylistDialog"));

@@ -33,8 +33,7 @@ struct Screen
     explicit Screen(World &world)
         : world(world)
     {
-        state.setApi(&world.api);
-        state.setStore(world.store.get());
+        state.setContext(&world.context);
     }
 
     /// Runs one password attempt to its end.
@@ -430,12 +429,9 @@ private:
         return harness.create(TestWindow::wrap(R"(
         Login {
             anchors.fill: parent
-            api: root.inputs.api
-            store: root.inputs.store
-            services: windowServices
         })"),
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&world.api) },
-                { QStringLiteral("store"), QVariant::fromValue(world.store.get()) } }),
+                { QStringLiteral("session"), QVariant::fromValue(&world.session) } }),
             { 1000, 800 });
     }
 

@@ -8,7 +8,7 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/messages/MessageThreadPageState.h"
 #include "ui/messages/MessageTimes.h"
 
@@ -78,8 +78,7 @@ class MessageThreadTest : public QObject
     std::unique_ptr<MessageThreadPageState> newThread(const QString &draft)
     {
         auto state = std::make_unique<MessageThreadPageState>();
-        state->setApi(&m_world->api);
-        state->setServices(&m_world->services);
+        state->setContext(&m_world->context);
         state->setUser(friendOf());
         state->setDraft(draft);
         return state;

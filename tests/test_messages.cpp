@@ -9,7 +9,7 @@
 #include "TaskRunner.h"
 #include "TestWindow.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/messages/MessageTimes.h"
 #include "ui/messages/MessagesPageState.h"
 
@@ -32,9 +32,6 @@ Json conversation(qint64 id, qint64 unread, const QString &lastMessage = QString
 const QByteArray pageQml = R"(
     MessagesPage {
         anchors.fill: parent
-        api: root.inputs.api
-        player: root.inputs.player
-        services: windowServices
     }
 )";
 
@@ -79,7 +76,8 @@ class MessagesTest : public QObject
     {
         m_service->onApi("messages.php", ScriptedAnswer::json(200, answer));
         Loaded loaded { std::make_unique<MessagesPageState>(), {} };
-        loaded.state->setApi(m_api.get());
+        m_window->context.setApi(m_api.get());
+        loaded.state->setContext(&m_window->context);
         QSignalSpy counts(loaded.state.get(), &MessagesPageState::unreadCounted);
         testing::wait(loaded.state->loadAsync());
         for (const QList<QVariant> &count : counts)

@@ -8,10 +8,11 @@
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
+#include "ShellSections.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/notifications/NotificationsPageState.h"
 #include "ui/shell/ShellState.h"
 
@@ -47,9 +48,6 @@ QByteArray shellQml()
     return TestWindow::wrap(R"(
         Shell {
             anchors.fill: parent
-            api: root.inputs.api
-            player: root.inputs.player
-            services: windowServices
         }
 )");
 }
@@ -67,9 +65,7 @@ class NotificationsTest : public QObject
     {
         m_world->service.onApi("GET", "notifications.php", ScriptedAnswer::json(200, answer));
         auto state = std::make_unique<NotificationsPageState>();
-        state->setApi(&m_world->api);
-        state->setPlayer(&m_world->player);
-        state->setServices(&m_world->services);
+        state->setContext(&m_world->context);
         testing::wait(state->loadAsync());
         return state;
     }
@@ -108,14 +104,14 @@ private Q_SLOTS:
         auto *shell = itemsearch::named<ShellState>(root, QStringLiteral("shellState"));
         // The header's own load finds no count.
         QTRY_VERIFY(shell->signedInUser().has_value());
-        QCOMPARE(shell->notificationCount(), 0);
+        QCOMPARE(shell->badge(QStringLiteral("notifications")), 0);
 
-        shell->go(ShellState::Notifications);
+        shell->go(sections::Notifications);
         const auto summary
             = [&] { return itemsearch::named<QQuickItem>(root, QStringLiteral("notificationsSummary")); };
         QTRY_VERIFY(summary());
         QCOMPARE(summary()->property("text").toString(), QStringLiteral("2 unread"));
-        QCOMPARE(shell->notificationCount(), 2);
+        QCOMPARE(shell->badge(QStringLiteral("notifications")), 2);
         QCOMPARE(itemsearch::allNamed<QQuickItem>(root, QStringLiteral("notificationItem"), true).size(), 3);
         QVERIFY(itemsearch::named<QQuickItem>(root, QStringLiteral("markAllReadButton"))->isEnabled());
     }
@@ -226,8 +222,7 @@ private Q_SLOTS:
         m_world->service.onApi(
             "POST", "notifications.php", ScriptedAnswer::json(200, { { "message", "Done" } }).after(200));
         NotificationsPageState state;
-        state.setApi(&m_world->api);
-        state.setServices(&m_world->services);
+        state.setContext(&m_world->context);
         testing::wait(state.loadAsync());
         QSignalSpy counts(&state, &NotificationsPageState::countReported);
 

@@ -6,10 +6,10 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "api/ApiException.h"
+#include "api/BackgroundDecoding.h"
 #include "models/Decoding.h"
 #include "models/ListParsers.h"
 #include "platform/Background.h"
-#include "ui/BackgroundDecoding.h"
 #include "ui/RecordListModel.h"
 #include "ui/feed/FeedPageState.h"
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         m_world->service.onApi("feed.php", answer);
         FeedPageState feed;
-        feed.setApi(&m_world->api);
+        feed.setContext(&m_world->context);
         feed.setKind(QStringLiteral("discover"));
         const auto received = answersReceived();
         BlockedWorkers workers;

@@ -38,7 +38,7 @@ struct World : ScreenWorld
 {
     World()
     {
-        services.setDialogs(&dialogs);
+        context.setDialogs(&dialogs);
         service.onApi("GET", "playlists.php", ScriptedAnswer::json(200, { { "playlist", playlist() } }));
     }
 
@@ -330,8 +330,7 @@ private Q_SLOTS:
     {
         World world;
         auto *page = new PlaylistPageState;
-        page->setApi(&world.api);
-        page->setServices(&world.services);
+        page->setContext(&world.context);
         page->setPlaylistId(playlistId);
         page->setChangeCallback(&world.onChanged);
         testing::wait(page->loadAsync());
@@ -408,8 +407,7 @@ private Q_SLOTS:
     {
         World world;
         PlaylistPageState page;
-        page.setApi(&world.api);
-        page.setServices(&world.services);
+        page.setContext(&world.context);
         page.setPlaylistId(playlistId);
         world.dialogs.answers = { false };
         testing::wait(page.deletePlaylistAsync());

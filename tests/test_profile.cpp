@@ -10,7 +10,7 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/profile/ProfilePageState.h"
 
 #include <QQuickItem>
@@ -389,7 +389,7 @@ private Q_SLOTS:
     {
         World world;
         ProfilePageState profile;
-        profile.setApi(&world.api);
+        profile.setContext(&world.context);
         profile.setUserId(userId);
         world.answerProfile({ { "user", user() }, { "tracks", samples::tracks(2) } });
         testing::wait(profile.loadAsync());
@@ -434,8 +434,7 @@ private Q_SLOTS:
         World world;
         world.answerProfile({ { "user", user() } });
         auto *profile = new ProfilePageState;
-        profile->setApi(&world.api);
-        profile->setServices(&world.services);
+        profile->setContext(&world.context);
         profile->setUserId(userId);
         testing::wait(profile->loadAsync());
 

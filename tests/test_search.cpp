@@ -10,7 +10,7 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/search/SearchPageState.h"
 
 #include <QQuickItem>
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         World world;
         SearchPageState search;
-        search.setApi(&world.api);
+        search.setContext(&world.context);
         world.answer(twoArtists(), samples::tracks(2));
         testing::wait(search.goAsync(QStringLiteral("nova")));
         world.fail(QStringLiteral("Search is resting."));
@@ -193,7 +193,7 @@ private Q_SLOTS:
         World world;
         world.answer(Json::array(), Json::array());
         SearchPageState search;
-        search.setApi(&world.api);
+        search.setContext(&world.context);
         testing::wait(search.goAsync(typed));
         const QList<RecordedRequest> requests = world.service.apiRequests(QStringLiteral("search.php"));
         QCOMPARE(requests.size(), 1);
@@ -329,7 +329,7 @@ private Q_SLOTS:
         World world;
         world.service.onApi("search.php", ScriptedAnswer::dropped());
         SearchPageState search;
-        search.setApi(&world.api);
+        search.setContext(&world.context);
         testing::wait(search.goAsync(QStringLiteral("nova")));
         QVERIFY(!search.error().isEmpty());
         QVERIFY(!search.searching());
@@ -367,7 +367,7 @@ private Q_SLOTS:
                 .after(newerDelay);
         });
         SearchPageState search;
-        search.setApi(&world.api);
+        search.setContext(&world.context);
         search.go(QStringLiteral("older"));
         QVERIFY(world.service.waitForRequests(1));
         search.go(QStringLiteral("newer"));
@@ -411,7 +411,7 @@ private Q_SLOTS:
         World world;
         world.answer(twoArtists(), samples::tracks(2), 150);
         auto *search = new SearchPageState;
-        search->setApi(&world.api);
+        search->setContext(&world.context);
         search->go(QStringLiteral("nova"));
         QVERIFY(world.service.waitForRequests(1));
         delete search; // with its lists: the answer must touch neither (the sanitizer build tells)

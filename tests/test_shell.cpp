@@ -6,11 +6,13 @@
 #include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ShellSections.h"
 #include "TaskRunner.h"
 #include "TestWindow.h"
 #include "player/VorPlayer.h"
 #include "ui/shell/ShellState.h"
 
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -32,9 +34,6 @@ QByteArray shellQml()
             anchors.fill: parent
             sourceComponent: Component {
                 Shell {
-                    api: root.inputs.api
-                    player: root.inputs.player
-                    services: windowServices
                     onLogout: session.active = false
                 }
             }
@@ -164,9 +163,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         scriptService();
         QVERIFY(showShell());
-        QTRY_COMPARE(state()->notificationCount(), 3);
-        state()->setNotificationCount(count);
-        state()->setMessageCount(count);
+        QTRY_COMPARE(state()->badge(QStringLiteral("notifications")), 3);
+        state()->setBadge(QStringLiteral("notifications"), count);
+        state()->setBadge(QStringLiteral("messages"), count);
         for (const char *icon : { "notificationsIcon", "messagesIcon" }) {
             QCOMPARE(badgeOf(icon)->isVisible(), !text.isNull());
             if (!text.isNull())
@@ -210,7 +209,7 @@ private Q_SLOTS:
         m_qml->click(item("settingsButton"));
         // The page's own heading; the side panel names the section "Account settings".
         QCOMPARE(pageTitle(), QStringLiteral("Account Settings"));
-        QCOMPARE(state()->currentSection(), int(ShellState::AccountSettings));
+        QCOMPARE(state()->currentSection(), int(sections::AccountSettings));
         // The header is not reloaded by switching. (The library, last, asks
         // who the user is for itself.)
         QCOMPARE(requests("me.php"), 1);
@@ -254,7 +253,7 @@ private Q_SLOTS:
         QTRY_COMPARE(requests("home.php"), 2);
         waitForPage();
         QVERIFY(page() != home);
-        QCOMPARE(state()->currentSection(), int(ShellState::Home));
+        QCOMPARE(state()->currentSection(), int(sections::Home));
         QTRY_COMPARE(requests("me.php"), 2);
         QCOMPARE(requests("notifications.php"), 2);
         QTRY_COMPARE(badgeText("notificationsIcon"), QStringLiteral("99+"));
@@ -272,7 +271,7 @@ private Q_SLOTS:
         state()->refreshCurrent();
         QCOMPARE(state()->currentSection(), -1);
         QCOMPARE(page()->objectName(), QStringLiteral("sectionBusy"));
-        QTRY_COMPARE(state()->currentSection(), int(ShellState::Trending));
+        QTRY_COMPARE(state()->currentSection(), int(sections::Trending));
         waitForPage();
         QCOMPARE(pageTitle(), QStringLiteral("Trending"));
         QTRY_COMPARE(requests("me.php"), 3);
@@ -321,13 +320,15 @@ private Q_SLOTS:
         m_api = std::make_unique<Api>(m_service->baseUrl());
         m_service->onApi("me.php", ScriptedAnswer::json(200, user));
         m_service->onApi("notifications.php", ScriptedAnswer::json(200, notifications));
+        ScreenContext context;
+        context.setApi(m_api.get());
         ShellState shell;
-        shell.setApi(m_api.get());
-        shell.setNotificationCount(5);
+        shell.setContext(&context);
+        shell.setBadge(QStringLiteral("notifications"), 5);
         QSignalSpy changed(&shell, &ShellState::changed);
         testing::wait(shell.loadHeaderAsync());
         QCOMPARE(shell.signedInUser().has_value(), userShown);
-        QCOMPARE(shell.notificationCount(), count);
+        QCOMPARE(shell.badge(QStringLiteral("notifications")), count);
         QCOMPARE(changed.size(), 1); // one rebuild
     }
 
@@ -408,6 +409,42 @@ private Q_SLOTS:
             click("signOut");
         }
         QTRY_VERIFY(!item("session")->property("item").value<QQuickItem *>());
+    }
+
+    // Each menu lists the sections the shell's table puts in it, in the
+    // table's order, with its lines where the table asks for them.
+    void menusFollowTheSectionTable()
+    {
+        scriptService();
+        QVERIFY(showShell());
+        const QString line = QStringLiteral("—");
+        QQmlListReference menus(object("menuBar"), "menus");
+        QStringList shown;
+        for (qsizetype m = 0; m < menus.count(); ++m) {
+            QObject *menu = menus.at(m);
+            QStringList entries;
+            for (int i = 0; i < menu->property("count").toInt(); ++i) {
+                QQuickItem *entry = nullptr;
+                QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
+                const QVariant text = entry->property("text");
+                entries << (text.isValid() ? text.toString() : line);
+            }
+            shown << menu->property("title").toString() + QStringLiteral(": ")
+                    + entries.join(QStringLiteral(", "));
+        }
+        QCOMPARE(shown,
+            (QStringList { "File: Upload track, —, Account settings, —, Sign out",
+                "View: Home, Discover, Search, Trending, Library, —, Refresh",
+                "Playback: Play / Pause, Previous track, Next track", "Social: Notifications, Messages",
+                "Tools: Upload track, Account settings",
+                "Help: Check for Updates, —, Vorsai website, About Vorsai" }));
+        // Tools shows the account settings with an icon of its own.
+        QStringList glyphs;
+        for (QObject *entry :
+            itemsearch::allNamed<QObject>(m_qml->root(), QStringLiteral("menuItem_Account settings")))
+            glyphs << entry->property("glyph").toString();
+        glyphs.sort();
+        QCOMPARE(glyphs, (QStringList { "manage_accounts", "settings" }));
     }
 
     void menuGoesToSections()

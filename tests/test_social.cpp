@@ -50,9 +50,8 @@ struct Run : ClientFixture
 
     Run()
     {
-        state->setApi(&api);
-        state->setStore(store.get());
-        state->setLauncher(&browser);
+        context.setLauncher(&browser);
+        state->setContext(&context);
     }
 
     /// Starts a sign-in with `provider` and waits for its end.
@@ -137,6 +136,7 @@ private Q_SLOTS:
         run.service.onApi(
             "social-exchange.php", ScriptedAnswer::jsonText(refused ? 400 : 200, exchangeAnswer));
         run.browser.script = visits;
+        QSignalSpy clientTokens(&run.api, &Api::tokensChanged);
         run.signIn(QStringLiteral("discord"));
 
         QVERIFY(run.browser.waitForVisits());
@@ -157,6 +157,11 @@ private Q_SLOTS:
         QCOMPARE(run.state->error(), error);
         QCOMPARE(run.loggedIn.count(), error.isEmpty() ? 1 : 0);
         QCOMPARE(run.vault->tokens, saved);
+        // A refused answer leaves no token in the client, not even for a moment.
+        if (!error.isEmpty()) {
+            QCOMPARE(clientTokens.count(), 0);
+            QCOMPARE((SessionTokens { run.api.accessToken(), run.api.refreshToken() }), SessionTokens {});
+        }
         QVERIFY2(!listening(run.callbackPort()), "the callback port is still open after the run");
     }
 

@@ -15,7 +15,7 @@
 #include "config/SoundCloudSettings.h"
 #include "platform/WebViewRuntime.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/track/SoundCloudLaunchCardState.h"
 
 #include <QCoroTimer>
@@ -126,7 +126,7 @@ struct CardWorld
     VorPlayer player { engine };
     FakeBrowser browser;
     SoundCloudSettings places;
-    WindowServices services;
+    ScreenContext services;
     FakeWebView webView { engine };
     std::unique_ptr<SoundCloudLaunchCardState> card = std::make_unique<SoundCloudLaunchCardState>();
 
@@ -138,8 +138,8 @@ struct CardWorld
         engine->calls.clear();
         services.setLauncher(&browser);
         services.setSoundCloud(&places);
-        card->setPlayer(&player);
-        card->setServices(&services);
+        services.setPlayer(&player);
+        card->setContext(&services);
         card->setWebView(&webView);
         card->setTrack(soundCloudTrack(externalUrl));
     }
@@ -158,8 +158,6 @@ Item {
         objectName: "soundCloudCard"
         width: 720
         track: root.inputs.track
-        player: root.inputs.player
-        services: root.inputs.services
     }
 }
 )";
@@ -437,16 +435,16 @@ private Q_SLOTS:
         FakeAudioEngine *engine = new FakeAudioEngine;
         VorPlayer player(engine);
         FakeBrowser browser;
-        WindowServices services;
+        ScreenContext services;
+        services.setPlayer(&player);
         services.setLauncher(&browser);
         QmlHarness qml;
         QVERIFY(qml.create(cardQml,
-            { { QStringLiteral("inputs"),
-                QVariantMap {
-                    { QStringLiteral("track"),
-                        QVariant::fromValue(soundCloudTrack(QStringLiteral("https://example.test/x"))) },
-                    { QStringLiteral("player"), QVariant::fromValue(&player) },
-                    { QStringLiteral("services"), QVariant::fromValue(&services) } } } }));
+            { { QStringLiteral("context"), QVariant::fromValue(&services) },
+                { QStringLiteral("inputs"),
+                    QVariantMap { { QStringLiteral("track"),
+                        QVariant::fromValue(
+                            soundCloudTrack(QStringLiteral("https://example.test/x"))) } } } }));
         auto *card = qml.find("soundCloudCard");
         QTRY_VERIFY(qml.find("soundCloudFallback")->isVisible());
         QCOMPARE(engine->calls, QStringList({ "stop" }));
@@ -469,15 +467,15 @@ private Q_SLOTS:
         QVERIFY(!webview::runtimeVersion());
         FakeAudioEngine *engine = new FakeAudioEngine;
         VorPlayer player(engine);
-        WindowServices services;
+        ScreenContext services;
+        services.setPlayer(&player);
         QmlHarness qml;
         QVERIFY(qml.create(cardQml,
-            { { QStringLiteral("inputs"),
-                QVariantMap {
-                    { QStringLiteral("track"),
-                        QVariant::fromValue(soundCloudTrack(QStringLiteral("https://soundcloud.com/a/b"))) },
-                    { QStringLiteral("player"), QVariant::fromValue(&player) },
-                    { QStringLiteral("services"), QVariant::fromValue(&services) } } } }));
+            { { QStringLiteral("context"), QVariant::fromValue(&services) },
+                { QStringLiteral("inputs"),
+                    QVariantMap { { QStringLiteral("track"),
+                        QVariant::fromValue(
+                            soundCloudTrack(QStringLiteral("https://soundcloud.com/a/b"))) } } } }));
         QTRY_VERIFY(qml.find("soundCloudFallback")->isVisible());
         QCOMPARE(qml.find("soundCloudFailure")->property("text").toString(),
             QStringLiteral(
@@ -509,19 +507,19 @@ private Q_SLOTS:
         // a page of the other host is reachable and its absence means refusal.
         SoundCloudSettings places;
         places.setPlayerUrl(QUrl(QStringLiteral("http://localhost:%1").arg(service.port())));
-        WindowServices services;
+        ScreenContext services;
+        services.setPlayer(&player);
         services.setSoundCloud(&places);
         const pid_t self = ::getpid();
         QVERIFY(processes::webRenderers(self).isEmpty());
 
         auto qml = std::make_unique<QmlHarness>();
         QVERIFY(qml->create(cardQml,
-            { { QStringLiteral("inputs"),
-                QVariantMap { { QStringLiteral("track"),
-                                  QVariant::fromValue(
-                                      soundCloudTrack(QStringLiteral(" https://soundcloud.com/dj/set 1 "))) },
-                    { QStringLiteral("player"), QVariant::fromValue(&player) },
-                    { QStringLiteral("services"), QVariant::fromValue(&services) } } } }));
+            { { QStringLiteral("context"), QVariant::fromValue(&services) },
+                { QStringLiteral("inputs"),
+                    QVariantMap { { QStringLiteral("track"),
+                        QVariant::fromValue(
+                            soundCloudTrack(QStringLiteral(" https://soundcloud.com/dj/set 1 "))) } } } }));
         auto *state
             = qml->root()->findChild<SoundCloudLaunchCardState *>(QStringLiteral("soundCloudCardState"));
         QVERIFY(state);

@@ -11,7 +11,7 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 #include "ui/track/TrackPageState.h"
 
 #include <QQuickItem>
@@ -58,9 +58,7 @@ class TrackPageTest : public QObject
     std::unique_ptr<TrackPageState> loadedState()
     {
         auto state = std::make_unique<TrackPageState>();
-        state->setApi(&m_world->api);
-        state->setPlayer(&m_world->player);
-        state->setServices(&m_world->services);
+        state->setContext(&m_world->context);
         state->setTrackId(7);
         state->setQueue(&m_queue);
         testing::wait(state->loadAsync());

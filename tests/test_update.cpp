@@ -3,7 +3,8 @@
 #include "FakeBrowser.h"
 #include "FakeService.h"
 #include "TaskRunner.h"
-#include "ui/WindowServices.h"
+#include "models/UpdateRelease.h"
+#include "ui/ScreenContext.h"
 #include "ui/shell/ShellState.h"
 #include "ui/shell/UpdateCheck.h"
 #include "ui/widgets/WebLink.h"
@@ -20,7 +21,7 @@ struct World
     Api api { service.baseUrl() };
     FakeBrowser browser;
     MessageQueue messageQueue;
-    WindowServices services;
+    ScreenContext services;
     ShellState state;
     QSignalSpy messages { &messageQueue, &MessageQueue::enqueued };
     QSignalSpy notices { &state, &ShellState::updateAnnounced };
@@ -30,8 +31,8 @@ struct World
     {
         services.setLauncher(&browser);
         services.setMessages(&messageQueue);
-        state.setApi(&api);
-        state.setServices(&services);
+        services.setApi(&api);
+        state.setContext(&services);
     }
 
     void answer(const Json &release)
@@ -205,11 +206,11 @@ private Q_SLOTS:
             "windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
         Api api(service.baseUrl());
         MessageQueue messageQueue;
-        WindowServices services;
+        ScreenContext services;
         services.setMessages(&messageQueue);
+        services.setApi(&api);
         auto *state = new ShellState;
-        state->setApi(&api);
-        state->setServices(&services);
+        state->setContext(&services);
         QSignalSpy dialogs(state, &ShellState::updateDialogRequested);
         QSignalSpy messages(&messageQueue, &MessageQueue::enqueued);
         state->checkForUpdates(false);

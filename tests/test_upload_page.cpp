@@ -78,9 +78,7 @@ class UploadPageTest : public QObject
     std::unique_ptr<UploadPageState> newState()
     {
         auto state = std::make_unique<UploadPageState>();
-        state->setApi(&m_world->api);
-        state->setPlayer(&m_world->player);
-        state->setServices(&m_world->services);
+        state->setContext(&m_world->context);
         return state;
     }
 
@@ -116,7 +114,7 @@ private Q_SLOTS:
     {
         m_world = std::make_unique<World>();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_world->services.setDialogs(m_dialogs.get());
+        m_world->context.setDialogs(m_dialogs.get());
         m_dir = std::make_unique<QTemporaryDir>();
         m_world->service.onApi("upload.php",
             ScriptedAnswer::jsonText(201, R"({"message":"Track published.","track":{"id":0}})"));
@@ -416,7 +414,7 @@ private Q_SLOTS:
         HalfwayCloser closer(256 * 1024);
         Api api(closer.baseUrl());
         auto state = filledState(4LL << 20);
-        state->setApi(&api);
+        m_world->context.setApi(&api);
         state->setGenre(QStringLiteral("Techno"));
         state->setDownloadsEnabled(true);
         testing::wait(state->uploadAsync());

@@ -20,7 +20,7 @@ Options:
                          (default $XDG_DATA_HOME/vorsai-devservice)
   --access-ttl SECONDS   lifetime of access tokens (default 2592000, 30 days)
   --max-upload-mb MB     largest accepted upload (default 200)
-  --latest-version TEXT  version announced by the update check (default 1.8.0)
+  --latest-version TEXT  version announced by the update check (default )" VORSAI_DEVSERVICE_VERSION R"()
   --allow-remote         allow an address other machines can reach in --host
   --no-demo              leave a new data folder empty of demo content
   --quiet                do not log requests

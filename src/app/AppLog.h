@@ -2,6 +2,5 @@
 
 #include <QLoggingCategory>
 
-/// The application root: start-up, the session restore, sign-out and the
-/// session store.
+/// The application root: start-up and what it sets up.
 Q_DECLARE_LOGGING_CATEGORY(lcApp)

@@ -2,7 +2,9 @@
 
 #include "api/Api.h"
 #include "player/VorPlayer.h"
+#include "session/Session.h"
 #include "session/SessionStore.h"
+#include "ui/ScreenContext.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -10,9 +12,10 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-/// @brief The root of the application: the three objects that live as long as
-/// the process (the API client, the session store, the player), the session
-/// restore at start, and the switch between signed out and signed in.
+/// @brief The root of the application: the objects that live as long as the
+/// process (the API client, the session store and the session that owns its
+/// tokens, the player), the session restore at start, and the switch between
+/// signed out and signed in.
 ///
 /// The window shows a busy page while `booting`, then the shell when
 /// `signedIn`, else the sign-in screen, and creates either anew on each
@@ -26,16 +29,23 @@ class AppState : public QObject
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
     Q_PROPERTY(Api *api READ api CONSTANT)
     Q_PROPERTY(SessionStore *store READ store CONSTANT)
+    Q_PROPERTY(Session *session READ session CONSTANT)
+    /// What every screen of the window works with.
+    Q_PROPERTY(ScreenContext *screens READ screens CONSTANT)
     Q_PROPERTY(VorPlayer *player READ player CONSTANT)
 
 public:
-    /// Creates the API client for `baseUrl`; takes ownership of `store` and `player`.
+    /// Creates the API client for `baseUrl` and the screens' context with the
+    /// desktop's browser and clipboard; takes ownership of `store` and
+    /// `player`. The window adds its dialogs to the context.
     AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, QObject *parent = nullptr);
 
     [[nodiscard]] bool booting() const { return m_booting; }
     [[nodiscard]] bool signedIn() const { return m_signedIn; }
     [[nodiscard]] Api *api() const { return m_api; }
     [[nodiscard]] SessionStore *store() const { return m_store; }
+    [[nodiscard]] Session *session() const { return m_session; }
+    [[nodiscard]] ScreenContext *screens() const { return m_screens; }
     [[nodiscard]] VorPlayer *player() const { return m_player; }
 
     /// Restores the stored session; runs once, later calls do nothing. The
@@ -54,14 +64,13 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> boot();
-    /// Whether the service accepts the client's session, trading the refresh
-    /// token for new tokens once when it refuses the access token.
-    QCoro::Task<bool> resumeSession();
     QCoro::Task<> signOut();
     void setSignedIn(bool signedIn);
 
     Api *m_api;
     SessionStore *m_store;
+    Session *m_session;
+    ScreenContext *m_screens;
     VorPlayer *m_player;
     bool m_booting = true;
     bool m_signedIn = false;

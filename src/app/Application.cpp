@@ -73,6 +73,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // does not carry it.
     auto *engine = new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
     AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine));
+    app.screens()->setSoundCloud(&soundCloudPlaces);
 
     // Pictures (covers, avatars) load through one disk cache, so each is
     // fetched once across pages and runs. The engine does not own the factory.
@@ -80,8 +81,8 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     QQmlApplicationEngine qml;
     qml.setNetworkAccessManagerFactory(&pictures);
     qml.addImportPath(QStringLiteral("qrc:/"));
-    qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) },
-        { QStringLiteral("soundCloud"), QVariant::fromValue(&soundCloudPlaces) } });
+    ScreenContext::provide(qml, app.screens());
+    qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     if (qml.rootObjects().isEmpty())
         return 1;

@@ -11,8 +11,6 @@ ApplicationWindow {
     id: window
 
     required property AppState app
-    // Where SoundCloud tracks play; SoundCloud's own places when not given.
-    property SoundCloudSettings soundCloud: null
 
     title: qsTr("Vorsai")
     width: 1280
@@ -29,22 +27,11 @@ ApplicationWindow {
 
     Component.onCompleted: app.start()
 
-    WindowServices {
-        id: windowServices
-
-        navigator: Navigator {}
-        messages: MessageQueue { id: messageQueue }
-        dialogs: dialogHost.dialogs
-        launcher: DesktopUrlLauncher {}
-        clipboard: SystemClipboard {}
-        soundCloud: window.soundCloud
-    }
-
     Connections {
         target: window.app
 
         function onShowMessage(text) {
-            messageQueue.show(text)
+            ScreenContext.showMessage(text)
         }
     }
 
@@ -53,8 +40,7 @@ ApplicationWindow {
 
         anchors.fill: parent
         initialItem: screen
-        navigator: windowServices.navigator
-        commonInputs: ({ api: window.app.api, player: window.app.player, services: windowServices })
+        navigator: ScreenContext.navigator
     }
 
     // The screen of the moment, created anew on every switch.
@@ -66,18 +52,8 @@ ApplicationWindow {
         function show() {
             if (page === "busy") {
                 sourceComponent = busyPage
-            } else if (page === "shell") {
-                setSource("qrc:/Vorsai/ui/shell/Shell.qml", {
-                    api: window.app.api,
-                    player: window.app.player,
-                    services: windowServices
-                })
             } else {
-                setSource("qrc:/Vorsai/ui/signin/Login.qml", {
-                    api: window.app.api,
-                    store: window.app.store,
-                    services: windowServices
-                })
+                source = page === "shell" ? "qrc:/Vorsai/ui/shell/Shell.qml" : "qrc:/Vorsai/ui/signin/Login.qml"
             }
         }
 
@@ -114,11 +90,18 @@ ApplicationWindow {
     }
 
     MessageBar {
-        queue: messageQueue
+        queue: ScreenContext.messages
         z: 1
     }
 
+    // The window's dialogs are the ones every screen asks.
     DialogHost {
         id: dialogHost
+    }
+
+    Binding {
+        target: ScreenContext
+        property: "dialogs"
+        value: dialogHost.dialogs
     }
 }

@@ -8,8 +8,9 @@
 
 namespace settings {
 
-/// The application's own version, compared against the service's latest release.
-inline constexpr char applicationVersion[] = "1.8.0";
+/// The application's own version, compared against the service's latest
+/// release: the project's version in CMake, its one source.
+inline constexpr char applicationVersion[] = VORSAI_VERSION;
 /// The service the application talks to unless told otherwise.
 inline constexpr char defaultBaseUrl[] = "https://vorsai.com";
 

@@ -2,7 +2,7 @@
 
 #include "models/Decoding.h"
 #include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "models/Track.h"
 
 using json::member;
 using namespace models;
@@ -17,6 +17,6 @@ VorPlaylist VorPlaylist::fromJson(const Json &object)
     // A playlist that does not say otherwise is public.
     playlist.m_visibility = textValue(member(object, keys::visibility), QStringLiteral("public"));
     playlist.m_coverUrl = optionalText(member(object, keys::coverUrl));
-    playlist.m_tracks = models::tracks(member(object, keys::tracks));
+    playlist.m_tracks = models::listOf<Track>(member(object, keys::tracks));
     return playlist;
 }

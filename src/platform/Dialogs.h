@@ -4,18 +4,14 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-/// What the "Create playlist" dialog hands back when "Create" is pressed.
-struct PlaylistDraft
-{
-    QString title; ///< as typed, not trimmed
-    QString visibility; ///< "public" or "private"
-};
-
 /// @brief What a flow asks the user and waits for: a confirmation, a line of
-/// text, a file.
+/// text, a file, or a feature's own dialog.
 ///
 /// A state never opens a dialog itself; its view hands it the window's
 /// Dialogs, and tests hand it a script of answers. Every call yields nothing
@@ -40,23 +36,13 @@ public:
     /// (passwords). The field is emptied when the dialog closes.
     virtual QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) = 0;
 
-    /// The "Create playlist" dialog: the title and the chosen visibility on
-    /// "Create", nothing on "Cancel".
-    virtual QCoro::Task<std::optional<PlaylistDraft>> newPlaylist() = 0;
-
-    /// The "Request verification" dialog: the reason, trimmed, on "Send
-    /// request" (possibly empty), nothing on "Cancel".
-    virtual QCoro::Task<std::optional<QString>> verificationReason() = 0;
-
-    /// The "Set up authenticator" dialog showing the setup key and the
-    /// authenticator URI: the code as typed on "Enable", nothing on "Cancel".
-    virtual QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) = 0;
-
-    /// The "Save your recovery codes" dialog; done when the user has closed it
-    /// with "I saved them" (a click outside does not close it).
-    virtual QCoro::Task<void> showRecoveryCodes(QStringList codes) = 0;
-
     /// The system's open-file dialog for one existing file. `nameFilters` are
     /// in Qt's form, e.g. "Audio (*.mp3 *.wav)". Yields the local path.
     virtual QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) = 0;
+
+    /// A feature's own dialog: the view in the QML file `view`, made with
+    /// `inputs` as its properties. Yields what it answers, or an invalid
+    /// value for nothing. The feature beside that view turns the answer into
+    /// its own type.
+    virtual QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) = 0;
 };

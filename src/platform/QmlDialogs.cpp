@@ -71,28 +71,11 @@ QCoro::Task<std::optional<QString>> QmlDialogs::openFile(QString title, QStringL
     co_return file.toLocalFile();
 }
 
-QCoro::Task<std::optional<PlaylistDraft>> QmlDialogs::newPlaylist()
+QCoro::Task<QVariant> QmlDialogs::open(QUrl view, QVariantMap inputs)
 {
-    const QVariant answered = co_await ask([&](int request) { Q_EMIT newPlaylistRequested(request); });
+    const QVariant answered
+        = co_await ask([&](int request) { Q_EMIT dialogRequested(request, view, inputs); });
     if (!answered.isValid() || answered.isNull())
-        co_return std::nullopt;
-    const QVariantMap draft = answered.toMap();
-    co_return PlaylistDraft { draft.value(QStringLiteral("title")).toString(),
-        draft.value(QStringLiteral("visibility")).toString() };
-}
-
-QCoro::Task<std::optional<QString>> QmlDialogs::verificationReason()
-{
-    co_return co_await askText([&](int request) { Q_EMIT verificationReasonRequested(request); });
-}
-
-QCoro::Task<std::optional<QString>> QmlDialogs::authenticatorCode(QString setupKey, QString uri)
-{
-    co_return co_await askText(
-        [&](int request) { Q_EMIT authenticatorCodeRequested(request, setupKey, uri); });
-}
-
-QCoro::Task<void> QmlDialogs::showRecoveryCodes(QStringList codes)
-{
-    co_await ask([&](int request) { Q_EMIT recoveryCodesRequested(request, codes); });
+        co_return QVariant();
+    co_return answered;
 }

@@ -24,14 +24,11 @@ public:
     QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) override;
     QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override;
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
-    QCoro::Task<std::optional<PlaylistDraft>> newPlaylist() override;
-    QCoro::Task<std::optional<QString>> verificationReason() override;
-    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) override;
-    QCoro::Task<void> showRecoveryCodes(QStringList codes) override;
+    QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) override;
 
     /// The host's answer to request `request`: a boolean for a confirmation,
     /// the text for a prompt, the file's URL for a file, an object with
-    /// `title` and `visibility` for a new playlist; undefined for nothing.
+    /// what a feature's dialog answers; undefined for nothing.
     /// An unknown or already answered request is ignored.
     Q_INVOKABLE void answer(int request, const QVariant &value);
 
@@ -43,10 +40,7 @@ Q_SIGNALS:
         int request, const QString &title, const QString &text, const QString &confirmLabel);
     void promptRequested(int request, const QString &title, const QString &label, bool hidden);
     void openFileRequested(int request, const QString &title, const QStringList &nameFilters);
-    void newPlaylistRequested(int request);
-    void verificationReasonRequested(int request);
-    void authenticatorCodeRequested(int request, const QString &setupKey, const QString &uri);
-    void recoveryCodesRequested(int request, const QStringList &codes);
+    void dialogRequested(int request, const QUrl &view, const QVariantMap &inputs);
 
 private:
     /// Opens a request and yields the host's answer (invalid for nothing).

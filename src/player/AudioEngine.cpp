@@ -1,8 +1,8 @@
 #include "player/AudioEngine.h"
 
-#include "player/Assign.h"
+#include "platform/Assign.h"
 
-using player::assign;
+using values::assign;
 
 void AudioEngine::reportPlaying(bool playing)
 {

@@ -1,15 +1,15 @@
 #include "player/VorPlayer.h"
 
 #include "models/QmlValues.h"
+#include "platform/Assign.h"
 #include "platform/Tasks.h"
-#include "player/Assign.h"
 #include "player/PlayerLog.h"
 
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
 
-using player::assign;
+using values::assign;
 
 namespace {
 

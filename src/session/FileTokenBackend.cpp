@@ -73,8 +73,8 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile))
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     Json stored = Json::object();
-    stored[session::accessTokenKey] = tokens.accessToken.toStdString();
-    stored[session::refreshTokenKey] = tokens.refreshToken.toStdString();
+    stored[SessionTokens::accessTokenKey] = tokens.accessToken.toStdString();
+    stored[SessionTokens::refreshTokenKey] = tokens.refreshToken.toStdString();
     file.write(json::serialize(stored));
     if (!file.commit())
         fail(QStringLiteral("Could not write"), m_path, file.errorString());

@@ -36,21 +36,21 @@ QString KeychainTokenBackend::description() const
 QCoro::Task<SessionTokens> KeychainTokenBackend::read()
 {
     SessionTokens tokens;
-    tokens.accessToken = co_await readEntry(QString::fromLatin1(session::accessTokenKey));
-    tokens.refreshToken = co_await readEntry(QString::fromLatin1(session::refreshTokenKey));
+    tokens.accessToken = co_await readEntry(QString::fromLatin1(SessionTokens::accessTokenKey));
+    tokens.refreshToken = co_await readEntry(QString::fromLatin1(SessionTokens::refreshTokenKey));
     co_return tokens;
 }
 
 QCoro::Task<> KeychainTokenBackend::write(SessionTokens tokens)
 {
-    co_await writeEntry(QString::fromLatin1(session::accessTokenKey), tokens.accessToken);
-    co_await writeEntry(QString::fromLatin1(session::refreshTokenKey), tokens.refreshToken);
+    co_await writeEntry(QString::fromLatin1(SessionTokens::accessTokenKey), tokens.accessToken);
+    co_await writeEntry(QString::fromLatin1(SessionTokens::refreshTokenKey), tokens.refreshToken);
 }
 
 QCoro::Task<> KeychainTokenBackend::erase()
 {
-    co_await removeEntry(QString::fromLatin1(session::accessTokenKey));
-    co_await removeEntry(QString::fromLatin1(session::refreshTokenKey));
+    co_await removeEntry(QString::fromLatin1(SessionTokens::accessTokenKey));
+    co_await removeEntry(QString::fromLatin1(SessionTokens::refreshTokenKey));
 }
 
 QCoro::Task<QString> KeychainTokenBackend::readEntry(QString key)

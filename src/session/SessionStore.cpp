@@ -1,8 +1,8 @@
 #include "session/SessionStore.h"
 
-#include "app/AppLog.h"
 #include "session/FileTokenBackend.h"
 #include "session/KeychainTokenBackend.h"
+#include "session/SessionLog.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ QCoro::Task<SessionTokens> SessionStore::load()
         try {
             inVault = co_await m_vault->read();
         } catch (const std::exception &error) {
-            qCDebug(lcApp).noquote() << "The system credential store cannot be read:" << reasonOf(error);
+            qCDebug(lcSession).noquote() << "The system credential store cannot be read:" << reasonOf(error);
         }
     }
     SessionTokens inFile;
     try {
         inFile = co_await m_file->read();
     } catch (const std::exception &error) {
-        qCWarning(lcApp).noquote() << reasonOf(error);
+        qCWarning(lcSession).noquote() << reasonOf(error);
     }
     // The file is written only when the vault refused a save, and a save to
     // the vault empties the file; so tokens in the file are the newer session.
@@ -77,7 +77,7 @@ QCoro::Task<> SessionStore::save(QString accessToken, QString refreshToken)
             try {
                 co_await m_file->erase();
             } catch (const std::exception &error) {
-                qCWarning(lcApp).noquote() << "An older session stays in the file:" << reasonOf(error);
+                qCWarning(lcSession).noquote() << "An older session stays in the file:" << reasonOf(error);
             }
             co_return;
         }
@@ -140,12 +140,14 @@ void SessionStore::announce(Place place, const QString &reason)
         return;
     m_announced = place;
     if (place == Place::Vault) {
-        qCInfo(lcApp).noquote() << "Session tokens are kept in" << m_vault->description() + QLatin1Char('.');
+        qCInfo(lcSession).noquote() << "Session tokens are kept in"
+                                    << m_vault->description() + QLatin1Char('.');
     } else if (reason.isEmpty()) {
-        qCInfo(lcApp).noquote() << "Session tokens are kept in" << m_file->description() + QLatin1Char('.');
+        qCInfo(lcSession).noquote() << "Session tokens are kept in"
+                                    << m_file->description() + QLatin1Char('.');
     } else {
-        qCInfo(lcApp).noquote() << "No system credential store is available (" + reason
+        qCInfo(lcSession).noquote() << "No system credential store is available (" + reason
                 + "); session tokens are kept in"
-                                << m_file->description() + QLatin1Char('.');
+                                    << m_file->description() + QLatin1Char('.');
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/SessionTokens.h"
+#include "models/SessionTokens.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "ui/AsyncCallback.h"
 #include "ui/PageRequest.h"
 #include "ui/RecordListModel.h"
-#include "ui/widgets/TrackListModel.h"
+#include "ui/RecordLists.h"
 
 #include <QCoreApplication>
 #include <coroutine>

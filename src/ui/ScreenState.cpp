@@ -1,39 +1,43 @@
 #include "ui/ScreenState.h"
 
-#include "ui/Dependency.h"
-
 ScreenState::ScreenState(QObject *parent, bool loading)
     : QObject(parent)
     , m_loading(loading)
 { }
 
-void ScreenState::setApi(Api *api)
+void ScreenState::setContext(ScreenContext *context)
 {
-    if (dependency::assign(m_api, api))
-        Q_EMIT changed();
+    if (context == m_context)
+        return;
+    m_context = context;
+    Q_EMIT changed();
 }
 
-void ScreenState::setPlayer(VorPlayer *player)
+void ScreenState::classBegin()
 {
-    if (dependency::assign(m_player, player))
-        Q_EMIT changed();
+    if (!m_context)
+        m_context = ScreenContext::of(this);
 }
 
-void ScreenState::setServices(WindowServices *services)
+Api *ScreenState::api() const
 {
-    if (dependency::assign(m_services, services))
-        Q_EMIT changed();
+    return m_context ? m_context->api() : nullptr;
+}
+
+VorPlayer *ScreenState::player() const
+{
+    return m_context ? m_context->player() : nullptr;
 }
 
 void ScreenState::showMessage(const QString &text) const
 {
-    if (m_services)
-        m_services->showMessage(text);
+    if (m_context)
+        m_context->showMessage(text);
 }
 
 Navigator *ScreenState::navigator() const
 {
-    return m_services ? m_services->navigator() : nullptr;
+    return m_context ? m_context->navigator() : nullptr;
 }
 
 void ScreenState::setLoading(bool loading)

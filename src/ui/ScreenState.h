@@ -3,48 +3,56 @@
 #include "api/Api.h"
 #include "api/ApiException.h"
 #include "player/VorPlayer.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <exception>
 #include <functional>
 #include <type_traits>
 
-/// @brief What the state of every screen shares: its dependencies (the API
-/// client, the player, the window's services), whether it is loading, the
-/// text of its last failed load, and the "still shown" rule.
+/// @brief What the state of every screen shares: its context (the API client,
+/// the player, the window's services), whether it is loading, the text of its
+/// last failed load, and the "still shown" rule.
+///
+/// A state made by QML takes the context its engine provides as it is made;
+/// a state made in C++ is handed one with setContext().
+///
+/// Notification: a field that changes often or that many bindings read (a
+/// text being typed, a busy flag) has a signal of its own; the other fields of
+/// a screen share changed(), after which its view rebuilds what it shows.
 ///
 /// A screen's operation hands its requests to load() or attempt(), which
 /// apply the result only while the screen is still shown: a page that has
 /// gone drops its answers without a rebuild or a message. Call them outside
 /// a co_await expression (return or store the task, then await it): GCC 12
 /// can destroy a temporary argument made inside one twice.
-class ScreenState : public QObject
+class ScreenState : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     QML_UNCREATABLE("A screen has a state of its own kind.")
-    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
-    Q_PROPERTY(VorPlayer *player READ player WRITE setPlayer NOTIFY changed)
-    Q_PROPERTY(WindowServices *services READ services WRITE setServices NOTIFY changed)
+    Q_PROPERTY(ScreenContext *context READ context WRITE setContext NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     /// Text of the last failed load; "" after a success.
     Q_PROPERTY(QString error READ error NOTIFY changed)
 
 public:
-    [[nodiscard]] Api *api() const { return m_api; }
-    [[nodiscard]] VorPlayer *player() const { return m_player; }
-    [[nodiscard]] WindowServices *services() const { return m_services; }
+    [[nodiscard]] ScreenContext *context() const { return m_context; }
+    [[nodiscard]] Api *api() const;
+    [[nodiscard]] VorPlayer *player() const;
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString error() const { return m_error; }
 
-    void setApi(Api *api);
-    void setPlayer(VorPlayer *player);
-    void setServices(WindowServices *services);
+    void setContext(ScreenContext *context);
+
+    void classBegin() override;
+    void componentComplete() override { }
 
 Q_SIGNALS:
     /// Any field changed: the view rebuilds.
@@ -121,9 +129,7 @@ protected:
 private:
     void setLoading(bool loading);
 
-    QPointer<Api> m_api;
-    QPointer<VorPlayer> m_player;
-    QPointer<WindowServices> m_services;
+    QPointer<ScreenContext> m_context;
     bool m_loading = false;
     QString m_error;
 };

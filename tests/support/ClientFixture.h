@@ -4,7 +4,9 @@
 #include "MemoryTokenBackend.h"
 #include "api/Api.h"
 #include "session/FileTokenBackend.h"
+#include "session/Session.h"
 #include "session/SessionStore.h"
+#include "ui/ScreenContext.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -17,13 +19,22 @@ inline SessionStore *storeForTests(MemoryTokenBackend *vault, const QTemporaryDi
         std::make_unique<FileTokenBackend>(folder.filePath(QStringLiteral("session.json"))));
 }
 
-/// @brief What a sign-in works with: the FakeService, a client of it, and a
-/// session store whose vault the test can read and make fail.
+/// @brief What a sign-in works with: the FakeService, a client of it, a
+/// session store whose vault the test can read and make fail, the session
+/// over both, and a screens' context that offers the client and the session.
 struct ClientFixture
 {
+    ClientFixture()
+    {
+        context.setApi(&api);
+        context.setSession(&session);
+    }
+
     FakeService service;
     Api api { service.baseUrl() };
     QTemporaryDir folder;
     MemoryTokenBackend *vault = new MemoryTokenBackend;
     std::unique_ptr<SessionStore> store { storeForTests(vault, folder) };
+    Session session { &api, store.get() };
+    ScreenContext context;
 };

@@ -2,7 +2,7 @@
 
 #include "ui/Navigator.h"
 #include "ui/PageRequest.h"
-#include "ui/widgets/TrackListModel.h"
+#include "ui/RecordLists.h"
 
 #include <QList>
 #include <QObject>

@@ -1,5 +1,7 @@
 #include "QmlHarness.h"
 
+#include "ui/ScreenContext.h"
+
 #include <QFontDatabase>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -42,8 +44,12 @@ QmlHarness::~QmlHarness()
     m_engine.reset();
 }
 
-QQuickItem *QmlHarness::create(const QByteArray &qml, const QVariantMap &properties, QSize size)
+QQuickItem *QmlHarness::create(const QByteArray &qml, const QVariantMap &inputs, QSize size)
 {
+    QVariantMap properties = inputs;
+    if (auto *context
+        = qobject_cast<ScreenContext *>(properties.take(QStringLiteral("context")).value<QObject *>()))
+        ScreenContext::provide(*m_engine, context);
     QQmlComponent component(m_engine.get());
     component.setData(qml, QUrl(QStringLiteral("qrc:/harness/Harnessed.qml")));
     // Qt 6.4 crashes creating a component that failed to compile.

@@ -27,6 +27,8 @@ public:
 
     /// Creates the component in `qml` (with its own imports), sets `properties`
     /// before its bindings complete, and shows it in the window at `size`.
+    /// A ScreenContext under the name "context" is not a property: it is
+    /// provided to the engine, whose views and states all use the first one.
     /// Returns null, with the QML errors as test warnings, when that fails.
     QQuickItem *create(const QByteArray &qml, const QVariantMap &properties = {}, QSize size = { 1000, 600 });
 

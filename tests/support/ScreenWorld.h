@@ -8,21 +8,23 @@
 #include "platform/MessageQueue.h"
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"
-#include "ui/WindowServices.h"
+#include "ui/ScreenContext.h"
 
 #include <QVariantMap>
 
-/// @brief What a screen under test depends on, as a window provides it: the
+/// @brief What a screen under test works with, as a window provides it: the
 /// client of a FakeService, a player over a fake engine, and the window's
-/// services (navigator, short messages, clipboard), with the pages the
-/// navigator was asked to open.
+/// services (navigator, short messages, clipboard), all in one context, with
+/// the pages the navigator was asked to open.
 struct ScreenWorld
 {
     ScreenWorld()
     {
-        services.setNavigator(&navigator);
-        services.setMessages(&messages);
-        services.setClipboard(&clipboard);
+        context.setApi(&api);
+        context.setPlayer(&player);
+        context.setNavigator(&navigator);
+        context.setMessages(&messages);
+        context.setClipboard(&clipboard);
     }
 
     FakeService service;
@@ -31,15 +33,14 @@ struct ScreenWorld
     Navigator navigator;
     MessageQueue messages;
     FakeClipboard clipboard;
-    WindowServices services;
+    ScreenContext context;
     OpenedPages opened { navigator };
 
-    /// What every screen's view takes (api, player, services), with `extra`.
+    /// A view's `extra` inputs for QmlHarness::create(), with this world's
+    /// context, which the harness provides to its engine.
     [[nodiscard]] QVariantMap inputs(QVariantMap extra = {})
     {
-        extra.insert(QStringLiteral("api"), QVariant::fromValue(&api));
-        extra.insert(QStringLiteral("player"), QVariant::fromValue(&player));
-        extra.insert(QStringLiteral("services"), QVariant::fromValue(&services));
+        extra.insert(QStringLiteral("context"), QVariant::fromValue(&context));
         return extra;
     }
 };

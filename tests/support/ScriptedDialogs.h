@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "ui/library/NewPlaylist.h"
 
 #include <QCoroTimer>
 #include <QList>
@@ -12,7 +13,9 @@
 /// Each call takes the next answer: a bool for confirm, a QString for prompt,
 /// openFile, verificationReason and authenticatorCode, a PlaylistDraft for
 /// newPlaylist, anything for showRecoveryCodes, or an invalid QVariant for
-/// "closed without a choice"; an empty script answers nothing. Answers arrive after a turn of the event
+/// "closed without a choice"; an empty script answers nothing. A feature's
+/// dialog (open()) is one of the last four, by its view's file, and answers
+/// as that view does. Answers arrive after a turn of the event
 /// loop, as a real dialog's would, so code that checks its screen after the
 /// wait is exercised. Every request is recorded.
 class ScriptedDialogs : public Dialogs
@@ -57,7 +60,34 @@ public:
         co_return textOf(co_await next());
     }
 
-    QCoro::Task<std::optional<PlaylistDraft>> newPlaylist() override
+    QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) override
+    {
+        const QString file = view.fileName();
+        if (file == QLatin1String("NewPlaylistDialog.qml")) {
+            const std::optional<PlaylistDraft> draft = co_await newPlaylist();
+            if (!draft)
+                co_return QVariant();
+            co_return QVariantMap { { QStringLiteral("title"), draft->title },
+                { QStringLiteral("visibility"), draft->visibility } };
+        }
+        if (file == QLatin1String("VerificationRequestDialog.qml"))
+            co_return variantOf(co_await verificationReason());
+        if (file == QLatin1String("AuthenticatorSetupDialog.qml")) {
+            co_return variantOf(
+                co_await authenticatorCode(inputs.value(QStringLiteral("setupKey")).toString(),
+                    inputs.value(QStringLiteral("uri")).toString()));
+        }
+        if (file == QLatin1String("RecoveryCodesDialog.qml")) {
+            co_await showRecoveryCodes(inputs.value(QStringLiteral("codes")).toStringList());
+            co_return true;
+        }
+        qWarning() << "ScriptedDialogs: no script for the dialog" << view;
+        co_return QVariant();
+    }
+
+    // The features' dialogs, which a test may play itself.
+
+    virtual QCoro::Task<std::optional<PlaylistDraft>> newPlaylist()
     {
         requests.append(
             { QStringLiteral("newPlaylist"), QStringLiteral("Create playlist"), {}, {}, false, {}, {} });
@@ -67,21 +97,21 @@ public:
         co_return answer.value<PlaylistDraft>();
     }
 
-    QCoro::Task<std::optional<QString>> verificationReason() override
+    virtual QCoro::Task<std::optional<QString>> verificationReason()
     {
         requests.append({ QStringLiteral("verificationReason"), QStringLiteral("Request verification"), {},
             {}, false, {}, {} });
         co_return textOf(co_await next());
     }
 
-    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) override
+    virtual QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri)
     {
         requests.append({ QStringLiteral("authenticatorCode"), QStringLiteral("Set up authenticator"), {}, {},
             false, {}, { setupKey, uri } });
         co_return textOf(co_await next());
     }
 
-    QCoro::Task<void> showRecoveryCodes(QStringList codes) override
+    virtual QCoro::Task<void> showRecoveryCodes(QStringList codes)
     {
         requests.append({ QStringLiteral("recoveryCodes"), QStringLiteral("Save your recovery codes"), {}, {},
             false, {}, codes });
@@ -94,6 +124,11 @@ private:
         const QVariant answer = answers.isEmpty() ? QVariant() : answers.takeFirst();
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         co_return answer;
+    }
+
+    static QVariant variantOf(const std::optional<QString> &text)
+    {
+        return text ? QVariant(*text) : QVariant();
     }
 
     static std::optional<QString> textOf(const QVariant &answer)

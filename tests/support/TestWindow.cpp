@@ -1,12 +1,24 @@
 #include "TestWindow.h"
 
+TestWindow::TestWindow()
+{
+    context.setDialogs(&dialogs);
+    context.setLauncher(&browser);
+    context.setClipboard(&clipboard);
+    context.setMessages(&messages);
+    context.setNavigator(&navigator);
+}
+
 QVariantMap TestWindow::properties(const QVariantMap &inputs)
 {
+    if (auto *api = qobject_cast<Api *>(inputs.value(QStringLiteral("api")).value<QObject *>()))
+        context.setApi(api);
+    if (auto *player = qobject_cast<VorPlayer *>(inputs.value(QStringLiteral("player")).value<QObject *>()))
+        context.setPlayer(player);
+    if (auto *session = qobject_cast<Session *>(inputs.value(QStringLiteral("session")).value<QObject *>()))
+        context.setSession(session);
     return {
-        { QStringLiteral("dialogs"), QVariant::fromValue<Dialogs *>(&dialogs) },
-        { QStringLiteral("launcher"), QVariant::fromValue<UrlLauncher *>(&browser) },
-        { QStringLiteral("clipboard"), QVariant::fromValue<Clipboard *>(&clipboard) },
-        { QStringLiteral("messages"), QVariant::fromValue(&messages) },
+        { QStringLiteral("context"), QVariant::fromValue(&context) },
         { QStringLiteral("inputs"), inputs },
     };
 }
@@ -23,10 +35,6 @@ Item {
 
     anchors.fill: parent
 
-    required property Dialogs dialogs
-    required property UrlLauncher launcher
-    required property Clipboard clipboard
-    required property MessageQueue messages
     required property var inputs
 
     // Sized by the StackView, which moves its items in transitions: anchors
@@ -43,21 +51,7 @@ Item {
 
         anchors.fill: parent
         initialItem: screenSlot
-        navigator: windowServices.navigator
-        commonInputs: ({ api: root.inputs.api, player: root.inputs.player, services: windowServices })
-    }
-
-    // Named apart from the screens' own `services` property, which a
-    // `services: services` binding inside a screen would resolve to itself.
-    WindowServices {
-        id: windowServices
-
-        objectName: "windowServices"
-        navigator: Navigator {}
-        dialogs: root.dialogs
-        launcher: root.launcher
-        clipboard: root.clipboard
-        messages: root.messages
+        navigator: ScreenContext.navigator
     }
 }
 )";

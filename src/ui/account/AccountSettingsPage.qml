@@ -9,9 +9,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     // The shell's header reload, run after a profile save.
     required property AsyncCallback reloadHeader
 
@@ -27,9 +24,6 @@ LoadablePage {
         id: accountState
 
         objectName: "accountState"
-        api: page.api
-        player: page.player
-        services: page.services
         reloadHeader: page.reloadHeader
         onLogoutRequested: page.logoutRequested()
         Component.onCompleted: load()

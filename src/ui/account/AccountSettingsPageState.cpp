@@ -1,7 +1,9 @@
 #include "ui/account/AccountSettingsPageState.h"
 
+#include "api/Endpoints.h"
 #include "platform/Dialogs.h"
 #include "platform/Tasks.h"
+#include "ui/account/AccountDialogs.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -9,38 +11,6 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
-
-namespace {
-
-/// Only the boolean true counts: an account answer's 1 or "true" is not a
-/// switched-on flag, and the page must not claim a protection that is off.
-bool isTrue(const Json &value)
-{
-    return value.is_boolean() && value.get<bool>();
-}
-
-bool isCurrent(const Json &session)
-{
-    return isTrue(json::member(session, "current"));
-}
-
-/// The object elements of a list, in order.
-std::vector<Json> objectsOf(const Json &list)
-{
-    std::vector<Json> objects;
-    for (const Json &element : list) {
-        if (element.is_object())
-            objects.push_back(element);
-    }
-    return objects;
-}
-
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
-} // namespace
 
 AccountSettingsPageState::AccountSettingsPageState(QObject *parent)
     : ScreenState(parent, true)
@@ -82,13 +52,12 @@ QString AccountSettingsPageState::verificationTitle() const
 {
     if (!m_verificationRequest)
         return tr("Not verified");
-    return tr("Request: %1").arg(json::textOr(*m_verificationRequest, "status", tr("unknown")));
+    return tr("Request: %1").arg(m_verificationRequest->status.value_or(tr("unknown")));
 }
 
 QString AccountSettingsPageState::verificationLine() const
 {
-    const QString note
-        = m_verificationRequest ? json::textOr(*m_verificationRequest, "admin_note") : QString();
+    const QString note = m_verificationRequest ? m_verificationRequest->adminNote : QString();
     if (!note.isEmpty())
         return tr("Admin note: %1").arg(note);
     return tr("Verification requests are reviewed by Vorsai administrators.");
@@ -96,8 +65,7 @@ QString AccountSettingsPageState::verificationLine() const
 
 bool AccountSettingsPageState::verificationPending() const
 {
-    const Json &status = m_verificationRequest ? json::member(*m_verificationRequest, "status") : Json();
-    return status.is_string() && status.get<std::string>() == "pending";
+    return m_verificationRequest && m_verificationRequest->pending;
 }
 
 QString AccountSettingsPageState::sessionCountText() const
@@ -108,26 +76,23 @@ QString AccountSettingsPageState::sessionCountText() const
 
 bool AccountSettingsPageState::hasOtherSessions() const
 {
-    return std::any_of(
-        m_sessions.cbegin(), m_sessions.cend(), [](const Json &session) { return !isCurrent(session); });
+    return std::any_of(m_sessions.cbegin(), m_sessions.cend(),
+        [](const SignInSession &session) { return !session.current; });
 }
 
 QVariantList AccountSettingsPageState::sessionRows() const
 {
     QVariantList rows;
-    for (const Json &session : m_sessions) {
-        const bool current = isCurrent(session);
-        QString title = json::textOr(session, "device", tr("Session"));
-        if (current)
+    for (const SignInSession &session : m_sessions) {
+        QString title = session.device.value_or(tr("Session"));
+        if (session.current)
             title += tr(" (This device)");
-        const QString line = json::textOr(session, "ip_address") + tr("  •  Last seen: ")
-            + json::textOr(session, "last_seen_at");
-        const Json &type = json::member(session, "type");
+        const QString line = session.ipAddress + tr("  •  Last seen: ") + session.lastSeenAt;
         rows.append(QVariantMap {
             { QStringLiteral("title"), title },
             { QStringLiteral("line"), line },
-            { QStringLiteral("web"), type.is_string() && type.get<std::string>() == "web" },
-            { QStringLiteral("current"), current },
+            { QStringLiteral("web"), session.web },
+            { QStringLiteral("current"), session.current },
         });
     }
     return rows;
@@ -158,9 +123,9 @@ QCoro::Task<> AccountSettingsPageState::loadAsync()
 QCoro::Task<AccountSettingsPageState::Answers> AccountSettingsPageState::fetchAll(Api *api)
 {
     // All three are on their way before the first wait.
-    auto account = api->account();
-    auto security = api->security();
-    auto verification = api->verification();
+    auto account = endpoints::account(api);
+    auto security = endpoints::security(api);
+    auto verification = endpoints::verification(api);
     // Every request is awaited, even after one has failed, so none is left
     // running unobserved; the first failure is the load's.
     Answers answers;
@@ -189,17 +154,16 @@ QCoro::Task<AccountSettingsPageState::Answers> AccountSettingsPageState::fetchAl
 
 void AccountSettingsPageState::take(const Answers &answers)
 {
-    if (const Json &user = json::member(answers.account, "user"); user.is_object()) {
-        m_displayNameField = json::textOr(user, "display_name");
-        m_bioField = json::textOr(user, "bio");
-        m_emailField = json::textOr(user, "email");
+    if (const auto &user = answers.account.user) {
+        m_displayNameField = user->displayName;
+        m_bioField = user->bio;
+        m_emailField = user->email;
     }
-    m_twoFactorEnabled = isTrue(json::member(answers.security, "two_factor_enabled"));
-    m_hasPassword = isTrue(json::member(answers.security, "has_password"));
-    m_sessions = objectsOf(json::member(answers.security, "sessions"));
-    m_verified = isTrue(json::member(answers.verification, "verified"));
-    const Json &request = json::member(answers.verification, "request");
-    m_verificationRequest = request.is_object() ? std::optional(request) : std::nullopt;
+    m_twoFactorEnabled = answers.security.twoFactorEnabled;
+    m_hasPassword = answers.security.hasPassword;
+    m_sessions = answers.security.sessions;
+    m_verified = answers.verification.verified;
+    m_verificationRequest = answers.verification.request;
 }
 
 // Profile and verification -------------------------------------------------
@@ -217,14 +181,14 @@ QCoro::Task<> AccountSettingsPageState::saveProfileAsync()
     // The shell's, so the header is reloaded even when this page has gone.
     const QPointer<AsyncCallback> reloadHeader = m_reloadHeader;
     setSaving(true);
-    auto sent
-        = api()->updateAccount(m_displayNameField.trimmed(), m_bioField.trimmed(), m_emailField.trimmed());
+    auto sent = endpoints::updateAccount(
+        api(), m_displayNameField.trimmed(), m_bioField.trimmed(), m_emailField.trimmed());
     bool saved = false;
     try {
-        const Json answer = co_await std::move(sent);
+        const ActionReply answer = co_await std::move(sent);
         saved = true;
         if (self)
-            showMessage(json::textOr(answer, "message", tr("Account updated.")));
+            showMessage(answer.messageOr(tr("Account updated.")));
     } catch (const std::exception &failure) {
         if (self)
             showMessage(errorText(failure));
@@ -244,20 +208,20 @@ void AccountSettingsPageState::requestVerify()
 
 QCoro::Task<> AccountSettingsPageState::requestVerifyAsync()
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
-    auto asked = dialogs->verificationReason();
+    auto asked = accountDialogs::askVerificationReason(dialogs);
     const std::optional<QString> reason = co_await std::move(asked);
     // An empty reason is still a request.
     if (!self || !reason)
         co_return;
-    auto sent = attempt(api()->requestVerification(*reason), [this](Json answer) {
-        if (const Json &request = json::member(answer, "request"); request.is_object())
-            m_verificationRequest = request;
+    auto sent = attempt(endpoints::requestVerification(api(), *reason), [this](VerificationReply answer) {
+        if (answer.request)
+            m_verificationRequest = std::move(answer.request);
         Q_EMIT changed();
-        showMessage(json::textOr(answer, "message", tr("Verification request sent.")));
+        showMessage(answer.messageOr(tr("Verification request sent.")));
     });
     co_await std::move(sent);
 }
@@ -267,7 +231,7 @@ QCoro::Task<> AccountSettingsPageState::requestVerifyAsync()
 QCoro::Task<std::optional<QString>> AccountSettingsPageState::askSecret(
     QString title, QString label, bool obscure)
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs)
         co_return std::nullopt;
     auto asked = dialogs->prompt(title, label, obscure);
@@ -302,10 +266,9 @@ QCoro::Task<> AccountSettingsPageState::changePasswordAsync()
     if (!self || !replacement)
         co_return;
     // The service alone decides what a good password is.
-    Json fields = { { "current_password", utf8(*current) }, { "new_password", utf8(*replacement) } };
     auto changed
-        = attempt(api()->securityAction(QStringLiteral("change_password"), fields), [this](Json answer) {
-              showMessage(json::textOr(answer, "message", tr("Password changed.")));
+        = attempt(endpoints::changePassword(api(), *current, *replacement), [this](ActionReply answer) {
+              showMessage(answer.messageOr(tr("Password changed.")));
               m_hasPassword = true;
               Q_EMIT this->changed();
           });
@@ -319,37 +282,34 @@ void AccountSettingsPageState::setup2fa()
 
 QCoro::Task<> AccountSettingsPageState::setup2faAsync()
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
     QString setupKey;
     QString uri;
-    auto begun = attempt(api()->securityAction(QStringLiteral("begin_2fa")), [&](Json answer) {
-        setupKey = json::textOr(answer, "secret");
-        uri = json::textOr(answer, "otpauth_uri");
+    auto begun = attempt(endpoints::beginTwoFactor(api()), [&](TwoFactorSetup setup) {
+        setupKey = setup.secret;
+        uri = setup.otpauthUri;
     });
     if (!co_await std::move(begun))
         co_return;
-    auto asked = dialogs->authenticatorCode(setupKey, uri);
+    auto asked = accountDialogs::askAuthenticatorCode(dialogs, setupKey, uri);
     const std::optional<QString> code = co_await std::move(asked);
     // Cancel ends the set-up here; the next "Set up" begins it again.
     if (!self || !code)
         co_return;
     // Not checked here: the service tells a wrong code.
-    Json fields = { { "secret", utf8(setupKey) }, { "code", utf8(code->trimmed()) } };
     QStringList recoveryCodes;
-    auto enabled = attempt(api()->securityAction(QStringLiteral("enable_2fa"), fields), [&](Json answer) {
-        if (const Json &codes = json::member(answer, "recovery_codes"); codes.is_array()) {
-            for (const Json &entry : codes)
-                recoveryCodes.append(json::textOf(entry));
-        }
-        m_twoFactorEnabled = true;
-        Q_EMIT changed();
-    });
+    auto enabled
+        = attempt(endpoints::enableTwoFactor(api(), setupKey, code->trimmed()), [&](RecoveryCodes codes) {
+              recoveryCodes = codes.codes;
+              m_twoFactorEnabled = true;
+              Q_EMIT changed();
+          });
     if (!co_await std::move(enabled))
         co_return;
-    auto shown = dialogs->showRecoveryCodes(recoveryCodes);
+    auto shown = accountDialogs::showRecoveryCodes(dialogs, recoveryCodes);
     co_await std::move(shown);
 }
 
@@ -373,37 +333,34 @@ QCoro::Task<> AccountSettingsPageState::disable2faAsync()
     const std::optional<QString> code = co_await std::move(askedCode);
     if (!self || !code)
         co_return;
-    Json fields = { { "password", utf8(*password) }, { "code", utf8(*code) } };
-    auto disabled
-        = attempt(api()->securityAction(QStringLiteral("disable_2fa"), fields), [this](Json answer) {
-              m_twoFactorEnabled = false;
-              Q_EMIT changed();
-              showMessage(json::textOr(answer, "message", tr("Two-factor authentication disabled.")));
-          });
+    auto disabled = attempt(endpoints::disableTwoFactor(api(), *password, *code), [this](ActionReply answer) {
+        m_twoFactorEnabled = false;
+        Q_EMIT changed();
+        showMessage(answer.messageOr(tr("Two-factor authentication disabled.")));
+    });
     co_await std::move(disabled);
 }
 
-void AccountSettingsPageState::takeSessions(const Json &answer)
+void AccountSettingsPageState::takeSessions(const SessionsReply &answer)
 {
-    if (const Json &sessions = json::member(answer, "sessions"); sessions.is_array())
-        m_sessions = objectsOf(sessions);
+    if (answer.sessions)
+        m_sessions = *answer.sessions;
     Q_EMIT changed();
 }
 
 void AccountSettingsPageState::revoke(int row)
 {
-    if (row < 0 || row >= int(m_sessions.size()))
+    if (row < 0 || row >= m_sessions.size())
         return;
-    tasks::start(revokeAsync(m_sessions.at(std::size_t(row))), "Revoking a session");
+    tasks::start(revokeAsync(m_sessions.at(row)), "Revoking a session");
 }
 
-QCoro::Task<> AccountSettingsPageState::revokeAsync(Json session)
+QCoro::Task<> AccountSettingsPageState::revokeAsync(SignInSession session)
 {
-    if (isCurrent(session) || !api())
+    if (session.current || !api())
         co_return;
-    Json fields = { { "id", json::member(session, "id") }, { "type", json::member(session, "type") } };
-    auto revoked = attempt(api()->securityAction(QStringLiteral("revoke_session"), fields),
-        [this](Json answer) { takeSessions(answer); });
+    auto revoked = attempt(
+        endpoints::revokeSession(api(), session), [this](SessionsReply answer) { takeSessions(answer); });
     co_await std::move(revoked);
 }
 
@@ -416,7 +373,7 @@ QCoro::Task<> AccountSettingsPageState::revokeOthersAsync()
 {
     if (!api())
         co_return;
-    auto revoked = attempt(api()->securityAction(QStringLiteral("revoke_others")), [this](Json answer) {
+    auto revoked = attempt(endpoints::revokeOtherSessions(api()), [this](SessionsReply answer) {
         takeSessions(answer);
         showMessage(tr("Other sessions revoked."));
     });
@@ -430,7 +387,7 @@ void AccountSettingsPageState::deactivate()
 
 QCoro::Task<> AccountSettingsPageState::deactivateAsync()
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
@@ -446,7 +403,7 @@ QCoro::Task<> AccountSettingsPageState::deactivateAsync()
     if (!self || !password)
         co_return;
     // The sign-out replaces the window, this page with it: nothing follows it here.
-    auto deactivated
-        = attempt(api()->deactivateAccount(*password), [this](Json) { Q_EMIT logoutRequested(); });
+    auto deactivated = attempt(
+        endpoints::deactivateAccount(api(), *password), [this](ActionReply) { Q_EMIT logoutRequested(); });
     co_await std::move(deactivated);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "ui/AsyncCallback.h"
 #include "ui/ScreenState.h"
 
@@ -9,16 +10,15 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-#include <vector>
 
 /// @brief The signed-in user's account: the editable profile, the
 /// verification status and request, the password and two-factor sign-in, the
 /// active sessions, and deactivation.
 ///
-/// Sessions and the verification request stay the objects the service sent;
-/// the page reads a few of their members. Passwords, codes, the set-up key and
-/// the recovery codes exist only inside the action that asks for them: they
-/// are never kept in the state, logged or put on the clipboard.
+/// A session keeps its id and type as the service sent them, for its
+/// revocation. Passwords, codes, the set-up key and the recovery codes exist
+/// only inside the action that asks for them: they are never kept in the
+/// state, logged or put on the clipboard.
 class AccountSettingsPageState : public ScreenState
 {
     Q_OBJECT
@@ -65,8 +65,11 @@ public:
     [[nodiscard]] QString sessionCountText() const;
     [[nodiscard]] bool hasOtherSessions() const;
     [[nodiscard]] QVariantList sessionRows() const;
-    [[nodiscard]] const std::vector<Json> &sessions() const { return m_sessions; }
-    [[nodiscard]] const std::optional<Json> &verificationRequest() const { return m_verificationRequest; }
+    [[nodiscard]] const QList<SignInSession> &sessions() const { return m_sessions; }
+    [[nodiscard]] const std::optional<VerificationRequest> &verificationRequest() const
+    {
+        return m_verificationRequest;
+    }
 
     [[nodiscard]] AsyncCallback *reloadHeader() const { return m_reloadHeader; }
     void setReloadHeader(AsyncCallback *callback);
@@ -91,7 +94,7 @@ public:
     QCoro::Task<> changePasswordAsync();
     QCoro::Task<> setup2faAsync();
     QCoro::Task<> disable2faAsync();
-    QCoro::Task<> revokeAsync(Json session);
+    QCoro::Task<> revokeAsync(SignInSession session);
     QCoro::Task<> revokeOthersAsync();
     QCoro::Task<> deactivateAsync();
 
@@ -109,15 +112,15 @@ private:
     /// The three answers of a load.
     struct Answers
     {
-        Json account;
-        Json security;
-        Json verification;
+        AccountDetails account;
+        AccountSecurity security;
+        VerificationStatus verification;
     };
     /// Sends the three requests of a load together and waits for all of them.
     static QCoro::Task<Answers> fetchAll(Api *api);
     void take(const Answers &answers);
-    /// The answer's `sessions` when it is a list; otherwise the list stays.
-    void takeSessions(const Json &answer);
+    /// The answer's sessions when it lists them; otherwise the list stays.
+    void takeSessions(const SessionsReply &answer);
     void setSaving(bool saving);
 
     QString m_displayNameField;
@@ -127,7 +130,7 @@ private:
     bool m_twoFactorEnabled = false;
     bool m_hasPassword = false;
     bool m_verified = false;
-    std::vector<Json> m_sessions;
-    std::optional<Json> m_verificationRequest;
+    QList<SignInSession> m_sessions;
+    std::optional<VerificationRequest> m_verificationRequest;
     QPointer<AsyncCallback> m_reloadHeader;
 };

@@ -5,9 +5,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     // "home", "discover" or "trending", for the page's whole life.
     required property string kind
 
@@ -22,9 +19,6 @@ LoadablePage {
         id: feed
 
         objectName: "feedState"
-        api: page.api
-        player: page.player
-        services: page.services
         kind: page.kind
         Component.onCompleted: load()
     }
@@ -33,9 +27,6 @@ LoadablePage {
     // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
     body: TrackGrid {
         tracks: feed.tracks
-        api: page.api
-        player: page.player
-        services: page.services
         flickable: page.flickable
     }
     // qmllint enable unqualified

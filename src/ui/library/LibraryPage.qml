@@ -8,10 +8,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     objectName: "libraryPage"
     title: qsTr("Library")
     screenState: library
@@ -21,9 +17,6 @@ LoadablePage {
         id: library
 
         objectName: "libraryState"
-        api: page.api
-        player: page.player
-        services: page.services
         Component.onCompleted: load()
     }
 
@@ -87,9 +80,6 @@ LoadablePage {
 
             TrackGrid {
                 tracks: library.shownTracks
-                api: page.api
-                player: page.player
-                services: page.services
                 flickable: page.flickable
             }
         }

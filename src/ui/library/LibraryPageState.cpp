@@ -1,16 +1,12 @@
 #include "ui/library/LibraryPageState.h"
 
-#include "models/Decoding.h"
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "api/Endpoints.h"
 #include "platform/Tasks.h"
+#include "ui/library/NewPlaylist.h"
 
 #include <QPointer>
 #include <exception>
 #include <optional>
-
-using json::member;
-namespace keys = models::keys;
 
 struct LibraryPageState::Content
 {
@@ -33,11 +29,11 @@ QCoro::Task<LibraryPageState::Content> fetchLibrary(Api *api)
     QPointer client(api);
     // Both requests go out at once; the load waits for both answers before
     // it reads either.
-    QCoro::Task<Json> libraryRequest = api->library();
-    QCoro::Task<Json> meRequest = api->me();
+    QCoro::Task<LibraryAnswer> libraryRequest = endpoints::library(api);
+    QCoro::Task<SignedInUser> meRequest = endpoints::me(api);
     std::exception_ptr failure;
-    Json library;
-    Json me;
+    LibraryAnswer library;
+    SignedInUser me;
     try {
         library = co_await std::move(libraryRequest);
     } catch (...) {
@@ -52,20 +48,16 @@ QCoro::Task<LibraryPageState::Content> fetchLibrary(Api *api)
     if (failure)
         std::rethrow_exception(failure);
 
-    LibraryPageState::Content content { models::tracks(member(library, keys::likes)),
-        models::tracks(member(library, keys::reposts)), models::tracks(member(library, keys::recentlyPlayed)),
-        models::vorPlaylists(member(library, keys::playlists)), std::nullopt, nullptr };
+    LibraryPageState::Content content { std::move(library.likes), std::move(library.reposts),
+        std::move(library.recentlyPlayed), std::move(library.playlists), std::nullopt, nullptr };
     try {
-        const Json &user = member(me, keys::user);
-        if (!user.is_object())
+        if (!me.user)
             co_return content;
-        const qint64 userId
-            = models::numberValue(member(user, keys::id), "The signed-in user's id").value_or(0);
+        const qint64 userId = me.id.value().value_or(0);
         if (userId <= 0 || !client)
             co_return content;
-        auto profileRequest = client->profile(userId);
-        const Json profile = co_await std::move(profileRequest);
-        content.uploads = models::tracks(member(profile, keys::tracks));
+        auto uploadsRequest = endpoints::uploads(client, userId);
+        content.uploads = co_await std::move(uploadsRequest);
     } catch (...) {
         content.failure = std::current_exception();
     }
@@ -166,19 +158,19 @@ void LibraryPageState::createPlaylist()
 
 QCoro::Task<> LibraryPageState::createPlaylistAsync()
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
-    auto asked = dialogs->newPlaylist();
+    auto asked = playlists::askNewPlaylist(dialogs);
     const std::optional<PlaylistDraft> draft = co_await std::move(asked);
     if (!self || !draft || !api())
         co_return;
     const QString title = draft->title.trimmed();
     if (title.isEmpty())
         co_return;
-    auto request = api()->createPlaylist(title, draft->visibility);
-    auto created = attempt(std::move(request), [](Json) {});
+    auto request = endpoints::createPlaylist(api(), title, draft->visibility);
+    auto created = attempt(std::move(request), [](ActionReply) {});
     if (!co_await std::move(created))
         co_return;
     // The message follows the reload, so the new playlist is already counted

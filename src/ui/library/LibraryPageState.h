@@ -2,8 +2,8 @@
 
 #include "models/VorPlaylist.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The playlists of the library, for the playlist grid.
-using PlaylistListModel = RecordList<VorPlaylist>;
 
 /// @brief The signed-in user's own collections: liked, reposted and recently
 /// played tracks, playlists and uploads, one section at a time, and the

@@ -61,8 +61,8 @@ Column {
         objectName: "playlistGrid"
         visible: library.playlists.count > 0
         width: parent.width
-        columns: PlaylistGridLayout.columns(width)
-        spacing: PlaylistGridLayout.spacing
+        columns: CardGrids.playlists.columns(width)
+        spacing: CardGrids.playlists.spacing
 
         Repeater {
             model: library.playlists
@@ -72,8 +72,8 @@ Column {
             delegate: PlaylistCard {
                 required property double recordId
 
-                width: PlaylistGridLayout.cellWidth(grid.width)
-                height: PlaylistGridLayout.cellHeight(grid.width)
+                width: CardGrids.playlists.cellWidth(grid.width)
+                height: CardGrids.playlists.cellHeight(grid.width)
                 onClicked: library.openRequested(recordId)
             }
             // qmllint enable unqualified

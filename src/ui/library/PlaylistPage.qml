@@ -10,9 +10,6 @@ import Vorsai
 LoadablePushedPage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     required property double playlistId
     // The opener's reload after a change; the page waits for it.
     required property AsyncCallback onChanged
@@ -23,15 +20,12 @@ LoadablePushedPage {
     empty: !playlistState.hasPlaylist
     emptyText: qsTr("Playlist not found.")
     onRetry: playlistState.load()
-    onCloseRequested: services.navigator.back()
+    onCloseRequested: ScreenContext.navigator.back()
 
     PlaylistPageState {
         id: playlistState
 
         objectName: "playlistState"
-        api: page.api
-        player: page.player
-        services: page.services
         playlistId: page.playlistId
         changeCallback: page.onChanged
         Component.onCompleted: load()

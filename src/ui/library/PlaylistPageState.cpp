@@ -1,22 +1,10 @@
 #include "ui/library/PlaylistPageState.h"
 
-#include "models/JsonKeys.h"
+#include "api/Endpoints.h"
+#include "platform/Assign.h"
 #include "platform/Tasks.h"
-#include "ui/Dependency.h"
-
-using json::member;
-namespace keys = models::keys;
 
 namespace {
-
-/// The playlist with its tracks, or nothing when the answer has none.
-QCoro::Task<std::optional<VorPlaylist>> fetchPlaylist(Api *api, qint64 playlistId)
-{
-    const Json answer = co_await api->playlist(playlistId);
-    if (const Json &playlist = member(answer, keys::playlist); playlist.is_object())
-        co_return VorPlaylist::fromJson(playlist);
-    co_return std::nullopt;
-}
 
 /// Runs `callback` if it still exists; a coroutine of its own so that the
 /// wait outlives neither the callback nor the page that holds it.
@@ -35,7 +23,7 @@ QCoro::Task<> recordListenQuietly(QPointer<Api> api, qint64 trackId)
     if (!api)
         co_return;
     try {
-        auto recorded = api->recordListen(trackId);
+        auto recorded = endpoints::recordListen(api, trackId);
         co_await std::move(recorded);
     } catch (const std::exception &) { }
 }
@@ -71,7 +59,7 @@ void PlaylistPageState::setPlaylistId(qint64 playlistId)
 
 void PlaylistPageState::setChangeCallback(AsyncCallback *callback)
 {
-    if (dependency::assign(m_changeCallback, callback))
+    if (values::assign(m_changeCallback, callback))
         Q_EMIT changed();
 }
 
@@ -84,8 +72,8 @@ QCoro::Task<> PlaylistPageState::loadAsync()
 {
     if (!api())
         return nothingToDo();
-    return ScreenState::load(fetchPlaylist(api(), m_playlistId),
-        [this](std::optional<VorPlaylist> playlist) { take(std::move(playlist)); });
+    return ScreenState::load(endpoints::playlist(api(), m_playlistId),
+        [this](PlaylistAnswer answer) { take(std::move(answer.playlist)); });
 }
 
 void PlaylistPageState::take(std::optional<VorPlaylist> playlist)
@@ -117,13 +105,13 @@ QCoro::Task<> PlaylistPageState::playAsync(int row)
     const QList<Track> queue = m_tracks->records();
     Track track = queue.at(row);
     try {
-        auto fetched = api()->track(track.id());
-        const Json answer = co_await std::move(fetched);
+        auto fetched = endpoints::track(api(), track.id());
+        TrackAnswer answer = co_await std::move(fetched);
         if (!self || !player())
             co_return;
         // The row may be old; the service's current record decides how it plays.
-        if (const Json &fresh = member(answer, keys::track); fresh.is_object())
-            track = Track::fromJson(fresh);
+        if (answer.track)
+            track = std::move(*answer.track);
         if (track.isSoundCloud()) {
             // SoundCloud's own player on the track page plays it.
             if (Navigator *pages = navigator())
@@ -151,14 +139,14 @@ QCoro::Task<> PlaylistPageState::removeAsync(int row)
         co_return;
     QPointer self(this);
     const qint64 trackId = m_tracks->records().at(row).id();
-    auto request = api()->playlistAction(QStringLiteral("remove"), m_playlistId, trackId);
-    auto removed = attempt(std::move(request), [](Json) {});
+    auto request = endpoints::removeFromPlaylist(api(), m_playlistId, trackId);
+    auto removed = attempt(std::move(request), [](ActionReply) {});
     if (!co_await std::move(removed) || !api())
         co_return;
     // This page first, without its busy face so the list keeps its place;
     // then the library underneath.
-    auto reloaded = reload(fetchPlaylist(api(), m_playlistId),
-        [this](std::optional<VorPlaylist> playlist) { take(std::move(playlist)); });
+    auto reloaded = reload(endpoints::playlist(api(), m_playlistId),
+        [this](PlaylistAnswer answer) { take(std::move(answer.playlist)); });
     co_await std::move(reloaded);
     if (!self)
         co_return;
@@ -173,7 +161,7 @@ void PlaylistPageState::deletePlaylist()
 
 QCoro::Task<> PlaylistPageState::deletePlaylistAsync()
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
@@ -182,8 +170,8 @@ QCoro::Task<> PlaylistPageState::deletePlaylistAsync()
     const std::optional<bool> answer = co_await std::move(asked);
     if (!self || answer != true || !api())
         co_return;
-    auto request = api()->playlistAction(QStringLiteral("delete"), m_playlistId);
-    auto deleted = attempt(std::move(request), [](Json) {});
+    auto request = endpoints::deletePlaylist(api(), m_playlistId);
+    auto deleted = attempt(std::move(request), [](ActionReply) {});
     if (!co_await std::move(deleted))
         co_return;
     // The library is current before the user sees it again.

@@ -3,8 +3,8 @@
 #include "models/VorPlaylist.h"
 #include "ui/AsyncCallback.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QPointer>

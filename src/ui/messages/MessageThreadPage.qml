@@ -10,24 +10,18 @@ import Vorsai
 PushedPage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     required property artist user
     // The conversation's id, or undefined for one that is still to start.
     required property var conversationId
 
     objectName: "messageThreadPage"
     title: user.name
-    onCloseRequested: services.navigator.back()
+    onCloseRequested: ScreenContext.navigator.back()
 
     MessageThreadPageState {
         id: thread
 
         objectName: "threadState"
-        api: page.api
-        player: page.player
-        services: page.services
         user: page.user
         conversationId: page.conversationId
         Component.onCompleted: load()
@@ -45,7 +39,7 @@ PushedPage {
             height: titleRow.implicitHeight
             hoverEnabled: true
             Accessible.name: page.user.name
-            onClicked: page.services.navigator.openProfile(page.user.id)
+            onClicked: ScreenContext.navigator.openProfile(page.user.id)
 
             // A child rather than the contentItem: the style's deferred
             // contentItem cannot hold ids.

@@ -1,24 +1,8 @@
 #include "ui/messages/MessageThreadPageState.h"
 
-#include "models/Decoding.h"
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "api/Endpoints.h"
 #include "platform/Tasks.h"
-#include "ui/BackgroundDecoding.h"
 #include "ui/messages/MessageTimes.h"
-
-namespace {
-
-/// The messages of one conversation. Touches nothing but the client once it has asked.
-QCoro::Task<QList<VorMessage>> fetchMessages(Api *api, qint64 conversationId)
-{
-    Json answer = co_await api->conversation(conversationId);
-    auto decoding = decodeInBackground(std::move(answer),
-        [](const Json &thread) { return models::vorMessages(json::member(thread, models::keys::messages)); });
-    co_return co_await std::move(decoding);
-}
-
-} // namespace
 
 MessageThreadPageState::MessageThreadPageState(QObject *parent)
     : ScreenState(parent)
@@ -73,7 +57,7 @@ QCoro::Task<> MessageThreadPageState::loadAsync()
     if (!m_conversationId || !api())
         co_return;
     QPointer self(this);
-    auto loaded = ScreenState::load(fetchMessages(api(), *m_conversationId),
+    auto loaded = ScreenState::load(endpoints::conversation(api(), *m_conversationId),
         [this](QList<VorMessage> messages) { m_messages->setRecords(std::move(messages)); });
     co_await std::move(loaded);
     if (self)
@@ -85,16 +69,14 @@ void MessageThreadPageState::send()
     tasks::start(sendAsync(), "Sending a message");
 }
 
-void MessageThreadPageState::takeSent(const Json &answer)
+void MessageThreadPageState::takeSent(const SentMessage &answer)
 {
     // An id that is not a number fails the send before anything changes.
-    if (const std::optional<qint64> id = models::numberValue(
-            json::member(answer, models::keys::conversationId), models::keys::conversationId))
+    if (const std::optional<qint64> id = answer.conversationId.value())
         m_conversationId = id;
-    const Json &message = json::member(answer, models::keys::message);
-    if (!message.is_object())
+    if (!answer.message)
         return; // nothing to show: the draft stays for another try
-    m_messages->append(VorMessage::fromJson(message));
+    m_messages->append(*answer.message);
     setDraft({});
     // A page that showed a failed load now has a list to show.
     setError({});
@@ -107,7 +89,8 @@ QCoro::Task<> MessageThreadPageState::sendAsync()
         co_return;
     QPointer self(this);
     setSending(true);
-    auto sent = attempt(api()->sendMessage(m_user.id(), body), [this](Json answer) { takeSent(answer); });
+    auto sent = attempt(
+        endpoints::sendMessage(api(), m_user.id(), body), [this](SentMessage answer) { takeSent(answer); });
     const bool answered = co_await std::move(sent);
     if (!self)
         co_return;

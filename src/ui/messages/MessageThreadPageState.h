@@ -1,8 +1,10 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "models/Artist.h"
 #include "models/VorMessage.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
 
 #include <QCoroTask>
@@ -10,8 +12,6 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-using MessageListModel = RecordList<VorMessage>;
 
 /// @brief One private conversation with another user: its messages, oldest
 /// first, and writing to that user.
@@ -67,7 +67,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] QVariant qmlConversationId() const;
-    void takeSent(const Json &answer);
+    void takeSent(const SentMessage &answer);
     void setSending(bool sending);
 
     Artist m_user;

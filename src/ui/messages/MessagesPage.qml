@@ -10,10 +10,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     // A load counted this many unread messages in all (the shell's badge).
     signal countReported(int count)
 
@@ -26,9 +22,6 @@ LoadablePage {
         id: conversations
 
         objectName: "messagesState"
-        api: page.api
-        player: page.player
-        services: page.services
         onUnreadCounted: count => page.countReported(count)
         Component.onCompleted: load()
     }

@@ -1,8 +1,7 @@
 #include "ui/messages/MessagesPageState.h"
 
+#include "api/Endpoints.h"
 #include "models/Decoding.h"
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
 #include "platform/Tasks.h"
 #include "ui/messages/MessageTimes.h"
 
@@ -29,16 +28,16 @@ QCoro::Task<> MessagesPageState::loadAsync()
 {
     if (!api())
         return nothingToDo();
-    return ScreenState::load(api()->messages(), [this](Json answer) { take(answer); });
+    return ScreenState::load(
+        endpoints::conversations(api()), [this](ConversationsAnswer answer) { take(std::move(answer)); });
 }
 
-void MessagesPageState::take(const Json &answer)
+void MessagesPageState::take(ConversationsAnswer answer)
 {
-    m_conversations->setRecords(models::conversations(json::member(answer, models::keys::conversations)));
+    m_conversations->setRecords(std::move(answer.conversations));
     // The service's own total when it sends one; a total that is not a
-    // number fails the load (numberValue throws) after the list was taken.
-    std::optional<qint64> total
-        = models::numberValue(json::member(answer, models::keys::unreadCount), models::keys::unreadCount);
+    // number fails the load (value() throws) after the list was taken.
+    std::optional<qint64> total = answer.unreadCount.value();
     if (!total) {
         const QList<VorConversation> &list = m_conversations->records();
         total = std::accumulate(list.cbegin(), list.cend(), qint64(0),

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "models/VorConversation.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-using ConversationListModel = RecordList<VorConversation>;
 
 /// @brief The signed-in user's private conversations as the service orders
 /// them, and the total of unread messages, which every successful load
@@ -42,7 +42,7 @@ Q_SIGNALS:
     void unreadCounted(int count);
 
 private:
-    void take(const Json &answer);
+    void take(ConversationsAnswer answer);
 
     ConversationListModel *m_conversations;
 };

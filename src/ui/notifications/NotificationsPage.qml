@@ -10,10 +10,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     // The unread count changed: for the bell's badge in the shell's header.
     signal countReported(int count)
 
@@ -27,9 +23,6 @@ LoadablePage {
         id: notificationsState
 
         objectName: "notificationsState"
-        api: page.api
-        player: page.player
-        services: page.services
         onCountReported: count => page.countReported(count)
         Component.onCompleted: load()
     }

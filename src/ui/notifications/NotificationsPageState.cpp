@@ -1,7 +1,7 @@
 #include "ui/notifications/NotificationsPageState.h"
 
+#include "api/Endpoints.h"
 #include "models/Decoding.h"
-#include "models/JsonKeys.h"
 #include "models/ServiceTime.h"
 #include "platform/Tasks.h"
 
@@ -10,9 +10,6 @@
 #include <limits>
 
 namespace {
-
-/// The member of the list answer that holds the notifications.
-constexpr char listKey[] = "notifications";
 
 int countOfUnread(const QList<VorNotification> &notifications)
 {
@@ -91,14 +88,14 @@ QCoro::Task<> NotificationsPageState::loadAsync()
 {
     if (!api())
         return nothingToDo();
-    return ScreenState::load(api()->notifications(), [this](Json answer) { take(answer); });
+    return ScreenState::load(
+        endpoints::notifications(api()), [this](NotificationsAnswer answer) { take(std::move(answer)); });
 }
 
-void NotificationsPageState::take(const Json &answer)
+void NotificationsPageState::take(NotificationsAnswer answer)
 {
-    m_notifications->setRecords(models::listOf<VorNotification>(json::member(answer, listKey)));
-    const std::optional<qint64> sent
-        = models::numberValue(json::member(answer, models::keys::unreadCount), "unread_count");
+    m_notifications->setRecords(std::move(answer.notifications));
+    const std::optional<qint64> sent = answer.unreadCount.value();
     m_unreadCount = sent ? models::clampedToInt(*sent) : countOfUnread(m_notifications->records());
     Q_EMIT countReported(m_unreadCount);
 }
@@ -114,7 +111,7 @@ QCoro::Task<> NotificationsPageState::markAllAsync()
         co_return;
     QPointer self(this);
     setMarkingAll(true);
-    auto marked = attempt(api()->markAllNotificationsRead(), [](Json) {});
+    auto marked = attempt(endpoints::markAllNotificationsRead(api()), [](ActionReply) {});
     if (co_await std::move(marked)) {
         auto reloaded = loadAsync();
         co_await std::move(reloaded);
@@ -135,7 +132,8 @@ QCoro::Task<> NotificationsPageState::openAsync(VorNotification notification)
     QPointer self(this);
     if (!notification.read() && api()) {
         const qint64 id = notification.id();
-        auto marked = attempt(api()->markNotificationRead(id), [this, id](Json) { takeRead(id); });
+        auto marked
+            = attempt(endpoints::markNotificationRead(api(), id), [this, id](ActionReply) { takeRead(id); });
         co_await std::move(marked);
     }
     // A failed mark still opens what the notification is about.

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "models/VorNotification.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-
-using NotificationListModel = RecordList<VorNotification>;
 
 /// @brief The signed-in user's notifications in the order the service sends
 /// them, how many are unread, marking them read, and opening what one is
@@ -78,7 +78,7 @@ Q_SIGNALS:
 private:
     /// Takes a list answer: the list first, then its count, so an answer with
     /// a count that is not a number leaves its list shown with the old count.
-    void take(const Json &answer);
+    void take(NotificationsAnswer answer);
     /// The service marked notification `id` read: one fewer unread, and its row read.
     void takeRead(qint64 id);
     void openSubject(const VorNotification &notification) const;

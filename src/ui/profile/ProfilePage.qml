@@ -8,9 +8,6 @@ import Vorsai
 LoadablePushedPage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     required property double userId
 
     objectName: "profilePage"
@@ -19,15 +16,12 @@ LoadablePushedPage {
     empty: profile.profile === undefined
     emptyText: qsTr("Artist unavailable")
     onRetry: profile.load()
-    onCloseRequested: services.navigator.back()
+    onCloseRequested: ScreenContext.navigator.back()
 
     ProfilePageState {
         id: profile
 
         objectName: "profileState"
-        api: page.api
-        player: page.player
-        services: page.services
         userId: page.userId
         Component.onCompleted: load()
     }
@@ -76,7 +70,7 @@ LoadablePushedPage {
                     busy: profile.busy
                     onFollowRequested: profile.toggleFollow()
                     // A new conversation: the thread starts empty.
-                    onMessageRequested: page.services.navigator.openConversation(profile.profile, undefined)
+                    onMessageRequested: ScreenContext.navigator.openConversation(profile.profile, undefined)
                 }
             }
 
@@ -106,9 +100,6 @@ LoadablePushedPage {
                     width: parent.width - 56
                     visible: profile.shownTracks.count > 0
                     tracks: profile.shownTracks
-                    api: page.api
-                    player: page.player
-                    services: page.services
                     flickable: scroller
                 }
 

@@ -1,45 +1,19 @@
 #include "ui/profile/ProfilePageState.h"
 
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "api/Endpoints.h"
 #include "platform/Tasks.h"
-#include "ui/BackgroundDecoding.h"
 
 #include <QPointer>
 
-using json::member;
-namespace keys = models::keys;
-
-struct ProfilePageState::Content
-{
-    /// Absent when the answer names no user.
-    std::optional<Artist> user;
-    QList<Track> uploads;
-    QList<Track> reposts;
-    QList<Track> likes;
-};
-
 namespace {
-
-/// The user and their lists. Touches nothing but the client once it has asked.
-QCoro::Task<ProfilePageState::Content> fetchProfile(Api *api, qint64 userId)
-{
-    Json answer = co_await api->profile(userId);
-    auto decoding = decodeInBackground(std::move(answer), [](const Json &profile) {
-        return ProfilePageState::Content { models::optionalArtist(member(profile, keys::user)),
-            models::tracks(member(profile, keys::tracks)), models::tracks(member(profile, keys::reposts)),
-            models::tracks(member(profile, keys::likes)) };
-    });
-    co_return co_await std::move(decoding);
-}
 
 /// `shown` after a follow (or an unfollow) the service accepted: the user
 /// its answer carries, else the same user with the follow turned round and
 /// the followers counted again by hand.
-Artist afterFollow(const Artist &shown, bool wasFollowing, const Json &answer)
+Artist afterFollow(const Artist &shown, bool wasFollowing, const UserReply &answer)
 {
-    if (const auto user = models::optionalArtist(member(answer, keys::user)))
-        return *user;
+    if (answer.user)
+        return *answer.user;
     return shown.withFollowing(!wasFollowing, shown.followerCount() + (wasFollowing ? -1 : 1));
 }
 
@@ -107,16 +81,16 @@ QCoro::Task<> ProfilePageState::loadAsync()
     if (!api())
         return nothingToDo();
     return ScreenState::load(
-        fetchProfile(api(), m_userId), [this](Content content) { apply(std::move(content)); });
+        endpoints::profile(api(), m_userId), [this](ProfileAnswer profile) { apply(std::move(profile)); });
 }
 
-void ProfilePageState::apply(Content content)
+void ProfilePageState::apply(ProfileAnswer profile)
 {
-    if (content.user)
-        m_profile = std::move(content.user);
-    m_uploads->setRecords(std::move(content.uploads));
-    m_reposts->setRecords(std::move(content.reposts));
-    m_likes->setRecords(std::move(content.likes));
+    if (profile.user)
+        m_profile = std::move(profile.user);
+    m_uploads->setRecords(std::move(profile.tracks));
+    m_reposts->setRecords(std::move(profile.reposts));
+    m_likes->setRecords(std::move(profile.likes));
 }
 
 void ProfilePageState::toggleFollow()
@@ -131,8 +105,8 @@ QCoro::Task<> ProfilePageState::toggleFollowAsync()
     QPointer self(this);
     const bool wasFollowing = m_profile->following();
     setBusy(true);
-    auto request = api()->follow(m_profile->id(), !wasFollowing);
-    auto followed = attempt(std::move(request), [this, wasFollowing](Json answer) {
+    auto request = endpoints::follow(api(), m_profile->id(), !wasFollowing);
+    auto followed = attempt(std::move(request), [this, wasFollowing](UserReply answer) {
         if (m_profile)
             m_profile = afterFollow(*m_profile, wasFollowing, answer);
     });

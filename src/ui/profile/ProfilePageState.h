@@ -1,8 +1,9 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "models/Artist.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -74,14 +75,11 @@ public:
     Q_INVOKABLE void toggleFollow();
     QCoro::Task<> toggleFollowAsync();
 
-    /// What one load brings.
-    struct Content;
-
 private:
     [[nodiscard]] QVariant qmlProfile() const { return models::variantOf(m_profile); }
     [[nodiscard]] double qmlUserId() const { return double(m_userId); }
     void setQmlUserId(double userId) { setUserId(qint64(userId)); }
-    void apply(Content content);
+    void apply(ProfileAnswer profile);
     void setBusy(bool busy);
 
     qint64 m_userId = 0;

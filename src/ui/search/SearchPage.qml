@@ -8,10 +8,6 @@ import Vorsai
 PageFrame {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     objectName: "searchPage"
     title: qsTr("Search")
 
@@ -19,9 +15,6 @@ PageFrame {
         id: search
 
         objectName: "searchState"
-        api: page.api
-        player: page.player
-        services: page.services
     }
 
     Column {
@@ -133,7 +126,7 @@ PageFrame {
                     required property double recordId
 
                     width: Math.min(implicitWidth, chips.width)
-                    onClicked: page.services.navigator.openProfile(recordId)
+                    onClicked: ScreenContext.navigator.openProfile(recordId)
                 }
                 // qmllint enable unqualified
             }
@@ -150,9 +143,6 @@ PageFrame {
             visible: search.tracks.count > 0
             width: parent.width
             tracks: search.tracks
-            api: page.api
-            player: page.player
-            services: page.services
             flickable: page.flickable
         }
     }

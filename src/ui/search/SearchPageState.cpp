@@ -1,7 +1,6 @@
 #include "ui/search/SearchPageState.h"
 
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "api/Endpoints.h"
 #include "platform/Tasks.h"
 
 #include <QPointer>
@@ -27,11 +26,12 @@ QCoro::Task<> SearchPageState::goAsync(QString query)
     setError({});
     setSearching(true);
     try {
-        const Json answer = co_await api()->search(text);
+        auto request = endpoints::search(api(), text);
+        SearchAnswer answer = co_await std::move(request);
         if (!self || !isLatest(search))
             co_return;
-        m_artists->setRecords(models::artists(json::member(answer, models::keys::artists)));
-        m_tracks->setRecords(models::tracks(json::member(answer, models::keys::tracks)));
+        m_artists->setRecords(std::move(answer.artists));
+        m_tracks->setRecords(std::move(answer.tracks));
     } catch (const std::exception &failure) {
         if (!self || !isLatest(search))
             co_return;

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/ArtistListModel.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -115,17 +115,41 @@ MenuBar {
         }
     }
 
-    // An entry that goes to a section: its title and icon unless given.
+    // The section table's entries of the menu `name`, put first in `menu` in
+    // table order, each with a line under it where the table asks for one.
     // qmllint disable unqualified
     // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
-    component SectionEntry: Entry {
-        required property int section
+    component SectionEntries: Instantiator {
+        id: entries
 
-        glyph: Sections.entry(section).icon
-        text: Sections.entry(section).title
-        onTriggered: bar.go(section)
+        required property Menu menu
+        required property string name
+        // Where the next entry goes: after those already put.
+        property int position: 0
+
+        model: Sections.inMenu(name)
+        delegate: Component {
+            Entry {
+                required property var modelData
+
+                glyph: modelData.glyph
+                text: modelData.text
+                onTriggered: bar.go(modelData.section)
+            }
+        }
+        onObjectAdded: (index, entry) => {
+            entries.menu.insertItem(entries.position++, entry)
+            if (entries.model[index].separatorAfter)
+                entries.menu.insertItem(entries.position++, separator.createObject(bar))
+        }
     }
     // qmllint enable unqualified
+
+    Component {
+        id: separator
+
+        MenuSeparator {}
+    }
 
     component EntryMenu: Menu {
         implicitWidth: 248
@@ -134,24 +158,20 @@ MenuBar {
     }
 
     EntryMenu {
+        id: fileMenu
+
         title: qsTr("File")
 
-        SectionEntry { section: ShellState.Upload; text: qsTr("Upload track") }
-        MenuSeparator {}
-        SectionEntry { section: ShellState.AccountSettings }
-        MenuSeparator {}
+        SectionEntries { menu: fileMenu; name: "File" }
         Entry { glyph: "logout"; text: qsTr("Sign out"); onTriggered: bar.logout() }
     }
 
     EntryMenu {
+        id: viewMenu
+
         title: qsTr("View")
 
-        SectionEntry { section: ShellState.Home }
-        SectionEntry { section: ShellState.Discover }
-        SectionEntry { section: ShellState.Search }
-        SectionEntry { section: ShellState.Trending }
-        SectionEntry { section: ShellState.Library }
-        MenuSeparator {}
+        SectionEntries { menu: viewMenu; name: "View" }
         Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: refreshKey.nativeText; onTriggered: bar.refresh() }
     }
 
@@ -164,17 +184,19 @@ MenuBar {
     }
 
     EntryMenu {
+        id: socialMenu
+
         title: qsTr("Social")
 
-        SectionEntry { section: ShellState.Notifications }
-        SectionEntry { section: ShellState.Messages }
+        SectionEntries { menu: socialMenu; name: "Social" }
     }
 
     EntryMenu {
+        id: toolsMenu
+
         title: qsTr("Tools")
 
-        SectionEntry { section: ShellState.Upload; text: qsTr("Upload track") }
-        SectionEntry { section: ShellState.AccountSettings; glyph: "manage_accounts" }
+        SectionEntries { menu: toolsMenu; name: "Tools" }
     }
 
     EntryMenu {

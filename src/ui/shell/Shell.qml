@@ -8,10 +8,6 @@ import Vorsai
 Rectangle {
     id: shell
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     // Asks the application to sign out.
     signal logout()
 
@@ -22,15 +18,12 @@ Rectangle {
         id: shellState
 
         objectName: "shellState"
-        api: shell.api
-        player: shell.player
-        services: shell.services
         onUpdateAnnounced: (notice, release) => {
             // The notice may outlive the shell (a sign-out while it shows):
             // the action then finds the dialog destroyed, without its
             // functions, and does nothing.
             const dialog = updateDialog
-            shell.services.messages.show(notice, qsTr("VIEW UPDATE"), () => {
+            ScreenContext.messages.show(notice, qsTr("VIEW UPDATE"), () => {
                 if (typeof dialog.show === "function")
                     dialog.show(release)
             }, 12000)
@@ -46,10 +39,10 @@ Rectangle {
     }
 
     Connections {
-        target: shell.player
+        target: ScreenContext.player
 
         function onPlaybackFailed(message) {
-            shell.services.showMessage(message)
+            ScreenContext.showMessage(message)
         }
     }
 
@@ -65,8 +58,8 @@ Rectangle {
 
         DesktopMenuBar {
             Layout.fillWidth: true
-            player: shell.player
-            launcher: shell.services.launcher
+            player: ScreenContext.player
+            launcher: ScreenContext.launcher
             website: shellState.website
             onGo: section => shellState.go(section)
             onRefresh: shellState.refreshCurrent()
@@ -83,7 +76,7 @@ Rectangle {
                 Layout.preferredWidth: 230
                 Layout.fillHeight: true
                 shellState: shellState
-                onOpenProfile: userId => shell.services.navigator.openProfile(userId)
+                onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
                 onLogout: shell.logout()
             }
 
@@ -105,11 +98,7 @@ Rectangle {
                         sourceComponent = busyPage
                         return
                     }
-                    setSource(entry.view, Object.assign({
-                        api: shell.api,
-                        player: shell.player,
-                        services: shell.services
-                    }, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs))
+                    setSource(entry.view, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs)
                 }
 
                 objectName: "content"
@@ -125,12 +114,9 @@ Rectangle {
                     ignoreUnknownSignals: true
 
                     function onCountReported(count: int) {
-                        const entry = Sections.entry(content.section)
-                        const badge = entry === undefined ? "" : entry.badge
-                        if (badge === "notificationCount")
-                            shellState.setNotificationCount(count)
-                        else if (badge === "messageCount")
-                            shellState.setMessageCount(count)
+                        const badge = Sections.entry(content.section)?.badge
+                        if (badge !== undefined)
+                            shellState.setBadge(badge, count)
                     }
 
                     // The account was deactivated.
@@ -144,7 +130,7 @@ Rectangle {
         PlayerBar {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            player: shell.player
+            player: ScreenContext.player
         }
     }
 

@@ -1,11 +1,12 @@
 #include "ui/shell/ShellState.h"
 
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 #include "config/Settings.h"
 #include "models/Decoding.h"
-#include "models/JsonKeys.h"
 #include "models/QmlValues.h"
 #include "platform/Tasks.h"
+#include "ui/shell/UpdateCheck.h"
 #include "ui/widgets/WebLink.h"
 
 #include <QCoroTimer>
@@ -99,10 +100,10 @@ QCoro::Task<> ShellState::loadHeaderAsync()
         co_return;
     QPointer self(this);
     // Both requests go out at once.
-    QCoro::Task<Json> userRequest = api()->me();
-    QCoro::Task<Json> notificationsRequest = api()->notifications();
-    Json me;
-    Json notifications;
+    QCoro::Task<SignedInUser> userRequest = endpoints::me(api());
+    QCoro::Task<NotificationCount> notificationsRequest = endpoints::notificationCount(api());
+    SignedInUser me;
+    NotificationCount notifications;
     try {
         me = co_await std::move(userRequest);
         notifications = co_await std::move(notificationsRequest);
@@ -111,12 +112,11 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     }
     if (!self)
         co_return;
-    if (const Json &user = json::member(me, models::keys::user); user.is_object())
-        m_signedInUser = Artist::fromJson(user);
+    if (me.user)
+        m_signedInUser = std::move(me.user);
     try {
-        const std::optional<qint64> unread
-            = models::numberValue(json::member(notifications, models::keys::unreadCount), "unread_count");
-        m_notificationCount = models::clampedToInt(unread.value_or(0));
+        const std::optional<qint64> unread = notifications.unread.value();
+        m_badges.insert(QString::fromLatin1(notificationsBadge), models::clampedToInt(unread.value_or(0)));
     } catch (const models::DecodeError &) {
         // A count that is not a number keeps the badge as it was; the user
         // taken over above still shows.
@@ -124,19 +124,11 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     Q_EMIT changed();
 }
 
-void ShellState::setNotificationCount(int count)
+void ShellState::setBadge(const QString &key, int count)
 {
-    if (count == m_notificationCount)
+    if (badge(key) == count)
         return;
-    m_notificationCount = count;
-    Q_EMIT changed();
-}
-
-void ShellState::setMessageCount(int count)
-{
-    if (count == m_messageCount)
-        return;
-    m_messageCount = count;
+    m_badges.insert(key, count);
     Q_EMIT changed();
 }
 
@@ -156,10 +148,10 @@ QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
         co_return;
     QPointer self(this);
     try {
-        const Json answer = co_await api()->checkWindowsUpdate();
+        auto request = endpoints::latestRelease(api());
+        const UpdateRelease release = co_await std::move(request);
         if (!self)
             co_return;
-        const UpdateRelease release = UpdateRelease::fromJson(answer);
         const QString latest = release.latestVersion().trimmed();
         if (!latest.isEmpty() && updates::isNewer(latest)) {
             if (!silent) {
@@ -183,5 +175,5 @@ QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
 
 bool ShellState::openDownload(const UpdateRelease &release)
 {
-    return links::openWebAddress(services() ? services()->launcher() : nullptr, release.downloadUrl());
+    return links::openWebAddress(context() ? context()->launcher() : nullptr, release.downloadUrl());
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "models/Artist.h"
+#include "models/UpdateRelease.h"
 #include "ui/AsyncCallback.h"
 #include "ui/ScreenState.h"
-#include "ui/shell/UpdateCheck.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
@@ -25,10 +26,12 @@ class ShellState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    /// A Section, or -1 while a refresh replaces the page.
+    /// The number of the section shown (a row of the section table), or -1
+    /// while a refresh replaces the page.
     Q_PROPERTY(int currentSection READ currentSection NOTIFY changed)
-    Q_PROPERTY(int notificationCount READ notificationCount NOTIFY changed)
-    Q_PROPERTY(int messageCount READ messageCount NOTIFY changed)
+    /// The unread counts of the header's badges, by the section table's
+    /// `badge` keys; a key not there counts 0.
+    Q_PROPERTY(QVariantMap badges READ badges NOTIFY changed)
     /// The signed-in user (an artist value), or undefined until the header loads.
     Q_PROPERTY(QVariant signedInUser READ qmlSignedInUser NOTIFY changed)
     /// The version the last silent notice named.
@@ -41,27 +44,18 @@ class ShellState : public ScreenState
     Q_PROPERTY(AsyncCallback *headerReload READ headerReload CONSTANT)
 
 public:
-    /// The section numbers; the menu bar uses the same ones.
-    enum Section {
-        Home = 0,
-        Discover = 1,
-        Search = 2,
-        Trending = 3,
-        Notifications = 4,
-        Messages = 5,
-        Upload = 6,
-        AccountSettings = 7,
-        Library = 8,
-    };
-    Q_ENUM(Section)
+    /// The section shown first.
+    static constexpr int firstSection = 0;
+    /// The badge of the notifications section, whose count the header loads.
+    static constexpr char notificationsBadge[] = "notifications";
 
     static constexpr std::chrono::milliseconds defaultUpdatePeriod = std::chrono::hours(6);
 
     explicit ShellState(QObject *parent = nullptr);
 
     [[nodiscard]] int currentSection() const { return m_currentSection; }
-    [[nodiscard]] int notificationCount() const { return m_notificationCount; }
-    [[nodiscard]] int messageCount() const { return m_messageCount; }
+    [[nodiscard]] QVariantMap badges() const { return m_badges; }
+    [[nodiscard]] int badge(const QString &key) const { return m_badges.value(key).toInt(); }
     [[nodiscard]] std::optional<Artist> signedInUser() const { return m_signedInUser; }
     [[nodiscard]] QString lastAnnouncedVersion() const { return m_lastAnnouncedVersion; }
     [[nodiscard]] QString website() const;
@@ -84,8 +78,8 @@ public:
     /// Loads the signed-in user and the notification count; a failure changes nothing.
     Q_INVOKABLE void loadHeader();
     QCoro::Task<> loadHeaderAsync();
-    Q_INVOKABLE void setNotificationCount(int count);
-    Q_INVOKABLE void setMessageCount(int count);
+    /// Sets the count of the badge `key` (a section's page reports its own).
+    Q_INVOKABLE void setBadge(const QString &key, int count);
 
     /// Asks the service for a newer release. A silent check announces each
     /// newer version once and is otherwise quiet; a manual one always answers.
@@ -106,11 +100,10 @@ private:
     void setCurrentSection(int section);
     QVariant qmlSignedInUser() const;
 
-    int m_currentSection = Home;
+    int m_currentSection = firstSection;
     /// The section a running refresh brings back.
-    int m_refreshedSection = Home;
-    int m_notificationCount = 0;
-    int m_messageCount = 0;
+    int m_refreshedSection = firstSection;
+    QVariantMap m_badges;
     std::optional<Artist> m_signedInUser;
     QString m_lastAnnouncedVersion;
     QTimer m_updateTimer;

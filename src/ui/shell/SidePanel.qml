@@ -50,10 +50,10 @@ Rectangle {
                 HeaderIcon {
                     required property var modelData
 
-                    objectName: modelData.key + "Icon"
+                    objectName: modelData.badge + "Icon"
                     glyph: modelData.icon
                     label: modelData.title
-                    count: panel.shellState[modelData.badge]
+                    count: panel.shellState.badges[modelData.badge] ?? 0
                     selected: panel.shellState.currentSection === modelData.section
                     onClicked: panel.shellState.go(modelData.section)
                 }
@@ -97,9 +97,9 @@ Rectangle {
             Layout.bottomMargin: Theme.spacingSmall
             visible: panel.shellState.signedInUser !== undefined
             user: panel.shellState.signedInUser
-            settingsSelected: panel.shellState.currentSection === ShellState.AccountSettings
+            settingsSelected: panel.shellState.currentSection === section.section
             onClicked: panel.openProfile(user.id)
-            onSettingsClicked: panel.shellState.go(ShellState.AccountSettings)
+            onSettingsClicked: panel.shellState.go(section.section)
         }
 
         Nav {

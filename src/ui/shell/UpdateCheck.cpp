@@ -1,7 +1,6 @@
 #include "ui/shell/UpdateCheck.h"
 
 #include "config/Settings.h"
-#include "models/Decoding.h"
 
 #include <QRegularExpression>
 
@@ -41,12 +40,3 @@ bool isNewer(const QString &candidate)
 }
 
 } // namespace updates
-
-UpdateRelease UpdateRelease::fromJson(const Json &answer)
-{
-    UpdateRelease release;
-    release.m_latestVersion = models::textValue(json::member(answer, "latest_version"));
-    release.m_releaseNotes = models::textValue(json::member(answer, "release_notes"));
-    release.m_downloadUrl = models::textValue(json::member(answer, "download_url"));
-    return release;
-}

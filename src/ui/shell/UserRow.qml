@@ -10,6 +10,8 @@ AbstractButton {
 
     // The user (an artist value).
     required property var user
+    // The section table's row of the account settings, behind the gear.
+    readonly property var section: Sections.at("account")[0]
     // The account settings are shown.
     property bool settingsSelected: false
 
@@ -72,8 +74,8 @@ AbstractButton {
         padding: 0
         topInset: 0
         bottomInset: 0
-        name: Sections.entry(ShellState.AccountSettings).icon
-        label: Sections.entry(ShellState.AccountSettings).title
+        name: row.section.icon
+        label: row.section.title
         size: Theme.iconSmall
         color: row.settingsSelected ? Theme.accent : Theme.secondaryText
         background: Rectangle {

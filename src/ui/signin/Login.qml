@@ -9,10 +9,6 @@ import Vorsai
 Rectangle {
     id: page
 
-    required property Api api
-    required property SessionStore store
-    required property WindowServices services
-
     // The session is in the client and saved.
     signal loggedIn()
 
@@ -23,9 +19,6 @@ Rectangle {
         id: loginState
 
         objectName: "loginState"
-        api: page.api
-        store: page.store
-        launcher: page.services.launcher
         onLoggedIn: page.loggedIn()
     }
 

@@ -1,12 +1,14 @@
 #include "ui/signin/LoginState.h"
 
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/SocialSignIn.h"
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <stdexcept>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSignIn, "vorsai.signin")
 
@@ -18,49 +20,11 @@ bool asksForTwoFactorCode(const ApiException &refusal)
     return refusal.statusCode() == 401 && refusal.message().toLower().contains(QLatin1String("two-factor"));
 }
 
-/// What a sign-in answer must carry besides an access token. The browser
-/// sign-in needs both tokens; a password sign-in may come without a refresh
-/// token (the session then lasts as long as its access token).
-enum class RefreshToken { Required, Optional };
-
-/// Refuses an answer that holds no session: a service that answers a sign-in
-/// with a success status and `{"error": ...}` has signed nobody in.
-void requireSession(const SessionTokens &tokens, RefreshToken refreshToken)
-{
-    if (tokens.accessToken.isEmpty()
-        || (refreshToken == RefreshToken::Required && tokens.refreshToken.isEmpty()))
-        throw std::runtime_error(LoginState::tr("The server did not return a valid session.").toStdString());
-}
-
 } // namespace
 
 LoginState::LoginState(QObject *parent)
-    : QObject(parent)
+    : ScreenState(parent)
 { }
-
-void LoginState::setApi(Api *api)
-{
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT changed();
-}
-
-void LoginState::setStore(SessionStore *store)
-{
-    if (store == m_store)
-        return;
-    m_store = store;
-    Q_EMIT changed();
-}
-
-void LoginState::setLauncher(UrlLauncher *launcher)
-{
-    if (launcher == m_launcher)
-        return;
-    m_launcher = launcher;
-    Q_EMIT changed();
-}
 
 void LoginState::setIdentityField(const QString &text)
 {
@@ -97,29 +61,30 @@ void LoginState::setBusy(bool busy)
 void LoginState::endAttempt(const std::optional<QString> &error)
 {
     if (error)
-        m_error = *error;
-    m_busy = false;
-    Q_EMIT changed();
+        setError(*error);
+    setBusy(false);
+}
+
+bool LoginState::canSignIn() const
+{
+    if (api() && context()->session())
+        return true;
+    qCWarning(lcSignIn) << "Sign-in without a client or a session";
+    return false;
 }
 
 void LoginState::go()
 {
-    if (!m_api || !m_store) {
-        qCWarning(lcSignIn) << "Sign-in without a client or a session store";
-        return;
-    }
-    signIn();
+    if (canSignIn())
+        signIn();
 }
 
 void LoginState::social(const QString &provider)
 {
     if (m_busy)
         return;
-    if (!m_api || !m_store) {
-        qCWarning(lcSignIn) << "Sign-in without a client or a session store";
-        return;
-    }
-    signInThroughBrowser(provider);
+    if (canSignIn())
+        signInThroughBrowser(provider);
 }
 
 QCoro::Task<> LoginState::signIn()
@@ -128,13 +93,12 @@ QCoro::Task<> LoginState::signIn()
     setBusy(true);
     std::optional<QString> error;
     try {
-        const Json answer
-            = co_await m_api->login(m_identityField.trimmed(), m_passwordField, m_codeField.trimmed());
+        auto request
+            = endpoints::signIn(api(), m_identityField.trimmed(), m_passwordField, m_codeField.trimmed());
+        const SessionTokens tokens = co_await std::move(request);
         if (!self)
             co_return;
-        const SessionTokens tokens = SessionTokens::fromAnswer(answer);
-        requireSession(tokens, RefreshToken::Optional);
-        co_await keep(tokens);
+        co_await keep(tokens, Session::RefreshToken::Optional);
     } catch (const ApiException &refusal) {
         error = refusal.message();
         if (self)
@@ -142,8 +106,8 @@ QCoro::Task<> LoginState::signIn()
     } catch (const std::exception &failure) {
         // No answer at all (no connection), an answer without a session, or
         // a session that could not be saved: the user must learn why nothing
-        // happened. Whether a code is
-        // needed is still unknown, so its field stays as it is.
+        // happened. Whether a code is needed is still unknown, so its field
+        // stays as it is.
         error = errorText(failure);
     }
     if (self)
@@ -153,9 +117,8 @@ QCoro::Task<> LoginState::signIn()
 QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
 {
     QPointer self(this);
-    m_busy = true;
-    m_error.clear();
-    Q_EMIT changed();
+    setError(QString());
+    setBusy(true);
     std::optional<QString> error;
     try {
         // Open from here until the code has been exchanged, closed on every way
@@ -164,8 +127,9 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         connect(this, &QObject::destroyed, &server, &LoopbackServer::close);
         server.listen();
         const QDeadlineTimer deadline(m_browserTimeout);
-        const QUrl start = m_api->socialStartUrl(provider, server.callbackUrl().toString());
-        if (!m_launcher || !m_launcher->openUrl(start))
+        const QUrl start = api()->socialStartUrl(provider, server.callbackUrl().toString());
+        UrlLauncher *launcher = context()->launcher();
+        if (!launcher || !launcher->openUrl(start))
             throw std::runtime_error(LoginState::tr("Could not open your browser.").toStdString());
 
         const std::optional<QUrl> callback
@@ -175,14 +139,11 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         if (!callback)
             throw std::runtime_error(LoginState::tr("Social login timed out.").toStdString());
 
-        const Json answer = co_await m_api->socialExchange(social::codeFrom(*callback));
+        auto exchange = endpoints::exchangeSocialCode(api(), social::codeFrom(*callback));
+        const SessionTokens tokens = co_await std::move(exchange);
         if (!self)
             co_return;
-        const SessionTokens tokens = SessionTokens::fromAnswer(answer);
-        m_api->setAccessToken(tokens.accessToken);
-        m_api->setRefreshToken(tokens.refreshToken);
-        requireSession(tokens, RefreshToken::Required);
-        co_await keep(tokens);
+        co_await keep(tokens, Session::RefreshToken::Required);
     } catch (const std::exception &failure) {
         error = errorText(failure);
     }
@@ -190,12 +151,10 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         endAttempt(error);
 }
 
-QCoro::Task<> LoginState::keep(SessionTokens tokens)
+QCoro::Task<> LoginState::keep(SessionTokens tokens, Session::RefreshToken refreshToken)
 {
     QPointer self(this);
-    m_api->setAccessToken(tokens.accessToken);
-    m_api->setRefreshToken(tokens.refreshToken);
-    co_await m_store->save(tokens.accessToken, tokens.refreshToken);
+    co_await context()->session()->adopt(std::move(tokens), refreshToken);
     if (self)
         Q_EMIT loggedIn();
 }

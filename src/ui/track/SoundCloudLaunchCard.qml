@@ -13,8 +13,6 @@ Item {
 
     // The SoundCloud track; only its outside address is used.
     required property track track
-    required property VorPlayer player
-    required property WindowServices services
     // The colour the card sits on: the player's corners are rounded by
     // drawing it over them.
     property color backdrop: Theme.background
@@ -30,8 +28,6 @@ Item {
 
         objectName: "soundCloudCardState"
         track: card.track
-        player: card.player
-        services: card.services
         webView: webView
     }
 

@@ -64,13 +64,13 @@ QString SoundCloudLaunchCardState::externalAddress() const
 
 QString SoundCloudLaunchCardState::domain() const
 {
-    const SoundCloudSettings *places = services() ? services()->soundCloud() : nullptr;
+    const SoundCloudSettings *places = context() ? context()->soundCloud() : nullptr;
     return places ? places->domain() : QString::fromLatin1(settings::defaultSoundCloudDomain);
 }
 
 QUrl SoundCloudLaunchCardState::playerUrl() const
 {
-    const SoundCloudSettings *places = services() ? services()->soundCloud() : nullptr;
+    const SoundCloudSettings *places = context() ? context()->soundCloud() : nullptr;
     return places ? places->playerUrl() : QUrl(QString::fromLatin1(settings::defaultSoundCloudPlayerUrl));
 }
 
@@ -139,5 +139,5 @@ void SoundCloudLaunchCardState::fail(const QString &text)
 
 void SoundCloudLaunchCardState::openExternal() const
 {
-    links::openWebAddress(services() ? services()->launcher() : nullptr, externalAddress());
+    links::openWebAddress(context() ? context()->launcher() : nullptr, externalAddress());
 }

@@ -9,7 +9,6 @@ RowLayout {
     id: header
 
     required property TrackPageState screenState
-    required property WindowServices services
 
     readonly property var track: screenState.track
 
@@ -47,7 +46,7 @@ RowLayout {
             Layout.topMargin: Theme.spacingTiny
             hoverEnabled: true
             Accessible.name: header.track.artist.name
-            onClicked: header.services.navigator.openProfile(header.track.artist.id)
+            onClicked: ScreenContext.navigator.openProfile(header.track.artist.id)
 
             contentItem: RowLayout {
                 spacing: Theme.spacingMedium

@@ -9,9 +9,6 @@ import Vorsai
 LoadablePushedPage {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
     required property double trackId
     // The list the track was chosen from: the queue it plays with.
     required property RecordListModel queue
@@ -24,15 +21,12 @@ LoadablePushedPage {
     empty: !trackState.hasTrack
     emptyText: qsTr("Track unavailable")
     onRetry: trackState.load()
-    onCloseRequested: services.navigator.back()
+    onCloseRequested: ScreenContext.navigator.back()
 
     TrackPageState {
         id: trackState
 
         objectName: "trackState"
-        api: page.api
-        player: page.player
-        services: page.services
         trackId: page.trackId
         queue: page.queue
         Component.onCompleted: load()
@@ -72,7 +66,6 @@ LoadablePushedPage {
             TrackHeader {
                 width: parent.width
                 screenState: trackState
-                services: page.services
             }
 
             Loader {
@@ -89,8 +82,6 @@ LoadablePushedPage {
                         objectName: "soundCloudCard"
                         width: parent.width
                         track: trackState.track
-                        player: page.player
-                        services: page.services
                     }
                 }
             }
@@ -109,7 +100,7 @@ LoadablePushedPage {
         delegate: CommentCard {
             x: page.margin
             width: list.width - 2 * page.margin
-            onAuthorRequested: page.services.navigator.openProfile(user.id)
+            onAuthorRequested: ScreenContext.navigator.openProfile(user.id)
         }
 
         footer: Item {

@@ -1,10 +1,8 @@
 #include "ui/track/TrackPageState.h"
 
-#include "models/JsonKeys.h"
-#include "models/ListParsers.h"
+#include "api/Endpoints.h"
+#include "platform/Assign.h"
 #include "platform/Tasks.h"
-#include "ui/BackgroundDecoding.h"
-#include "ui/Dependency.h"
 #include "ui/widgets/WebLink.h"
 
 TrackPageState::TrackPageState(QObject *parent)
@@ -39,7 +37,7 @@ void TrackPageState::setTrackId(qint64 trackId)
 
 void TrackPageState::setQueue(RecordListModel *queue)
 {
-    if (dependency::assign(m_queue, dynamic_cast<TrackListModel *>(queue)))
+    if (values::assign(m_queue, dynamic_cast<TrackListModel *>(queue)))
         Q_EMIT changed();
 }
 
@@ -61,32 +59,20 @@ void TrackPageState::load()
     tasks::start(loadAsync(), "Loading a track page");
 }
 
-QCoro::Task<TrackPageState::Loaded> TrackPageState::fetch(Api *api, qint64 trackId)
-{
-    Json answer = co_await api->track(trackId);
-    auto decoding = decodeInBackground(std::move(answer), [](const Json &page) {
-        Loaded loaded;
-        if (const Json &track = json::member(page, models::keys::track); track.is_object())
-            loaded.track = Track::fromJson(track);
-        loaded.comments = models::comments(json::member(page, models::keys::comments));
-        return loaded;
-    });
-    co_return co_await std::move(decoding);
-}
-
-void TrackPageState::take(Loaded loaded)
+void TrackPageState::take(TrackPage page)
 {
     // An answer without the track keeps the one the page has.
-    if (loaded.track)
-        m_track = std::move(loaded.track);
-    m_comments->setRecords(std::move(loaded.comments));
+    if (page.track)
+        m_track = std::move(page.track);
+    m_comments->setRecords(std::move(page.comments));
 }
 
 QCoro::Task<> TrackPageState::loadAsync()
 {
     if (!api())
         return nothingToDo();
-    return ScreenState::load(fetch(api(), m_trackId), [this](Loaded loaded) { take(std::move(loaded)); });
+    return ScreenState::load(
+        endpoints::trackPage(api(), m_trackId), [this](TrackPage page) { take(std::move(page)); });
 }
 
 QCoro::Task<> TrackPageState::reloadAsync()
@@ -94,7 +80,7 @@ QCoro::Task<> TrackPageState::reloadAsync()
     if (!api())
         return nothingToDo();
     // The page keeps showing what it has until the answer comes.
-    return reload(fetch(api(), m_trackId), [this](Loaded loaded) { take(std::move(loaded)); });
+    return reload(endpoints::trackPage(api(), m_trackId), [this](TrackPage page) { take(std::move(page)); });
 }
 
 void TrackPageState::play()
@@ -126,23 +112,23 @@ QCoro::Task<> TrackPageState::likeAsync()
 {
     if (!canChangeTrack())
         return nothingToDo();
-    return changeTrack(api()->like(m_track->id(), !m_track->liked()));
+    return changeTrack(endpoints::like(api(), m_track->id(), !m_track->liked()));
 }
 
 QCoro::Task<> TrackPageState::repostAsync()
 {
     if (!canChangeTrack())
         return nothingToDo();
-    return changeTrack(api()->repost(m_track->id(), !m_track->reposted()));
+    return changeTrack(endpoints::repost(api(), m_track->id(), !m_track->reposted()));
 }
 
-QCoro::Task<> TrackPageState::changeTrack(QCoro::Task<Json> request)
+QCoro::Task<> TrackPageState::changeTrack(QCoro::Task<TrackAnswer> request)
 {
     QPointer self(this);
     setBusy(true);
-    auto answered = attempt(std::move(request), [this](Json answer) {
-        if (const Json &track = json::member(answer, models::keys::track); track.is_object())
-            m_track = Track::fromJson(track);
+    auto answered = attempt(std::move(request), [this](TrackAnswer answer) {
+        if (answer.track)
+            m_track = std::move(answer.track);
     });
     co_await std::move(answered);
     if (self)
@@ -162,16 +148,16 @@ QCoro::Task<> TrackPageState::postCommentAsync()
     QPointer self(this);
     setPosting(true);
     bool posted = false;
-    auto sent = attempt(api()->comment(m_track->id(), body), [this, &posted](Json answer) {
-        const Json &comment = json::member(answer, models::keys::comment);
-        if (!comment.is_object())
-            return;
-        QList<Comment> comments = m_comments->records();
-        comments.append(Comment::fromJson(comment));
-        m_comments->setRecords(std::move(comments));
-        setCommentText({});
-        posted = true;
-    });
+    auto sent
+        = attempt(endpoints::comment(api(), m_track->id(), body), [this, &posted](PostedComment answer) {
+              if (!answer.comment)
+                  return;
+              QList<Comment> comments = m_comments->records();
+              comments.append(std::move(*answer.comment));
+              m_comments->setRecords(std::move(comments));
+              setCommentText({});
+              posted = true;
+          });
     co_await std::move(sent);
     if (self && posted) {
         // The counts on the page come from the service, the new comment's included.
@@ -184,9 +170,9 @@ QCoro::Task<> TrackPageState::postCommentAsync()
 
 void TrackPageState::share()
 {
-    if (!m_track || !api() || !services() || !services()->clipboard())
+    if (!m_track || !api() || !context() || !context()->clipboard())
         return;
-    services()->clipboard()->setText(shareLink(api()->baseUrl(), m_track->slug()));
+    context()->clipboard()->setText(shareLink(api()->baseUrl(), m_track->slug()));
     showMessage(tr("Track link copied to clipboard."));
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "models/Comment.h"
 #include "ui/RecordListModel.h"
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -11,8 +12,6 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-using CommentListModel = RecordList<Comment>;
 
 /// @brief The page of one track: the track and its comments as the service
 /// last sent them, playing it with the list it was opened from, liking,
@@ -87,19 +86,13 @@ Q_SIGNALS:
     void commentTextChanged();
 
 private:
-    /// What a load brings: the track when the answer had one, and the comments.
-    struct Loaded
-    {
-        std::optional<Track> track;
-        QList<Comment> comments;
-    };
-    [[nodiscard]] static QCoro::Task<Loaded> fetch(Api *api, qint64 trackId);
-    void take(Loaded loaded);
+    /// Takes a load's answer: its track when it has one, and its comments.
+    void take(TrackPage page);
     /// Loads again without the busy face, after a posted comment.
     QCoro::Task<> reloadAsync();
     /// Runs `request`, a like or a repost, under `busy`; the answer's track
     /// replaces the page's.
-    QCoro::Task<> changeTrack(QCoro::Task<Json> request);
+    QCoro::Task<> changeTrack(QCoro::Task<TrackAnswer> request);
     [[nodiscard]] bool canChangeTrack() const;
     void setBusy(bool busy);
     void setPosting(bool posting);

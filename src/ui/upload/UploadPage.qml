@@ -9,10 +9,6 @@ import Vorsai
 PageFrame {
     id: page
 
-    required property Api api
-    required property VorPlayer player
-    required property WindowServices services
-
     readonly property bool idle: !uploadState.busy
     readonly property var visibilityChoices: uploadState.visibilityChoices()
     readonly property var trackTypeChoices: uploadState.trackTypeChoices()
@@ -24,9 +20,6 @@ PageFrame {
         id: uploadState
 
         objectName: "uploadState"
-        api: page.api
-        player: page.player
-        services: page.services
     }
 
     // At least as tall as the visible area, so a file dropped anywhere on the

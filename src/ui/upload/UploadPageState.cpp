@@ -1,7 +1,7 @@
 #include "ui/upload/UploadPageState.h"
 
+#include "api/Endpoints.h"
 #include "api/FileNames.h"
-#include "models/JsonKeys.h"
 #include "models/Track.h"
 #include "platform/Tasks.h"
 
@@ -176,7 +176,7 @@ QCoro::Task<> UploadPageState::pickCoverAsync()
 
 QCoro::Task<> UploadPageState::pick(FileKind kind)
 {
-    Dialogs *dialogs = services() ? services()->dialogs() : nullptr;
+    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
     if (m_busy || !dialogs)
         co_return;
     QPointer self(this);
@@ -282,12 +282,12 @@ QCoro::Task<> UploadPageState::uploadAsync()
     const QMetaObject::Connection progress
         = connect(client, &Api::uploadProgress, this, &UploadPageState::setProgress);
     try {
-        auto sending = client->uploadTrack(request);
-        const Json answer = co_await std::move(sending);
+        auto sending = endpoints::upload(client, request);
+        const UploadResult result = co_await std::move(sending);
         if (!self)
             co_return;
         disconnect(progress);
-        finishWith(answer);
+        finishWith(result);
     } catch (const ApiException &failure) {
         if (self) {
             disconnect(progress);
@@ -301,12 +301,10 @@ QCoro::Task<> UploadPageState::uploadAsync()
     }
 }
 
-void UploadPageState::finishWith(const Json &answer)
+void UploadPageState::finishWith(const UploadResult &result)
 {
-    const Json &trackJson = json::member(answer, models::keys::track);
-    const std::optional<Track> track
-        = trackJson.is_object() ? std::optional(Track::fromJson(trackJson)) : std::nullopt;
-    m_success = json::textOr(answer, models::keys::message, tr("Track published."));
+    const std::optional<Track> track = result.track;
+    m_success = result.messageOr(tr("Track published."));
     m_busy = false;
     Q_EMIT changed();
     if (!track || track->id() <= 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/Answers.h"
 #include "ui/ScreenState.h"
 
 #include <QCoroTask>
@@ -124,7 +125,7 @@ private:
     void choose(FileKind kind, const QString &path);
     /// The first problem of the form, or "" when it can go out.
     [[nodiscard]] QString formProblem() const;
-    void finishWith(const Json &answer);
+    void finishWith(const UploadResult &result);
     void failWith(const QString &text);
     void setProgress(qint64 sent, qint64 total);
     static void setText(QString &field, const QString &text, UploadPageState *state);

@@ -8,20 +8,19 @@ Item {
     id: grid
 
     required property RecordListModel tracks
-    required property VorPlayer player
-    required property Api api
-    required property WindowServices services
     // The scroll area that moves the grid; the nearest one among the
     // ancestors when not given.
     property Flickable flickable: null
+    // Whose current track the cards mark.
+    readonly property VorPlayer player: ScreenContext.player
 
     objectName: "trackGrid"
-    implicitHeight: TrackGridLayout.height(width, tracks.count)
+    implicitHeight: CardGrids.tracks.height(width, tracks.count)
     height: implicitHeight
 
-    readonly property int columns: TrackGridLayout.columns(width)
-    readonly property real cellWidth: TrackGridLayout.cellWidth(width)
-    readonly property real cellHeight: TrackGridLayout.cellHeight(width)
+    readonly property int columns: CardGrids.tracks.columns(width)
+    readonly property real cellWidth: CardGrids.tracks.cellWidth(width)
+    readonly property real cellHeight: CardGrids.tracks.cellHeight(width)
 
     // Where the grid's top is in the scroll area's content. Read again
     // whenever the content or the grid moves.
@@ -55,9 +54,6 @@ Item {
     TrackGridActions {
         id: actions
 
-        api: grid.api
-        player: grid.player
-        services: grid.services
         tracks: grid.tracks
     }
 
@@ -68,7 +64,7 @@ Item {
 
         objectName: "trackGridView"
         y: grid.viewTop
-        width: grid.width + TrackGridLayout.spacing
+        width: grid.width + CardGrids.tracks.spacing
         height: grid.viewHeight
         interactive: false
         // A current item would be kept alive wherever it is; the grid has none.
@@ -76,8 +72,8 @@ Item {
         keyNavigationEnabled: false
         reuseItems: true
         cacheBuffer: Math.round(grid.cellHeight)
-        cellWidth: grid.cellWidth + TrackGridLayout.spacing
-        cellHeight: grid.cellHeight + TrackGridLayout.spacing
+        cellWidth: grid.cellWidth + CardGrids.tracks.spacing
+        cellHeight: grid.cellHeight + CardGrids.tracks.spacing
         model: grid.tracks
 
         // GridView moves its content by itself on a model reset; the window
@@ -101,8 +97,8 @@ Item {
             current: recordId === grid.player.currentTrackId
             playing: current && grid.player.playing
             // The track page gets the grid's list as its queue.
-            onOpenRequested: grid.services.navigator.openTrack(recordId, grid.tracks)
-            onArtistRequested: grid.services.navigator.openProfile(artist.id)
+            onOpenRequested: ScreenContext.navigator.openTrack(recordId, grid.tracks)
+            onArtistRequested: ScreenContext.navigator.openProfile(artist.id)
             onPlayRequested: actions.play(index)
         }
         // qmllint enable unqualified

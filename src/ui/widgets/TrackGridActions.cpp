@@ -1,12 +1,12 @@
 #include "ui/widgets/TrackGridActions.h"
 
-#include "models/JsonKeys.h"
+#include "api/Endpoints.h"
+#include "platform/Assign.h"
 #include "platform/Tasks.h"
-#include "ui/Dependency.h"
 
 void TrackGridActions::setTracks(RecordListModel *tracks)
 {
-    if (dependency::assign(m_tracks, dynamic_cast<TrackListModel *>(tracks)))
+    if (values::assign(m_tracks, dynamic_cast<TrackListModel *>(tracks)))
         Q_EMIT changed();
 }
 
@@ -30,12 +30,13 @@ QCoro::Task<> TrackGridActions::playAsync(int row)
     Track track = queue.at(row);
     const qint64 trackId = track.id();
     try {
-        const Json answer = co_await api()->track(trackId);
+        auto request = endpoints::track(api(), trackId);
+        TrackAnswer answer = co_await std::move(request);
         if (!self || !stillShows(trackId) || !player())
             co_return;
         // The list may be old; the service's current record decides how it plays.
-        if (const Json &fresh = json::member(answer, models::keys::track); fresh.is_object())
-            track = Track::fromJson(fresh);
+        if (answer.track)
+            track = std::move(*answer.track);
         if (track.isSoundCloud()) {
             if (Navigator *pages = navigator())
                 pages->openTrack(track.id(), queue);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
-#include "ui/widgets/TrackListModel.h"
 
 #include <QCoroTask>
 #include <QPointer>

@@ -20,12 +20,7 @@ Item {
         }
         onPromptRequested: (request, title, label, hidden) => host.show(promptDialog, { request, title, label, hidden })
         onOpenFileRequested: (request, title, nameFilters) => host.show(fileDialog, { request, title, nameFilters })
-        onNewPlaylistRequested: request => host.show(newPlaylistDialog, { request })
-        onVerificationReasonRequested: request => host.show(verificationDialog, { request })
-        onAuthenticatorCodeRequested: (request, setupKey, uri) => {
-            host.show(authenticatorDialog, { request, setupKey, uri })
-        }
-        onRecoveryCodesRequested: (request, codes) => host.show(recoveryCodesDialog, { request, codes })
+        onDialogRequested: (request, view, inputs) => host.showView(view, Object.assign({ request }, inputs))
     }
 
     // A dialog that cannot be made (a module missing from the platform)
@@ -39,28 +34,13 @@ Item {
             bridge.answer(properties.request, undefined)
     }
 
-    Component {
-        id: newPlaylistDialog
-
-        NewPlaylistDialog {}
-    }
-
-    Component {
-        id: verificationDialog
-
-        VerificationRequestDialog {}
-    }
-
-    Component {
-        id: authenticatorDialog
-
-        AuthenticatorSetupDialog {}
-    }
-
-    Component {
-        id: recoveryCodesDialog
-
-        RecoveryCodesDialog {}
+    // A feature's own dialog, made from its file (a RequestDialog).
+    function showView(view, properties) {
+        const component = Qt.createComponent(view)
+        if (component.status === Component.Ready)
+            show(component, properties)
+        else
+            bridge.answer(properties.request, undefined)
     }
 
     Component {

@@ -3,14 +3,12 @@ import QtQuick.Controls
 import Vorsai
 
 // The stack of pages over the whole window. It carries out what the
-// navigator asks: each page is made from its view with its own inputs plus
-// what every page is given, and destroyed when it is closed.
+// navigator asks: each page is made from its view with its own inputs, and
+// destroyed when it is closed.
 StackView {
     id: stack
 
     required property Navigator navigator
-    // What every pushed page is given besides its own inputs.
-    property var commonInputs: ({})
 
     objectName: "pages"
 
@@ -18,7 +16,7 @@ StackView {
         target: stack.navigator
 
         function onPushRequested(request) {
-            request.accept(stack.push(request.view, Object.assign({}, stack.commonInputs, request.inputs)))
+            request.accept(stack.push(request.view, request.inputs))
         }
         function onBackRequested() {
             if (stack.depth > 1)

@@ -4,17 +4,13 @@
 
 #include <QString>
 
-namespace session {
-
-/// The names of the two tokens: in the service's answers and in the stores.
-inline constexpr char accessTokenKey[] = "access_token";
-inline constexpr char refreshTokenKey[] = "refresh_token";
-
-} // namespace session
-
 /// The pair of session tokens; "" stands for a token that is not there.
 struct SessionTokens
 {
+    /// The names of the two tokens: in the service's answers and in the stores.
+    static constexpr char accessTokenKey[] = "access_token";
+    static constexpr char refreshTokenKey[] = "refresh_token";
+
     QString accessToken;
     QString refreshToken;
 

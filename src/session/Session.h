@@ -1,0 +1,58 @@
+#pragma once
+
+#include "models/SessionTokens.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class Api;
+class SessionStore;
+
+/// @brief The one owner of the session tokens: it restores them at start,
+/// adopts those of a sign-in and clears them at sign-out. Nothing else writes
+/// the client's tokens or the store.
+///
+/// A sign-in screen hands it the tokens of the service's answer; an answer
+/// that holds no session is refused before the client or the store is touched.
+class Session : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates the one session.")
+
+public:
+    /// What an adopted answer must carry besides an access token. The browser
+    /// sign-in needs both tokens; a password sign-in may come without a
+    /// refresh token (the session then lasts as long as its access token).
+    enum class RefreshToken { Required, Optional };
+
+    /// Writes the tokens of `api` and keeps them in `store`; owns neither.
+    Session(Api *api, SessionStore *store, QObject *parent = nullptr);
+
+    /// Loads the stored tokens into the client and checks them with the
+    /// service, trading the refresh token for new tokens once when the access
+    /// token is refused. True when the service accepts the session. Never
+    /// throws: a session that cannot be restored is no session.
+    QCoro::Task<bool> restore();
+
+    /// Takes the tokens of a sign-in: into the client, then into the store.
+    /// Throws "The server did not return a valid session." for an answer
+    /// without the tokens `refreshToken` asks for (the client keeps no token
+    /// of it), and SessionStoreError when they could not be saved.
+    QCoro::Task<> adopt(SessionTokens tokens, RefreshToken refreshToken);
+
+    /// Ends the session: tells the service (whatever it answers), forgets the
+    /// stored tokens, then the client's. Throws SessionStoreError, with the
+    /// session kept, when the stored tokens could not be removed.
+    QCoro::Task<> clear();
+
+private:
+    /// Whether the service accepts the client's tokens, renewing them once.
+    QCoro::Task<bool> resume();
+    void setClientTokens(const SessionTokens &tokens);
+
+    QPointer<Api> m_api;
+    QPointer<SessionStore> m_store;
+};

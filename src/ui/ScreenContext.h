@@ -1,0 +1,110 @@
+#pragma once
+
+#include "api/Api.h"
+#include "config/SoundCloudSettings.h"
+#include "platform/Clipboard.h"
+#include "platform/Dialogs.h"
+#include "platform/MessageQueue.h"
+#include "platform/UrlLauncher.h"
+#include "player/VorPlayer.h"
+#include "session/Session.h"
+#include "ui/Navigator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// @brief Everything a screen works with, in one object: the API client, the
+/// player, the session, the way to other pages, short messages at the bottom,
+/// dialogs, the system's browser and clipboard, and where SoundCloud tracks
+/// play.
+///
+/// The composition root makes one and provides it to its QML engine; every
+/// view reads it as the singleton `ScreenContext`, and every screen state made
+/// by that engine picks it up by itself, so a page declares nothing to reach
+/// them. Tests provide one of stand-ins, or hand it to a state they make.
+class ScreenContext : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Api *api READ api WRITE setApi NOTIFY changed)
+    Q_PROPERTY(VorPlayer *player READ player WRITE setPlayer NOTIFY changed)
+    Q_PROPERTY(Session *session READ session WRITE setSession NOTIFY changed)
+    Q_PROPERTY(Navigator *navigator READ navigator WRITE setNavigator NOTIFY changed)
+    Q_PROPERTY(MessageQueue *messages READ messages WRITE setMessages NOTIFY changed)
+    Q_PROPERTY(Dialogs *dialogs READ dialogs WRITE setDialogs NOTIFY changed)
+    Q_PROPERTY(UrlLauncher *launcher READ launcher WRITE setLauncher NOTIFY changed)
+    Q_PROPERTY(Clipboard *clipboard READ clipboard WRITE setClipboard NOTIFY changed)
+    /// Where SoundCloud tracks play; null means SoundCloud's real places.
+    Q_PROPERTY(SoundCloudSettings *soundCloud READ soundCloud WRITE setSoundCloud NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    /// Makes `context` the one that views and states of `engine` get; the
+    /// caller keeps it alive as long as the engine. Call it before the engine
+    /// loads anything.
+    static void provide(QQmlEngine &engine, ScreenContext *context);
+    /// The context provided to the engine that made `object`; null for an
+    /// object made outside QML or an engine without one.
+    [[nodiscard]] static ScreenContext *of(const QObject *object);
+
+    [[nodiscard]] Api *api() const { return m_api; }
+    [[nodiscard]] VorPlayer *player() const { return m_player; }
+    [[nodiscard]] Session *session() const { return m_session; }
+    [[nodiscard]] Navigator *navigator() const { return m_navigator; }
+    [[nodiscard]] MessageQueue *messages() const { return m_messages; }
+    [[nodiscard]] Dialogs *dialogs() const { return m_dialogs; }
+    [[nodiscard]] UrlLauncher *launcher() const { return m_launcher; }
+    [[nodiscard]] Clipboard *clipboard() const { return m_clipboard; }
+    [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
+
+    void setApi(Api *api);
+    void setPlayer(VorPlayer *player);
+    void setSession(Session *session);
+    void setNavigator(Navigator *navigator);
+    void setMessages(MessageQueue *messages);
+    void setDialogs(Dialogs *dialogs);
+    void setLauncher(UrlLauncher *launcher);
+    void setClipboard(Clipboard *clipboard);
+    void setSoundCloud(SoundCloudSettings *soundCloud);
+
+    /// A short message at the bottom of the window, for the standard time.
+    Q_INVOKABLE void showMessage(const QString &text) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    template<typename T> void set(QPointer<T> &field, T *value);
+
+    QPointer<Api> m_api;
+    QPointer<VorPlayer> m_player;
+    QPointer<Session> m_session;
+    QPointer<Navigator> m_navigator;
+    QPointer<MessageQueue> m_messages;
+    QPointer<Dialogs> m_dialogs;
+    QPointer<UrlLauncher> m_launcher;
+    QPointer<Clipboard> m_clipboard;
+    QPointer<SoundCloudSettings> m_soundCloud;
+};
+
+/// @brief Registers ScreenContext as the singleton `ScreenContext` of each QML
+/// engine: the context provided to that engine, else an empty one that the
+/// engine owns (its screens then reach nothing).
+///
+/// A registration of its own because Qt 6.4 makes a default-constructible
+/// singleton with its constructor and never asks the type's own factory.
+struct ScreenContextSingleton
+{
+    Q_GADGET
+    QML_FOREIGN(ScreenContext)
+    QML_NAMED_ELEMENT(ScreenContext)
+    QML_SINGLETON
+
+public:
+    static ScreenContext *create(QQmlEngine *engine, QJSEngine *);
+};
