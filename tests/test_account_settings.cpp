@@ -220,6 +220,24 @@ private Q_SLOTS:
         QCOMPARE(state->emailField(), QString());
     }
 
+    // Typing notifies the fields alone, so the page is not rebuilt on every
+    // key; a load notifies them too, so the view shows what came.
+    void typingNotifiesTheFieldsAlone()
+    {
+        serve({ { "user", demoUser } }, plainSecurity, unverified);
+        auto state = newState();
+        QSignalSpy fields(state.get(), &AccountSettingsPageState::fieldsChanged);
+        QSignalSpy rebuilds(state.get(), &AccountSettingsPageState::changed);
+        testing::wait(state->loadAsync());
+        QCOMPARE(fields.count(), 1);
+        rebuilds.clear();
+        state->setDisplayNameField(QStringLiteral("Night Owl"));
+        state->setEmailField(QStringLiteral("owl@example.test"));
+        state->setBioField(QStringLiteral("Deep house"));
+        QCOMPARE(fields.count(), 4);
+        QCOMPARE(rebuilds.count(), 0);
+    }
+
     // Flags count only as the boolean true, and the page says what is off.
     void flagsAreOnlyTheBooleanTrue_data()
     {

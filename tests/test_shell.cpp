@@ -12,6 +12,7 @@
 #include "player/VorPlayer.h"
 #include "ui/shell/ShellState.h"
 
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -179,10 +180,11 @@ private Q_SLOTS:
     {
         scriptService();
         QVERIFY(showShell());
-        QQuickItem *home = page();
+        // Guarded: a new page may be made where a destroyed one was.
+        const QPointer<QQuickItem> home = page();
 
         click("nav_Home");
-        QCOMPARE(page(), home);
+        QCOMPARE(page(), home.data());
         QCOMPARE(requests("home.php"), 1);
 
         click("nav_Discover");
@@ -199,7 +201,8 @@ private Q_SLOTS:
 
         click("nav_Home");
         waitForPage();
-        QVERIFY(page() != home);
+        QVERIFY(!home); // the first Home page went with the first switch
+        QVERIFY(page());
         QCOMPARE(pageTitle(), QStringLiteral("From People You Follow"));
         QCOMPARE(requests("home.php"), 2);
 
@@ -246,13 +249,14 @@ private Q_SLOTS:
         scriptService();
         QVERIFY(showShell());
         QTRY_VERIFY(item("userRow")->isVisible());
-        QQuickItem *home = page();
+        const QPointer<QQuickItem> home = page();
         m_service->onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 120 } }));
 
         QTest::keyClick(m_qml->window(), Qt::Key_F5);
         QTRY_COMPARE(requests("home.php"), 2);
         waitForPage();
-        QVERIFY(page() != home);
+        QVERIFY(!home); // the refresh destroyed the old page and made another
+        QVERIFY(page());
         QCOMPARE(state()->currentSection(), int(sections::Home));
         QTRY_COMPARE(requests("me.php"), 2);
         QCOMPARE(requests("notifications.php"), 2);

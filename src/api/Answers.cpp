@@ -33,12 +33,12 @@ QList<SignInSession> sessionsOf(const Json &list)
     return sessions;
 }
 
-std::optional<VerificationRequest> requestOf(const Json &answer)
+/// The record in the member `key` of `answer`, when that member is an object.
+template<typename Record> std::optional<Record> recordIn(const Json &answer, const char *key)
 {
-    const Json &request = member(answer, "request");
-    if (!request.is_object())
-        return std::nullopt;
-    return VerificationRequest::fromJson(request);
+    if (const Json &value = member(answer, key); value.is_object())
+        return Record::fromJson(value);
+    return std::nullopt;
 }
 
 } // namespace
@@ -115,10 +115,7 @@ SearchAnswer SearchAnswer::fromJson(const Json &answer)
 
 TrackAnswer TrackAnswer::fromJson(const Json &answer)
 {
-    TrackAnswer reply;
-    if (const Json &track = member(answer, keys::track); track.is_object())
-        reply.track = Track::fromJson(track);
-    return reply;
+    return { recordIn<Track>(answer, keys::track) };
 }
 
 TrackPage TrackPage::fromJson(const Json &answer)
@@ -131,18 +128,12 @@ TrackPage TrackPage::fromJson(const Json &answer)
 
 PostedComment PostedComment::fromJson(const Json &answer)
 {
-    PostedComment reply;
-    if (const Json &comment = member(answer, keys::comment); comment.is_object())
-        reply.comment = Comment::fromJson(comment);
-    return reply;
+    return { recordIn<Comment>(answer, keys::comment) };
 }
 
 PlaylistAnswer PlaylistAnswer::fromJson(const Json &answer)
 {
-    PlaylistAnswer reply;
-    if (const Json &playlist = member(answer, keys::playlist); playlist.is_object())
-        reply.playlist = VorPlaylist::fromJson(playlist);
-    return reply;
+    return { recordIn<VorPlaylist>(answer, keys::playlist) };
 }
 
 NotificationsAnswer NotificationsAnswer::fromJson(const Json &answer)
@@ -168,8 +159,7 @@ SentMessage SentMessage::fromJson(const Json &answer)
 {
     SentMessage sent;
     sent.conversationId = StrictNumber::read(member(answer, keys::conversationId), keys::conversationId);
-    if (const Json &message = member(answer, keys::message); message.is_object())
-        sent.message = VorMessage::fromJson(message);
+    sent.message = recordIn<VorMessage>(answer, keys::message);
     return sent;
 }
 
@@ -232,14 +222,14 @@ VerificationRequest VerificationRequest::fromJson(const Json &request)
 
 VerificationStatus VerificationStatus::fromJson(const Json &answer)
 {
-    return { isTrue(member(answer, "verified")), requestOf(answer) };
+    return { isTrue(member(answer, "verified")), recordIn<VerificationRequest>(answer, "request") };
 }
 
 VerificationReply VerificationReply::fromJson(const Json &answer)
 {
     VerificationReply reply;
     reply.message = ActionReply::fromJson(answer).message;
-    reply.request = requestOf(answer);
+    reply.request = recordIn<VerificationRequest>(answer, "request");
     return reply;
 }
 

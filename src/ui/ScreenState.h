@@ -22,9 +22,12 @@
 /// A state made by QML takes the context its engine provides as it is made;
 /// a state made in C++ is handed one with setContext().
 ///
-/// Notification: a field that changes often or that many bindings read (a
-/// text being typed, a busy flag) has a signal of its own; the other fields of
-/// a screen share changed(), after which its view rebuilds what it shows.
+/// Notification, one rule for every state: a field that changes with every
+/// key or many times a second (a text being typed, a draft, an upload's
+/// progress, the player's position) has a signal of its own, so that typing
+/// does not rebuild the screen; the other fields of a screen, which change
+/// when an answer or an action arrives, share changed(), after which the
+/// view rebuilds what it shows.
 ///
 /// A screen's operation hands its requests to load() or attempt(), which
 /// apply the result only while the screen is still shown: a page that has

@@ -21,7 +21,7 @@ void AccountSettingsPageState::setDisplayNameField(const QString &text)
     if (text == m_displayNameField)
         return;
     m_displayNameField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void AccountSettingsPageState::setEmailField(const QString &text)
@@ -29,7 +29,7 @@ void AccountSettingsPageState::setEmailField(const QString &text)
     if (text == m_emailField)
         return;
     m_emailField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void AccountSettingsPageState::setBioField(const QString &text)
@@ -37,7 +37,7 @@ void AccountSettingsPageState::setBioField(const QString &text)
     if (text == m_bioField)
         return;
     m_bioField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void AccountSettingsPageState::setReloadHeader(AsyncCallback *callback)
@@ -158,6 +158,7 @@ void AccountSettingsPageState::take(const Answers &answers)
         m_displayNameField = user->displayName;
         m_bioField = user->bio;
         m_emailField = user->email;
+        Q_EMIT fieldsChanged();
     }
     m_twoFactorEnabled = answers.security.twoFactorEnabled;
     m_hasPassword = answers.security.hasPassword;

@@ -23,9 +23,9 @@ class AccountSettingsPageState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString displayNameField READ displayNameField WRITE setDisplayNameField NOTIFY changed)
-    Q_PROPERTY(QString emailField READ emailField WRITE setEmailField NOTIFY changed)
-    Q_PROPERTY(QString bioField READ bioField WRITE setBioField NOTIFY changed)
+    Q_PROPERTY(QString displayNameField READ displayNameField WRITE setDisplayNameField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString emailField READ emailField WRITE setEmailField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString bioField READ bioField WRITE setBioField NOTIFY fieldsChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool twoFactorEnabled READ twoFactorEnabled NOTIFY changed)
     Q_PROPERTY(bool hasPassword READ hasPassword NOTIFY changed)
@@ -99,6 +99,9 @@ public:
     QCoro::Task<> deactivateAsync();
 
 Q_SIGNALS:
+    /// A field was typed into or loaded; typing changes it with every key,
+    /// so apart from changed().
+    void fieldsChanged();
     /// The account was deactivated: the application signs out, without a message.
     void logoutRequested();
 

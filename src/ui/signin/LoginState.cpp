@@ -31,7 +31,7 @@ void LoginState::setIdentityField(const QString &text)
     if (text == m_identityField)
         return;
     m_identityField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void LoginState::setPasswordField(const QString &text)
@@ -39,7 +39,7 @@ void LoginState::setPasswordField(const QString &text)
     if (text == m_passwordField)
         return;
     m_passwordField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void LoginState::setCodeField(const QString &text)
@@ -47,7 +47,7 @@ void LoginState::setCodeField(const QString &text)
     if (text == m_codeField)
         return;
     m_codeField = text;
-    Q_EMIT changed();
+    Q_EMIT fieldsChanged();
 }
 
 void LoginState::setBusy(bool busy)

@@ -19,9 +19,9 @@ class LoginState : public ScreenState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString identityField READ identityField WRITE setIdentityField NOTIFY changed)
-    Q_PROPERTY(QString passwordField READ passwordField WRITE setPasswordField NOTIFY changed)
-    Q_PROPERTY(QString codeField READ codeField WRITE setCodeField NOTIFY changed)
+    Q_PROPERTY(QString identityField READ identityField WRITE setIdentityField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString passwordField READ passwordField WRITE setPasswordField NOTIFY fieldsChanged)
+    Q_PROPERTY(QString codeField READ codeField WRITE setCodeField NOTIFY fieldsChanged)
     /// An attempt (password or browser) is running.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The service asked for a two-factor code: the code field is shown.
@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void social(const QString &provider);
 
 Q_SIGNALS:
+    /// A field was typed into; it changes with every key, so apart from changed().
+    void fieldsChanged();
     void changed();
     /// The session has the tokens: the application shows the shell.
     void loggedIn();
