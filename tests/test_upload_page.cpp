@@ -465,6 +465,28 @@ private Q_SLOTS:
     }
 
     // The title field stops at 160 characters a reader sees; an emoji is one.
+    // Tab and Shift+Tab leave the description for the fields beside it, and
+    // Ctrl+Tab types a tab into it.
+    void tabLeavesTheDescription()
+    {
+        QVERIFY(showPage());
+        QQuickItem *description = item(QStringLiteral("descriptionField"));
+        description->forceActiveFocus();
+        QTest::keyClick(m_qml->window(), Qt::Key_Tab);
+        QTRY_VERIFY(item(QStringLiteral("genreField"))->hasActiveFocus());
+        QCOMPARE(description->property("text").toString(), QString());
+
+        QTest::keyClick(m_qml->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(description->hasActiveFocus());
+        QTest::keyClick(m_qml->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(item(QStringLiteral("titleField"))->hasActiveFocus());
+
+        description->forceActiveFocus();
+        QTest::keyClick(m_qml->window(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(description->property("text").toString(), QStringLiteral("\t"));
+        QVERIFY(description->hasActiveFocus());
+    }
+
     void titleFieldLimit()
     {
         showPage();

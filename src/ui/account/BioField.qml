@@ -27,7 +27,7 @@ Column {
                                   + area.bottomPadding),
                          6 * lines.lineSpacing + area.topPadding + area.bottomPadding)
 
-        TextArea {
+        MultiLineField {
             id: area
 
             objectName: "bioArea"

@@ -30,7 +30,7 @@ RequestDialog {
             width: parent.width
             height: Math.min(Math.max(reason.implicitHeight, 4 * lineHeight.height + 24), 7 * lineHeight.height + 24)
 
-            TextArea {
+            MultiLineField {
                 id: reason
 
                 objectName: "verificationReason"

@@ -49,7 +49,7 @@ Rectangle {
             Layout.preferredHeight: Math.min(field.implicitHeight,
                                              composer.visibleLines * lines.lineSpacing + field.topPadding + field.bottomPadding)
 
-            TextArea {
+            MultiLineField {
                 id: field
 
                 objectName: "messageField"

@@ -175,7 +175,7 @@ PageFrame {
                             + descriptionField.topPadding + descriptionField.bottomPadding
                         enabled: page.idle
 
-                        TextArea {
+                        MultiLineField {
                             id: descriptionField
 
                             objectName: "descriptionField"
