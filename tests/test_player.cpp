@@ -321,6 +321,36 @@ private Q_SLOTS:
         QCOMPARE(notifications.fired(), QStringList { "positionChanged" });
     }
 
+    void seekByStaysInsideTheTrack_data()
+    {
+        QTest::addColumn<int>("durationSeconds"); // 0: not known yet
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("forward") << 300 << 10.0 << QStringList { "seek 70000" };
+        QTest::newRow("back") << 300 << -10.0 << QStringList { "seek 50000" };
+        QTest::newRow("back past the start") << 300 << -120.0 << QStringList { "seek 0" };
+        QTest::newRow("forward past the end") << 100 << 60.0 << QStringList { "seek 100000" };
+        QTest::newRow("length unknown: no end") << 0 << 60.0 << QStringList { "seek 120000" };
+    }
+    void seekByStaysInsideTheTrack()
+    {
+        QFETCH(int, durationSeconds);
+        QFETCH(double, seconds);
+        QFETCH(QStringList, calls);
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
+        m_engine->reportDuration(std::chrono::seconds(durationSeconds));
+        m_engine->reportPosition(60s);
+        m_engine->calls.clear();
+        m_player->seekBy(seconds);
+        QCOMPARE(m_engine->calls, calls);
+    }
+
+    void seekByWithoutATrackDoesNothing()
+    {
+        m_player->seekBy(10);
+        QVERIFY(m_engine->calls.isEmpty());
+    }
+
     void toggle_data()
     {
         QTest::addColumn<bool>("playing");

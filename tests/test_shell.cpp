@@ -431,17 +431,22 @@ private Q_SLOTS:
                 QQuickItem *entry = nullptr;
                 QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, i));
                 const QVariant text = entry->property("text");
-                entries << (text.isValid() ? text.toString() : line);
+                const QString hint = entry->property("hint").toString();
+                entries << (text.isValid() ? text.toString() : line)
+                        + (hint.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(hint));
             }
             shown << menu->property("title").toString() + QStringLiteral(": ")
                     + entries.join(QStringLiteral(", "));
         }
         QCOMPARE(shown,
-            (QStringList { "File: Upload track, —, Account settings, —, Sign out",
-                "View: Home, Discover, Search, Trending, Library, —, Refresh",
-                "Playback: Play / Pause, Previous track, Next track", "Social: Notifications, Messages",
-                "Tools: Upload track, Account settings",
-                "Help: Check for Updates, —, Vorsai website, About Vorsai" }));
+            (QStringList {
+                "File: Upload track [Ctrl+6], —, Account settings [Ctrl+,], —, Sign out, Quit [Ctrl+Q]",
+                "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library [Ctrl+5], —, "
+                "Refresh [F5]",
+                "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right]",
+                "Social: Notifications [Ctrl+7], Messages [Ctrl+8]",
+                "Tools: Upload track [Ctrl+6], Account settings [Ctrl+,]",
+                "Help: Keyboard shortcuts [Ctrl+/], Check for Updates, —, Vorsai website, About Vorsai" }));
         // Tools shows the account settings with an icon of its own.
         QStringList glyphs;
         for (QObject *entry :

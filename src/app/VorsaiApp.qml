@@ -35,6 +35,16 @@ ApplicationWindow {
         }
     }
 
+    // The keys of every screen: the way back from a pushed page, and quitting.
+    KeyBindings {
+        scope: "window"
+        focusItem: window.activeFocusItem
+        handlers: ({
+            back: () => ScreenContext.navigator.back(),
+            quit: () => Qt.quit()
+        })
+    }
+
     PageStack {
         id: pageStack
 

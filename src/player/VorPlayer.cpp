@@ -121,6 +121,17 @@ void VorPlayer::seek(double milliseconds)
     m_engine->seek(std::chrono::milliseconds { std::llround(milliseconds) });
 }
 
+void VorPlayer::seekBy(double seconds)
+{
+    if (!m_currentTrack || !std::isfinite(seconds))
+        return;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    double target = std::max(0.0, Milliseconds(m_position).count() + seconds * 1000);
+    if (m_duration.count() > 0)
+        target = std::min(target, Milliseconds(m_duration).count());
+    seek(target);
+}
+
 void VorPlayer::setVolume(double percent)
 {
     percent = std::clamp(percent, 0.0, 100.0);

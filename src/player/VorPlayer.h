@@ -79,6 +79,9 @@ public:
     /// Moves to `milliseconds`, rounded to the nearest whole millisecond
     /// (halves away from zero); the position follows the engine's report.
     Q_INVOKABLE void seek(double milliseconds);
+    /// Moves `seconds` on from the position (back when negative), never
+    /// before the start nor, once the length is known, past the end.
+    Q_INVOKABLE void seekBy(double seconds);
 
     /// Moving the volume up while muted unmutes, as in every desktop player.
     void setVolume(double percent);

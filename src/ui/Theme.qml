@@ -25,6 +25,12 @@ QtObject {
     readonly property color accent: "#168CFF"
     readonly property color accentHovered: Qt.lighter(accent, 1.1)
     readonly property color accentPressed: Qt.darker(accent, 1.18)
+    // The ring around the control that has the keyboard focus.
+    readonly property color focusRing: accent
+    readonly property int focusRingWidth: 2
+    // Between the ring and its control, so that it shows around a control
+    // filled with the accent too.
+    readonly property int focusRingGap: 2
     // Text and icons drawn on the accent.
     readonly property color textOnAccent: "#FFFFFF"
     // Error text.

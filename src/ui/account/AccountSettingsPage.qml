@@ -210,7 +210,7 @@ LoadablePage {
                         color: Theme.success
                     }
 
-                    Button {
+                    PushButton {
                         objectName: "revokeButton"
                         visible: !modelData.current
                         text: qsTr("Revoke")

@@ -60,6 +60,7 @@ RequestDialog {
                 id: uriToggle
 
                 objectName: "uriToggle"
+                focusPolicy: Qt.TabFocus
                 width: parent.width
                 checkable: true
                 text: qsTr("Authenticator URI")
@@ -70,6 +71,11 @@ RequestDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     name: uriToggle.checked ? "expand_less" : "expand_more"
                     color: Theme.dimmedText
+                }
+
+                FocusRing {
+                    shown: uriToggle.visualFocus
+                    controlRadius: Theme.radiusSmall
                 }
             }
 
@@ -101,13 +107,13 @@ RequestDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "cancelButton"
             text: qsTr("Cancel")
             flat: true
             onClicked: dialog.close()
         }
-        Button {
+        PushButton {
             objectName: "enableButton"
             text: qsTr("Enable")
             flat: true

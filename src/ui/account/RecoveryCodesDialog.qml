@@ -39,7 +39,7 @@ RequestDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "savedButton"
             text: qsTr("I saved them")
             flat: true

@@ -28,12 +28,18 @@ Item {
         objectName: "rowButton"
         anchors.fill: parent
         visible: row.clickable
+        focusPolicy: Qt.TabFocus
         hoverEnabled: true
         Accessible.name: row.title
         onClicked: row.clicked()
         background: Rectangle {
             radius: Theme.radiusSmall
             color: hit.pressed ? Theme.pressedOverlay : hit.hovered ? Theme.hoverOverlay : "transparent"
+        }
+
+        FocusRing {
+            shown: hit.visualFocus
+            controlRadius: Theme.radiusSmall
         }
     }
 

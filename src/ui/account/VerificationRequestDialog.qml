@@ -67,13 +67,13 @@ RequestDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "cancelButton"
             text: qsTr("Cancel")
             flat: true
             onClicked: dialog.close()
         }
-        Button {
+        PushButton {
             objectName: "sendRequestButton"
             text: qsTr("Send request")
             flat: true

@@ -68,13 +68,13 @@ RequestDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "cancelButton"
             text: qsTr("Cancel")
             flat: true
             onClicked: dialog.close()
         }
-        Button {
+        PushButton {
             objectName: "createButton"
             text: qsTr("Create")
             flat: true

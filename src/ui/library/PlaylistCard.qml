@@ -13,6 +13,7 @@ AbstractButton {
     required property string visibility
 
     objectName: "playlistCard"
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.name: title
 
@@ -100,5 +101,10 @@ AbstractButton {
         anchors.fill: parent
         radius: Theme.radiusLarge
         color: card.pressed ? Theme.pressedOverlay : card.hovered ? Theme.hoverOverlay : "transparent"
+    }
+
+    FocusRing {
+        shown: card.visualFocus
+        controlRadius: Theme.radiusLarge
     }
 }

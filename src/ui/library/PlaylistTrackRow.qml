@@ -20,6 +20,7 @@ AbstractButton {
 
     objectName: "playlistTrackRow"
     implicitHeight: 72
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.name: title
 
@@ -86,5 +87,10 @@ AbstractButton {
             label: qsTr("Remove from playlist")
             onClicked: row.removeRequested()
         }
+    }
+
+    FocusRing {
+        shown: row.visualFocus
+        controlRadius: Theme.radiusMedium
     }
 }

@@ -20,6 +20,7 @@ AbstractButton {
 
     objectName: "conversationRow"
     implicitHeight: content.implicitHeight + 2 * 14
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.name: user.name
 
@@ -135,5 +136,10 @@ AbstractButton {
                 }
             }
         }
+    }
+
+    FocusRing {
+        shown: row.visualFocus
+        controlRadius: Theme.radiusLarge
     }
 }

@@ -53,6 +53,8 @@ Rectangle {
                 id: field
 
                 objectName: "messageField"
+                // A thread is opened to write in it.
+                Component.onCompleted: forceActiveFocus()
                 placeholderText: qsTr("Write a message…")
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
@@ -92,6 +94,7 @@ Rectangle {
             Layout.alignment: Qt.AlignBottom
             implicitWidth: 48
             implicitHeight: 48
+            focusPolicy: Qt.TabFocus
             hoverEnabled: true
             enabled: !composer.screenState.sending
             Accessible.name: qsTr("Send")
@@ -129,6 +132,11 @@ Rectangle {
             PlainToolTip {
                 text: qsTr("Send")
                 visible: sendButton.hovered
+            }
+
+            FocusRing {
+                shown: sendButton.visualFocus
+                controlRadius: sendButton.height / 2
             }
         }
     }

@@ -37,6 +37,7 @@ PushedPage {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(titleRow.implicitWidth, parent.width)
             height: titleRow.implicitHeight
+            focusPolicy: Qt.TabFocus
             hoverEnabled: true
             Accessible.name: page.user.name
             onClicked: ScreenContext.navigator.openProfile(page.user.id)
@@ -73,6 +74,11 @@ PushedPage {
                     size: Theme.iconInline
                     color: Theme.accent
                 }
+            }
+
+            FocusRing {
+                shown: titleButton.visualFocus
+                controlRadius: Theme.radiusSmall
             }
         }
     }

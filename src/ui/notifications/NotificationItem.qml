@@ -28,6 +28,7 @@ AbstractButton {
 
     objectName: "notificationItem"
     implicitHeight: Math.max(pictureSize, texts.height) + 2 * Theme.spacingMedium
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.name: headline
 
@@ -201,5 +202,10 @@ AbstractButton {
         width: visible ? implicitWidth : 0
         name: "chevron_right"
         color: Theme.dimmedText
+    }
+
+    FocusRing {
+        shown: item.visualFocus
+        controlRadius: Theme.radiusLarge
     }
 }

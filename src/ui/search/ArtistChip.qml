@@ -18,6 +18,7 @@ AbstractButton {
     implicitHeight: 40
     // Wide enough for the whole name; a narrower chip cuts it with an ellipsis.
     implicitWidth: leftPadding + avatarSize + gap + Math.ceil(nameWidth.advanceWidth) + rightPadding
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: 6
     rightPadding: Theme.spacingLarge
@@ -61,5 +62,10 @@ AbstractButton {
 
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
+    }
+
+    FocusRing {
+        shown: chip.visualFocus
+        controlRadius: chip.height / 2
     }
 }

@@ -11,6 +11,11 @@ PageFrame {
     objectName: "searchPage"
     title: qsTr("Search")
 
+    // Puts the keyboard in the search field (Ctrl+F).
+    function focusFirst() {
+        field.forceActiveFocus()
+    }
+
     SearchPageState {
         id: search
 

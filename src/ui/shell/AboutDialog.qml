@@ -49,13 +49,13 @@ ModalDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "viewLicensesButton"
             text: qsTr("View licenses")
             flat: true
             onClicked: licenses.open()
         }
-        Button {
+        PushButton {
             objectName: "closeAboutButton"
             text: qsTr("Close")
             flat: true
@@ -119,7 +119,7 @@ ModalDialog {
         }
 
         footer: DialogButtons {
-            Button {
+            PushButton {
                 objectName: "closeLicensesButton"
                 text: qsTr("Close")
                 flat: true

@@ -20,6 +20,29 @@ MenuBar {
     signal refresh()
     signal logout()
     signal checkForUpdates()
+    signal showShortcuts()
+
+    // Opens the first menu, for the keyboard: the arrow keys go on from there.
+    function openFirstMenu() {
+        itemAt(0).triggered()
+    }
+
+    // Qt's menu bar takes a menu closed by Escape while the pointer rests on
+    // its title for one still open: the next title the pointer reaches opens
+    // by itself, and the click on it closes it again. Closing it the way its
+    // title does puts the bar right; the keyboard then goes back to where it
+    // was before the menu opened. (A menu its title closed leaves the focus on
+    // the title; one closed by a choice leaves its title unlit.)
+    function settle(menu: Menu, returnFocus: Item) {
+        for (let index = 0; index < count; ++index) {
+            const title = itemAt(index) as MenuBarItem
+            if (menuAt(index) === menu && title.highlighted && !title.activeFocus) {
+                title.triggered()
+                if (returnFocus)
+                    returnFocus.forceActiveFocus()
+            }
+        }
+    }
 
     objectName: "menuBar"
     leftPadding: 6
@@ -27,15 +50,6 @@ MenuBar {
     topPadding: 2
     bottomPadding: 2
     spacing: 0
-
-    // F5 is the hint at "Refresh"; it runs it while the shell is on screen.
-    Shortcut {
-        id: refreshKey
-
-        sequence: "F5"
-        enabled: bar.visible
-        onActivated: bar.refresh()
-    }
 
     background: Rectangle {
         implicitHeight: 38
@@ -72,13 +86,16 @@ MenuBar {
             color: title.highlighted ? Theme.pressedOverlay : title.hovered ? Theme.hoverOverlay : "transparent"
         }
 
+        // The pointer lights a title up as it passes: only an open menu
+        // makes the name redundant.
         PlainToolTip {
             text: title.text
-            visible: title.hovered && !title.highlighted
+            visible: title.hovered && !(title.menu && title.menu.visible)
         }
     }
 
-    // A menu entry: an icon, the label and, for "Refresh", the key hint.
+    // A menu entry: an icon, the label and the key that does the same from
+    // anywhere in the window (the shortcut table's), if there is one.
     component Entry: MenuItem {
         id: entry
 
@@ -134,6 +151,7 @@ MenuBar {
 
                 glyph: modelData.glyph
                 text: modelData.text
+                hint: Shortcuts.hint("section", modelData.section)
                 onTriggered: bar.go(modelData.section)
             }
         }
@@ -151,11 +169,20 @@ MenuBar {
         MenuSeparator {}
     }
 
+    // qmllint disable unqualified
     component EntryMenu: Menu {
+        id: menu
+
+        // What had the keyboard before the menu opened.
+        property Item returnFocus: null
+
         implicitWidth: 248
         topPadding: Theme.spacingSmall
         bottomPadding: Theme.spacingSmall
+        onAboutToShow: returnFocus = bar.Window.activeFocusItem
+        onClosed: bar.settle(menu, returnFocus)
     }
+    // qmllint enable unqualified
 
     EntryMenu {
         id: fileMenu
@@ -164,6 +191,7 @@ MenuBar {
 
         SectionEntries { menu: fileMenu; name: "File" }
         Entry { glyph: "logout"; text: qsTr("Sign out"); onTriggered: bar.logout() }
+        Entry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
     }
 
     EntryMenu {
@@ -172,15 +200,25 @@ MenuBar {
         title: qsTr("View")
 
         SectionEntries { menu: viewMenu; name: "View" }
-        Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: refreshKey.nativeText; onTriggered: bar.refresh() }
+        Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
     }
 
     EntryMenu {
         title: qsTr("Playback")
 
-        Entry { glyph: "play_arrow"; text: qsTr("Play / Pause"); onTriggered: bar.player.toggle() }
-        Entry { glyph: "skip_previous"; text: qsTr("Previous track"); onTriggered: bar.player.previous() }
-        Entry { glyph: "skip_next"; text: qsTr("Next track"); onTriggered: bar.player.next() }
+        Entry {
+            glyph: "play_arrow"
+            text: qsTr("Play / Pause")
+            hint: Shortcuts.hint("playPause")
+            onTriggered: bar.player.toggle()
+        }
+        Entry {
+            glyph: "skip_previous"
+            text: qsTr("Previous track")
+            hint: Shortcuts.hint("previous")
+            onTriggered: bar.player.previous()
+        }
+        Entry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
     }
 
     EntryMenu {
@@ -202,6 +240,12 @@ MenuBar {
     EntryMenu {
         title: qsTr("Help")
 
+        Entry {
+            glyph: "keyboard"
+            text: qsTr("Keyboard shortcuts")
+            hint: Shortcuts.hint("shortcuts")
+            onTriggered: bar.showShortcuts()
+        }
         Entry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
         MenuSeparator {}
         Entry { glyph: "language"; text: qsTr("Vorsai website"); onTriggered: WebLink.open(bar.launcher, bar.website) }

@@ -16,6 +16,7 @@ AbstractButton {
 
     implicitWidth: 38
     implicitHeight: 38
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     Accessible.name: count > 0 ? qsTr("%1, %2 unread").arg(label).arg(badgeText.text) : label
 
@@ -58,5 +59,10 @@ AbstractButton {
             font.pixelSize: Theme.fontBadge
             font.bold: true
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: Theme.radiusMedium
     }
 }

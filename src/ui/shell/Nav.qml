@@ -14,6 +14,7 @@ AbstractButton {
     property bool selected: false
 
     implicitHeight: 42
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     leftPadding: Theme.spacingMedium
     rightPadding: Theme.spacingMedium
@@ -42,5 +43,10 @@ AbstractButton {
             color: control.selected ? Theme.primaryText : Theme.secondaryText
             elide: Text.ElideRight
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: Theme.radiusMedium
     }
 }

@@ -33,6 +33,51 @@ Rectangle {
 
     Component.onCompleted: shellState.start()
 
+    // Shows `section` and puts the keyboard on its page's first field.
+    function open(section: int) {
+        shellState.go(section)
+        const page = content.item
+        if (page && typeof page.focusFirst === "function")
+            page.focusFirst()
+    }
+
+    // The signed-in keys. Those about the shell's own pages wait while a
+    // pushed page covers it.
+    KeyBindings {
+        scope: "shell"
+        focusItem: shell.Window.activeFocusItem
+        handlers: ({
+            playPause: () => ScreenContext.player.toggle(),
+            pause: () => {
+                if (ScreenContext.player.playing)
+                    ScreenContext.player.toggle()
+            },
+            stop: () => ScreenContext.player.stop(),
+            next: () => ScreenContext.player.next(),
+            previous: () => ScreenContext.player.previous(),
+            seekBy: seconds => ScreenContext.player.seekBy(seconds),
+            volumeBy: percent => ScreenContext.player.volume = ScreenContext.player.volume + percent,
+            mute: () => ScreenContext.player.muted = !ScreenContext.player.muted,
+            section: section => {
+                if (shell.visible)
+                    shell.open(section)
+            },
+            refresh: () => {
+                if (shell.visible)
+                    shellState.refreshCurrent()
+            },
+            menus: () => {
+                if (shell.visible)
+                    menuBar.openFirstMenu()
+            },
+            shortcuts: () => shortcutsDialog.open()
+        })
+    }
+
+    ShortcutsDialog {
+        id: shortcutsDialog
+    }
+
     FirstFrame {
         window: shell.Window.window
         onShown: shellState.checkForUpdates(true)
@@ -57,12 +102,15 @@ Rectangle {
         spacing: 0
 
         DesktopMenuBar {
+            id: menuBar
+
             Layout.fillWidth: true
             player: ScreenContext.player
             launcher: ScreenContext.launcher
             website: shellState.website
-            onGo: section => shellState.go(section)
+            onGo: section => shell.open(section)
             onRefresh: shellState.refreshCurrent()
+            onShowShortcuts: shortcutsDialog.open()
             onLogout: shell.logout()
             onCheckForUpdates: shellState.checkForUpdates(false)
         }

@@ -85,13 +85,13 @@ ModalDialog {
     }
 
     footer: DialogButtons {
-        Button {
+        PushButton {
             objectName: "laterButton"
             text: qsTr("Later")
             flat: true
             onClicked: dialog.close()
         }
-        Button {
+        PushButton {
             id: downloadButton
 
             objectName: "downloadButton"

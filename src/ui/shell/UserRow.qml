@@ -19,6 +19,7 @@ AbstractButton {
 
     objectName: "userRow"
     implicitHeight: 58
+    focusPolicy: Qt.TabFocus
     hoverEnabled: true
     padding: Theme.spacingSmall
     // Room for the settings button, which is not part of the row's content.
@@ -84,5 +85,10 @@ AbstractButton {
                  : settingsButton.hovered ? Theme.hoverOverlay : "transparent"
         }
         onClicked: row.settingsClicked()
+    }
+
+    FocusRing {
+        shown: row.visualFocus
+        controlRadius: Theme.radiusMedium
     }
 }

@@ -61,7 +61,7 @@ Rectangle {
     }
 
     // An outlined button with a Material icon before its label.
-    component ProviderButton: Button {
+    component ProviderButton: PushButton {
         id: button
 
         required property string glyph
@@ -163,6 +163,8 @@ Rectangle {
                     Layout.fillWidth: true
                     label: qsTr("Username or email")
                     onTextChanged: loginState.identityField = text
+                    // The screen is there to type into it.
+                    Component.onCompleted: forceActiveFocus()
                 }
 
                 LoginField {
@@ -195,7 +197,7 @@ Rectangle {
                     font.pixelSize: Theme.fontBody
                 }
 
-                Button {
+                PushButton {
                     id: signInButton
 
                     objectName: "signInButton"

@@ -50,6 +50,7 @@ Rectangle {
 
                 objectName: "commentAuthor"
                 Layout.fillWidth: true
+                focusPolicy: Qt.TabFocus
                 hoverEnabled: true
                 Accessible.name: card.user.name
                 onClicked: card.authorRequested()
@@ -75,6 +76,11 @@ Rectangle {
                     Item {
                         Layout.fillWidth: true
                     }
+                }
+
+                FocusRing {
+                    shown: nameLine.visualFocus
+                    controlRadius: Theme.radiusSmall
                 }
             }
 

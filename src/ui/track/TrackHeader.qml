@@ -44,6 +44,7 @@ RowLayout {
             objectName: "trackArtist"
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingTiny
+            focusPolicy: Qt.TabFocus
             hoverEnabled: true
             Accessible.name: header.track.artist.name
             onClicked: ScreenContext.navigator.openProfile(header.track.artist.id)
@@ -77,6 +78,11 @@ RowLayout {
                 Item {
                     Layout.fillWidth: true
                 }
+            }
+
+            FocusRing {
+                shown: artistLine.visualFocus
+                controlRadius: Theme.radiusSmall
             }
         }
 

@@ -12,7 +12,7 @@ AbstractButton {
 
     implicitHeight: 44
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus
     leftPadding: Theme.spacingLarge
     rightPadding: Theme.spacingLarge
     opacity: enabled ? 1 : Theme.disabledOpacity
@@ -46,5 +46,10 @@ AbstractButton {
             font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: Theme.radiusSmall
     }
 }

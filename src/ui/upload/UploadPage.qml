@@ -322,11 +322,19 @@ PageFrame {
                     }
 
                     Switch {
+                        id: downloadsSwitch
+
                         objectName: "downloadsSwitch"
+                        focusPolicy: Qt.TabFocus
                         checked: uploadState.downloadsEnabled
                         enabled: page.idle
                         Accessible.name: qsTr("Allow downloads")
                         onToggled: uploadState.downloadsEnabled = checked
+
+                        FocusRing {
+                            shown: downloadsSwitch.visualFocus
+                            controlRadius: Theme.radiusSmall
+                        }
                     }
                 }
 

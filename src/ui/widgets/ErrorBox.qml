@@ -34,7 +34,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        Button {
+        PushButton {
             objectName: "retryButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Try again")

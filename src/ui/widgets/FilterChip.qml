@@ -12,7 +12,7 @@ AbstractButton {
     implicitWidth: contentRow.implicitWidth + 2 * Theme.spacingMedium
     implicitHeight: 34
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected
@@ -53,5 +53,10 @@ AbstractButton {
             font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
         }
+    }
+
+    FocusRing {
+        shown: chip.visualFocus
+        controlRadius: Theme.radiusSmall
     }
 }

@@ -16,6 +16,7 @@ ToolButton {
     property color color: Theme.primaryText
 
     text: name
+    focusPolicy: Qt.TabFocus
     Accessible.name: label
 
     contentItem: Icon {
@@ -28,5 +29,10 @@ ToolButton {
     PlainToolTip {
         text: control.label
         visible: control.hovered && control.label !== ""
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: control.width / 2
     }
 }

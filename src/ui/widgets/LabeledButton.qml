@@ -17,7 +17,7 @@ AbstractButton {
     implicitWidth: implicitContentWidth + 2 * 20
     implicitHeight: 40
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: text
 
@@ -67,5 +67,10 @@ AbstractButton {
                 font.weight: Font.DemiBold
             }
         }
+    }
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: control.height / 2
     }
 }

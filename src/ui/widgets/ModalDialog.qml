@@ -12,6 +12,8 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // The keyboard goes with the dialog: Escape closes it, Tab stays in it.
+    focus: true
     font.capitalization: Font.MixedCase
 
     // The dark theme's own scrim is light; a dark one keeps the window calm.

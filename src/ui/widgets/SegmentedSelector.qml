@@ -47,6 +47,7 @@ Rectangle {
                 objectName: modelData.name
                 width: row.width / selector.segments.length
                 height: row.height
+                focusPolicy: Qt.TabFocus
                 hoverEnabled: true
                 text: modelData.text
                 Accessible.name: text
@@ -101,6 +102,11 @@ Rectangle {
                     width: 1
                     height: parent.height
                     color: Theme.outline
+                }
+
+                FocusRing {
+                    shown: segment.visualFocus
+                    controlRadius: segment.height / 2
                 }
             }
             // qmllint enable unqualified

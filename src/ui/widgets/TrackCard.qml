@@ -15,6 +15,8 @@ Rectangle {
     // The card's track is the player's current track, and it is playing.
     property bool current: false
     property bool playing: false
+    // The keyboard is on this card (its grid has the focus).
+    property bool keyboardCurrent: false
 
     // A click anywhere but the play button and the artist line.
     signal openRequested()
@@ -23,6 +25,8 @@ Rectangle {
 
     radius: Theme.radiusLarge
     color: Theme.card
+    Accessible.role: Accessible.ListItem
+    Accessible.name: qsTr("%1, by %2").arg(title).arg(artist.name)
 
     readonly property real textHeight: titleLabel.implicitHeight + 10 + 2 + artistLine.height + 12
 
@@ -88,9 +92,12 @@ Rectangle {
         anchors.margins: 10
         width: 44
         height: 44
+        // The grid takes the keyboard's Space for it.
+        focusPolicy: Qt.NoFocus
         hoverEnabled: true
         text: card.isSoundCloud ? "cloud" : card.playing ? "equalizer" : "play_arrow"
-        Accessible.name: label
+        Accessible.name: card.isSoundCloud ? qsTr("Open %1 in the SoundCloud player").arg(card.title)
+                       : card.playing ? qsTr("Play %1 again").arg(card.title) : qsTr("Play %1").arg(card.title)
         onClicked: card.playRequested()
 
         background: Rectangle {
@@ -184,5 +191,10 @@ Rectangle {
         color: "transparent"
         border.width: 2
         border.color: Theme.accent
+    }
+
+    FocusRing {
+        shown: card.keyboardCurrent
+        controlRadius: card.radius
     }
 }

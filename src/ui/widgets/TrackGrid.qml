@@ -4,6 +4,10 @@ import Vorsai
 // The tracks of a screen as a grid of cards. The grid is as tall as all its
 // rows and scrolls with the page around it; only the cards near the visible
 // part of the page exist, so a list of hundreds stays light.
+//
+// For the keyboard the grid is one stop of the Tab order: the arrow keys,
+// Home and End move between its cards (the page scrolls to show the one
+// reached), Enter opens that card's track and Space plays it.
 Item {
     id: grid
 
@@ -14,7 +18,15 @@ Item {
     // Whose current track the cards mark.
     readonly property VorPlayer player: ScreenContext.player
 
+    // The card the keyboard is on; -1 until the grid first has the focus.
+    property int keyIndex: -1
+
     objectName: "trackGrid"
+    activeFocusOnTab: tracks.count > 0
+    Accessible.role: Accessible.List
+    // The card the keyboard is on, for a screen reader that reads the grid.
+    Accessible.name: keyIndex >= 0 && keyIndex < tracks.count
+                     ? qsTr("Tracks: %1").arg(tracks.at(keyIndex).title) : qsTr("Tracks")
     implicitHeight: CardGrids.tracks.height(width, tracks.count)
     height: implicitHeight
 
@@ -49,6 +61,64 @@ Item {
     Component.onCompleted: {
         if (!flickable)
             flickable = findFlickable()
+    }
+
+    // The first card on screen, where the keyboard starts.
+    function firstShownIndex(): int {
+        const row = Math.ceil(viewTop / view.cellHeight)
+        return Math.min(tracks.count - 1, row * columns)
+    }
+
+    function moveKey(index: int) {
+        keyIndex = Math.max(0, Math.min(tracks.count - 1, index))
+        reveal(keyIndex)
+    }
+
+    // Scrolls the page just enough to show the card of `index` whole, with
+    // its focus ring.
+    function reveal(index: int) {
+        if (!flickable)
+            return
+        const top = offsetInContent + Math.floor(index / columns) * view.cellHeight - Theme.spacingSmall
+        const bottom = top + cellHeight + 2 * Theme.spacingSmall
+        const maxY = Math.max(0, flickable.contentHeight - flickable.height)
+        if (top < flickable.contentY)
+            flickable.contentY = Math.min(maxY, top)
+        else if (bottom > flickable.contentY + flickable.height)
+            flickable.contentY = Math.min(maxY, bottom - flickable.height)
+    }
+
+    onActiveFocusChanged: {
+        if (activeFocus && (keyIndex < 0 || keyIndex >= tracks.count))
+            moveKey(firstShownIndex())
+    }
+
+    Keys.onPressed: event => {
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+            return
+        switch (event.key) {
+        case Qt.Key_Left: moveKey(keyIndex - 1); break
+        case Qt.Key_Right: moveKey(keyIndex + 1); break
+        case Qt.Key_Up:
+            if (keyIndex < columns)
+                return // the first row: the key is the page's
+            moveKey(keyIndex - columns)
+            break
+        case Qt.Key_Down:
+            if (Math.floor(keyIndex / columns) === Math.floor((tracks.count - 1) / columns))
+                return // the last row
+            moveKey(keyIndex + columns)
+            break
+        case Qt.Key_Home: moveKey(0); break
+        case Qt.Key_End: moveKey(tracks.count - 1); break
+        case Qt.Key_Return:
+        case Qt.Key_Enter:
+            ScreenContext.navigator.openTrack(tracks.at(keyIndex).id, tracks)
+            break
+        case Qt.Key_Space: actions.play(keyIndex); break
+        default: return
+        }
+        event.accepted = true
     }
 
     TrackGridActions {
@@ -95,6 +165,7 @@ Item {
             width: grid.cellWidth
             height: grid.cellHeight
             current: recordId === grid.player.currentTrackId
+            keyboardCurrent: grid.activeFocus && index === grid.keyIndex
             playing: current && grid.player.playing
             // The track page gets the grid's list as its queue.
             onOpenRequested: ScreenContext.navigator.openTrack(recordId, grid.tracks)

@@ -62,7 +62,7 @@ Item {
             }
 
             footer: DialogButtons {
-                Button {
+                PushButton {
                     objectName: "cancelButton"
                     text: qsTr("Cancel")
                     flat: true
@@ -71,7 +71,7 @@ Item {
                         dialog.close()
                     }
                 }
-                Button {
+                PushButton {
                     objectName: "confirmButton"
                     text: dialog.confirmLabel
                     flat: true
@@ -126,13 +126,13 @@ Item {
             }
 
             footer: DialogButtons {
-                Button {
+                PushButton {
                     objectName: "cancelButton"
                     text: qsTr("Cancel")
                     flat: true
                     onClicked: dialog.close()
                 }
-                Button {
+                PushButton {
                     objectName: "continueButton"
                     text: qsTr("Continue")
                     flat: true

@@ -49,7 +49,7 @@ Rectangle {
             font.pixelSize: Theme.fontBody
         }
 
-        Button {
+        PushButton {
             objectName: "messageAction"
             visible: bar.queue.actionText !== ""
             text: bar.queue.actionText

@@ -12,6 +12,12 @@ StackView {
 
     objectName: "pages"
 
+    // The mouse's back button closes the top page, as in a browser.
+    TapHandler {
+        acceptedButtons: Qt.BackButton
+        onTapped: stack.navigator.back()
+    }
+
     Connections {
         target: stack.navigator
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// @brief Key sequences as the desktop writes them, for the menus' key hints
+/// and the list of shortcuts.
+class KeyText : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    /// `sequence`, a portable text ("Ctrl+Right") or a key code (a media
+    /// key), in the platform's own words; empty for nothing it knows.
+    Q_INVOKABLE static QString of(const QVariant &sequence);
+};

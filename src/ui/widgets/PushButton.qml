@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import Vorsai
+
+// A Material push button of a dialog, a form or a message. It takes the focus
+// from Tab only, so Space and Enter never press the last clicked button
+// again, and shows the focus ring while it has it.
+Button {
+    id: control
+
+    focusPolicy: Qt.TabFocus
+    Accessible.name: text
+
+    FocusRing {
+        shown: control.visualFocus
+        controlRadius: Theme.radiusSmall
+    }
+}
