@@ -127,7 +127,11 @@ private Q_SLOTS:
     void replacedListIsFreedOnAWorker()
     {
         auto freedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
-        background::release(QList { std::make_shared<FreedProbe>(freedOn) });
+        // Built without a temporary: an initializer list's own copy would be
+        // freed here, after the call, and could be the last one.
+        QList<std::shared_ptr<FreedProbe>> replaced;
+        replaced.append(std::make_shared<FreedProbe>(freedOn));
+        background::release(std::move(replaced));
         QTRY_VERIFY(freedOn->load());
         QVERIFY(freedOn->load() != QThread::currentThread());
 

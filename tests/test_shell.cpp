@@ -441,7 +441,8 @@ private Q_SLOTS:
         QCOMPARE(shown,
             (QStringList {
                 "File: Upload track [Ctrl+6], —, Account settings [Ctrl+,], —, Sign out, Quit [Ctrl+Q]",
-                "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library [Ctrl+5], —, "
+                "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library "
+                "[Ctrl+5], —, "
                 "Refresh [F5]",
                 "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right]",
                 "Social: Notifications [Ctrl+7], Messages [Ctrl+8]",

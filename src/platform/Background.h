@@ -2,6 +2,7 @@
 
 #include <QCoroFuture>
 #include <QCoroTask>
+#include <QRunnable>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -53,11 +54,21 @@ template<typename Work> QCoro::Task<std::invoke_result_t<Work &>> run(Work work)
 /// be safe to destroy on another thread (values, implicitly shared data).
 template<typename Value> void release(Value value)
 {
-    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable {
-        // Moved out so that the last reference goes here, on the worker, and
-        // not with the copy the pool keeps of this function.
-        const Value gone = std::move(value);
-    });
+    // A runnable of its own, holding the only reference: a lambda handed to
+    // the pool travels in a std::function, which may be copied on its way,
+    // and a copy left behind on this thread could hold the last reference.
+    class Release : public QRunnable
+    {
+    public:
+        explicit Release(Value held)
+            : m_held(std::move(held))
+        { }
+        void run() override { const Value gone = std::move(m_held); }
+
+    private:
+        Value m_held;
+    };
+    QThreadPool::globalInstance()->start(new Release(std::move(value)));
 }
 
 } // namespace background

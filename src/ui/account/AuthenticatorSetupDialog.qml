@@ -61,6 +61,8 @@ RequestDialog {
 
                 objectName: "uriToggle"
                 focusPolicy: Qt.TabFocus
+                // Qt 6.4 leaves an assistive tool's press unanswered.
+                Accessible.onPressAction: uriToggle.clicked()
                 width: parent.width
                 checkable: true
                 text: qsTr("Authenticator URI")

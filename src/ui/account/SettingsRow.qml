@@ -29,6 +29,8 @@ Item {
         anchors.fill: parent
         visible: row.clickable
         focusPolicy: Qt.TabFocus
+        // Qt 6.4 leaves an assistive tool's press unanswered.
+        Accessible.onPressAction: hit.clicked()
         hoverEnabled: true
         Accessible.name: row.title
         onClicked: row.clicked()

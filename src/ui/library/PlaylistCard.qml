@@ -14,6 +14,8 @@ AbstractButton {
 
     objectName: "playlistCard"
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: card.clicked()
     hoverEnabled: true
     Accessible.name: title
 

@@ -21,6 +21,8 @@ AbstractButton {
     objectName: "playlistTrackRow"
     implicitHeight: 72
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: row.clicked()
     hoverEnabled: true
     Accessible.name: title
 

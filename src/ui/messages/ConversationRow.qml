@@ -21,6 +21,8 @@ AbstractButton {
     objectName: "conversationRow"
     implicitHeight: content.implicitHeight + 2 * 14
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: row.clicked()
     hoverEnabled: true
     Accessible.name: user.name
 

@@ -95,6 +95,8 @@ Rectangle {
             implicitWidth: 48
             implicitHeight: 48
             focusPolicy: Qt.TabFocus
+            // Qt 6.4 leaves an assistive tool's press unanswered.
+            Accessible.onPressAction: sendButton.clicked()
             hoverEnabled: true
             enabled: !composer.screenState.sending
             Accessible.name: qsTr("Send")

@@ -38,6 +38,8 @@ PushedPage {
             width: Math.min(titleRow.implicitWidth, parent.width)
             height: titleRow.implicitHeight
             focusPolicy: Qt.TabFocus
+            // Qt 6.4 leaves an assistive tool's press unanswered.
+            Accessible.onPressAction: titleButton.clicked()
             hoverEnabled: true
             Accessible.name: page.user.name
             onClicked: ScreenContext.navigator.openProfile(page.user.id)

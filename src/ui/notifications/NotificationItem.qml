@@ -29,6 +29,8 @@ AbstractButton {
     objectName: "notificationItem"
     implicitHeight: Math.max(pictureSize, texts.height) + 2 * Theme.spacingMedium
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: item.clicked()
     hoverEnabled: true
     Accessible.name: headline
 

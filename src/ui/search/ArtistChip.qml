@@ -19,6 +19,8 @@ AbstractButton {
     // Wide enough for the whole name; a narrower chip cuts it with an ellipsis.
     implicitWidth: leftPadding + avatarSize + gap + Math.ceil(nameWidth.advanceWidth) + rightPadding
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: chip.clicked()
     hoverEnabled: true
     leftPadding: 6
     rightPadding: Theme.spacingLarge

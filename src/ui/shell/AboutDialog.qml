@@ -18,6 +18,7 @@ ModalDialog {
         spacing: Theme.spacingXLarge
 
         Image {
+            Accessible.ignored: true
             Layout.alignment: Qt.AlignTop
             Layout.preferredWidth: 48
             Layout.preferredHeight: 48

@@ -17,6 +17,8 @@ AbstractButton {
     implicitWidth: 38
     implicitHeight: 38
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     hoverEnabled: true
     Accessible.name: count > 0 ? qsTr("%1, %2 unread").arg(label).arg(badgeText.text) : label
 

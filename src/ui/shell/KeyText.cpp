@@ -2,11 +2,7 @@
 
 #include <QKeySequence>
 
-QString KeyText::of(const QVariant &sequence)
+QString KeyText::of(const QString &sequence)
 {
-    // A key code arrives from QML as a number of any type.
-    const QKeySequence keys = sequence.typeId() == QMetaType::QString
-        ? QKeySequence(sequence.toString(), QKeySequence::PortableText)
-        : QKeySequence(sequence.toInt());
-    return keys.toString(QKeySequence::NativeText);
+    return QKeySequence(sequence, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// @brief Key sequences as the desktop writes them, for the menus' key hints
@@ -16,7 +15,7 @@ class KeyText : public QObject
 public:
     using QObject::QObject;
 
-    /// `sequence`, a portable text ("Ctrl+Right") or a key code (a media
-    /// key), in the platform's own words; empty for nothing it knows.
-    Q_INVOKABLE static QString of(const QVariant &sequence);
+    /// `sequence`, in portable text ("Ctrl+Right", "Media Next"), in the
+    /// platform's own words; empty for nothing it knows.
+    Q_INVOKABLE static QString of(const QString &sequence);
 };

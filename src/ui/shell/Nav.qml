@@ -15,6 +15,8 @@ AbstractButton {
 
     implicitHeight: 42
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     hoverEnabled: true
     leftPadding: Theme.spacingMedium
     rightPadding: Theme.spacingMedium

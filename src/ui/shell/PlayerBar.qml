@@ -69,7 +69,7 @@ Rectangle {
             objectName: "previousButton"
             Layout.leftMargin: Theme.spacingSmall
             name: "skip_previous"
-            label: qsTr("Previous")
+            label: qsTr("Previous track")
             onClicked: bar.player.previous()
         }
         IconButton {
@@ -82,14 +82,25 @@ Rectangle {
         IconButton {
             objectName: "nextButton"
             name: "skip_next"
-            label: qsTr("Next")
+            label: qsTr("Next track")
             onClicked: bar.player.next()
         }
 
         Slider {
+            id: positionSlider
+
             objectName: "positionSlider"
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacingSmall
+            focusPolicy: Qt.TabFocus
+            // Ten seconds a key, as Shift with the arrows moves.
+            stepSize: 10000
+            Accessible.name: qsTr("Position")
+            Accessible.description: qsTr("%1 of %2").arg(PlaybackTime.fmt(bar.player.position))
+                                                     .arg(PlaybackTime.fmt(bar.player.duration))
+            // Qt 6.4 leaves an assistive tool's steps unanswered.
+            Accessible.onIncreaseAction: bar.player.seekBy(10)
+            Accessible.onDecreaseAction: bar.player.seekBy(-10)
             from: 0
             to: PlaybackTime.sliderMaximum(bar.player.duration)
             // Follows the player's reports only: a user's move seeks, and the
@@ -97,6 +108,11 @@ Rectangle {
             // control's own writes while dragging leave this binding in place.
             value: PlaybackTime.sliderValue(bar.player.position, bar.player.duration)
             onMoved: bar.player.seek(value)
+
+            FocusRing {
+                shown: positionSlider.visualFocus
+                controlRadius: Theme.radiusSmall
+            }
         }
 
         PlainLabel {
@@ -115,12 +131,25 @@ Rectangle {
             onClicked: bar.player.muted = !bar.player.muted
         }
         Slider {
+            id: volumeSlider
+
             objectName: "volumeSlider"
             Layout.preferredWidth: 96
+            focusPolicy: Qt.TabFocus
+            stepSize: 5
+            Accessible.name: qsTr("Volume")
+            Accessible.description: qsTr("%1 %").arg(Math.round(value))
+            Accessible.onIncreaseAction: bar.player.volume = bar.player.volume + 5
+            Accessible.onDecreaseAction: bar.player.volume = bar.player.volume - 5
             from: 0
             to: 100
             value: bar.player.muted ? 0 : bar.player.volume
             onMoved: bar.player.volume = value
+
+            FocusRing {
+                shown: volumeSlider.visualFocus
+                controlRadius: Theme.radiusSmall
+            }
         }
     }
 }

@@ -12,7 +12,7 @@ import Vorsai
 //   argument  what the handler is given (seconds, a percentage, a section)
 //   text      its name in the list of shortcuts
 //   group     its heading there
-//   keys      portable key texts or key codes; menus show the first
+//   keys      portable key texts (QKeySequence's); menus show the first
 //   scope     "window": on every screen; "shell": while signed in
 //   yields    "control": the keys wait while a control has the keyboard
 //             focus (Space presses a focused button, plays a focused card);
@@ -21,15 +21,15 @@ import Vorsai
 QtObject {
     readonly property var all: [
         { action: "playPause", text: qsTr("Play / Pause"), group: qsTr("Playback"), scope: "shell", yields: "control",
-          keys: ["Space", Qt.Key_MediaTogglePlayPause, Qt.Key_MediaPlay] },
+          keys: ["Space", "Toggle Media Play/Pause", "Media Play"] },
         { action: "pause", text: qsTr("Pause"), group: qsTr("Playback"), scope: "shell", yields: "",
-          keys: [Qt.Key_MediaPause] },
+          keys: ["Media Pause"] },
         { action: "stop", text: qsTr("Stop"), group: qsTr("Playback"), scope: "shell", yields: "",
-          keys: [Qt.Key_MediaStop] },
+          keys: ["Media Stop"] },
         { action: "next", text: qsTr("Next track"), group: qsTr("Playback"), scope: "shell", yields: "",
-          keys: ["Ctrl+Right", Qt.Key_MediaNext] },
+          keys: ["Ctrl+Right", "Media Next"] },
         { action: "previous", text: qsTr("Previous track"), group: qsTr("Playback"), scope: "shell", yields: "",
-          keys: ["Ctrl+Left", Qt.Key_MediaPrevious] },
+          keys: ["Ctrl+Left", "Media Previous"] },
         { action: "seekBy", argument: 10, text: qsTr("Forward 10 seconds"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Shift+Right"] },
         { action: "seekBy", argument: -10, text: qsTr("Back 10 seconds"), group: qsTr("Playback"), scope: "shell",
@@ -48,7 +48,7 @@ QtObject {
         { action: "refresh", text: qsTr("Refresh"), group: qsTr("Pages"), scope: "shell", yields: "",
           keys: ["F5", "Ctrl+R"] },
         { action: "back", text: qsTr("Close the page"), group: qsTr("Pages"), scope: "window", yields: "text",
-          keys: ["Escape", "Alt+Left", Qt.Key_Back] },
+          keys: ["Escape", "Alt+Left", "Back"] },
         { action: "menus", text: qsTr("Open the menus"), group: qsTr("Application"), scope: "shell", yields: "",
           keys: ["F10"] },
         { action: "shortcuts", text: qsTr("Keyboard shortcuts"), group: qsTr("Application"), scope: "shell",

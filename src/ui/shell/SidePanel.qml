@@ -32,6 +32,7 @@ Rectangle {
             spacing: Theme.spacingTiny
 
             Image {
+                Accessible.ignored: true
                 Layout.preferredWidth: 66
                 Layout.preferredHeight: 66
                 source: "qrc:/Vorsai/assets/vorsai_icon.png"

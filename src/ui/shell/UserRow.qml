@@ -20,6 +20,8 @@ AbstractButton {
     objectName: "userRow"
     implicitHeight: 58
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: row.clicked()
     hoverEnabled: true
     padding: Theme.spacingSmall
     // Room for the settings button, which is not part of the row's content.

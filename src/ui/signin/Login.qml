@@ -131,6 +131,7 @@ Rectangle {
 
                 Image {
                     objectName: "appIcon"
+                    Accessible.ignored: true
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: 88
                     Layout.preferredHeight: 88

@@ -51,6 +51,8 @@ Rectangle {
                 objectName: "commentAuthor"
                 Layout.fillWidth: true
                 focusPolicy: Qt.TabFocus
+                // Qt 6.4 leaves an assistive tool's press unanswered.
+                Accessible.onPressAction: nameLine.clicked()
                 hoverEnabled: true
                 Accessible.name: card.user.name
                 onClicked: card.authorRequested()

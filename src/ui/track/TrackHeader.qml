@@ -45,6 +45,8 @@ RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingTiny
             focusPolicy: Qt.TabFocus
+            // Qt 6.4 leaves an assistive tool's press unanswered.
+            Accessible.onPressAction: artistLine.clicked()
             hoverEnabled: true
             Accessible.name: header.track.artist.name
             onClicked: ScreenContext.navigator.openProfile(header.track.artist.id)

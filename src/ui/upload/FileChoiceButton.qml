@@ -13,6 +13,8 @@ AbstractButton {
     implicitHeight: 44
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     leftPadding: Theme.spacingLarge
     rightPadding: Theme.spacingLarge
     opacity: enabled ? 1 : Theme.disabledOpacity

@@ -326,6 +326,11 @@ PageFrame {
 
                         objectName: "downloadsSwitch"
                         focusPolicy: Qt.TabFocus
+                        // Qt 6.4 leaves an assistive tool's press unanswered.
+                        Accessible.onPressAction: {
+                            downloadsSwitch.toggle()
+                            downloadsSwitch.toggled()
+                        }
                         checked: uploadState.downloadsEnabled
                         enabled: page.idle
                         Accessible.name: qsTr("Allow downloads")

@@ -13,6 +13,8 @@ AbstractButton {
     implicitHeight: 34
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: chip.clicked()
     Accessible.name: text
     Accessible.checkable: true
     Accessible.checked: selected

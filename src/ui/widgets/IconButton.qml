@@ -17,6 +17,8 @@ ToolButton {
 
     text: name
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     Accessible.name: label
 
     contentItem: Icon {

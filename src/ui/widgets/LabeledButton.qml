@@ -18,6 +18,8 @@ AbstractButton {
     implicitHeight: 40
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     opacity: enabled ? 1 : Theme.disabledOpacity
     Accessible.name: text
 

@@ -20,6 +20,11 @@ TextField {
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: true
     Accessible.name: label
+    // Qt blanks the accessible name of a password field; the description,
+    // which it takes from the placeholder, still says what the field is.
+    // The label above shows instead of the placeholder.
+    placeholderText: echoMode === TextInput.Password ? label : ""
+    placeholderTextColor: "transparent"
 
     background: Rectangle {
         radius: Theme.radiusMedium

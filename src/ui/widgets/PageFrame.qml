@@ -25,6 +25,37 @@ Item {
     readonly property int sideMargin: 28
     readonly property int bottomMargin: 100
 
+    // A screen reader names the page by its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+
+    // Tab to a control below the fold scrolls the page to it; an item taller
+    // than the view (a grid) shows its own part.
+    Connections {
+        target: frame.Window.window
+
+        function onActiveFocusItemChanged() {
+            frame.reveal(frame.Window.activeFocusItem)
+        }
+    }
+
+    function reveal(item: Item) {
+        if (!item || bodyScrolls || item.height > scroller.height)
+            return
+        let inside = false
+        for (let ancestor = item.parent; ancestor && !inside; ancestor = ancestor.parent)
+            inside = ancestor === body
+        if (!inside)
+            return
+        const top = item.mapToItem(body, 0, 0).y - Theme.spacingSmall
+        const bottom = top + item.height + 2 * Theme.spacingSmall
+        const maxY = Math.max(0, scroller.contentHeight - scroller.height)
+        if (top < scroller.contentY)
+            scroller.contentY = Math.max(0, top)
+        else if (bottom > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(maxY, bottom - scroller.height)
+    }
+
     PlainLabel {
         id: heading
 

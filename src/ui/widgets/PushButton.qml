@@ -9,6 +9,8 @@ Button {
     id: control
 
     focusPolicy: Qt.TabFocus
+    // Qt 6.4 leaves an assistive tool's press unanswered.
+    Accessible.onPressAction: control.clicked()
     Accessible.name: text
 
     FocusRing {

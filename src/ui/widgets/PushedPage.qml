@@ -20,6 +20,9 @@ Rectangle {
     signal closeRequested()
 
     color: Theme.background
+    // A screen reader names the page by its title.
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     Rectangle {
         id: topBar

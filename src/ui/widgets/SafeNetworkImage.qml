@@ -21,6 +21,9 @@ Item {
     readonly property bool loaded: plainPicture.status === Image.Ready
                                    || roundedPicture.status === RoundedPicture.Ready
 
+    // Pictures decorate; the names beside them say what they show.
+    Accessible.ignored: true
+
     Rectangle {
         objectName: "fallbackTile"
         anchors.fill: parent

@@ -48,6 +48,8 @@ Rectangle {
                 width: row.width / selector.segments.length
                 height: row.height
                 focusPolicy: Qt.TabFocus
+                // Qt 6.4 leaves an assistive tool's press unanswered.
+                Accessible.onPressAction: segment.clicked()
                 hoverEnabled: true
                 text: modelData.text
                 Accessible.name: text

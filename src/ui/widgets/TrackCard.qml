@@ -94,6 +94,8 @@ Rectangle {
         height: 44
         // The grid takes the keyboard's Space for it.
         focusPolicy: Qt.NoFocus
+        // Qt 6.4 leaves an assistive tool's press unanswered.
+        Accessible.onPressAction: playButton.clicked()
         hoverEnabled: true
         text: card.isSoundCloud ? "cloud" : card.playing ? "equalizer" : "play_arrow"
         Accessible.name: card.isSoundCloud ? qsTr("Open %1 in the SoundCloud player").arg(card.title)

@@ -1,0 +1,589 @@
+#!/usr/bin/python3
+"""Signs in to Vorsai through the platform's accessibility bus, the way a
+screen reader user does, and checks that every button of the signed-in shell
+says what it is.
+
+Usage: accessibility_bus.py APPLICATION DEVSERVICE
+
+Starts the development service with fresh demo content, a private X server, the
+accessibility bus and the application. It then finds the sign-in fields by the
+names a screen reader reads out, types the demo account into them, presses
+"Sign in" through its action, and once the shell is up lists every button that
+is showing. A button with no name is only "button" to a screen reader: each one
+is printed with where it sits, and the check fails.
+
+The application signs in for real and stores its tokens in the Secret Service,
+so this runs inside tests/run-in-private-keyring (a private session bus with a
+throwaway keyring) and starts itself again there when it is not.
+
+The interpreter is the system's own: pyatspi is a Debian package, installed
+for /usr/bin/python3 only, and a different python3 may come first on PATH.
+"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+RUNNER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run-in-private-keyring")
+
+# Outside the private session the application would sign in on the keyring of
+# whoever runs the check: start again inside one.
+if not os.environ.get("VORSAI_PRIVATE_KEYRING"):
+    os.execv(RUNNER, [RUNNER, os.path.abspath(__file__), *sys.argv[1:]])
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi, Gio, GLib
+
+    import pyatspi
+except (ImportError, ValueError) as missing:
+    sys.exit(f"FAIL: {missing} (scripts/install-deps installs python3-pyatspi)")
+
+USERNAME = "demo"
+PASSWORD = "vorsai-demo"
+
+# The names the sign-in screen gives its fields and its button.
+IDENTITY_FIELD = "Username or email"
+PASSWORD_FIELD = "Password"
+SIGN_IN_BUTTON = "Sign in"
+
+# What a user presses: each of these must have a name.
+BUTTON_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_TOGGLE_BUTTON,
+    pyatspi.ROLE_CHECK_BOX,
+    pyatspi.ROLE_RADIO_BUTTON,
+}
+TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY}
+RETURN_KEYSYM = 0xFF0D
+
+# The first start of the service creates the demo content; a slow machine
+# gets this long for it.
+SERVICE_START_SECONDS = 120
+# From the application's start to its sign-in screen on the bus.
+APPLICATION_START_SECONDS = 60
+# A pressed "Sign in" turns busy at once; this long without any change means
+# the press did not reach it.
+PRESS_REACTION_SECONDS = 10
+# From pressing "Sign in" to the shell.
+SIGN_IN_SECONDS = 60
+# The shell's first page fills in after the shell shows: the buttons are
+# listed once two walks a moment apart find the same ones, or after this long.
+SETTLE_SECONDS = 20
+# The whole check, below the test's timeout so that it always stops what it
+# started itself.
+OVERALL_SECONDS = 150
+
+
+class Failure(Exception):
+    """A check that failed, or something that did not come in time."""
+
+
+class OutOfTime(Exception):
+    """The whole check ran too long; never taken for a step that failed."""
+
+
+def log(message=""):
+    print(message, flush=True)
+
+
+def poll(what, seconds, attempt, interval=0.2, alive=None):
+    """Calls attempt() until it yields something other than None, and returns
+    that. Fails after `seconds`, or as soon as alive() (when given) raises.
+    An object that went away while it was read (the screen changed under the
+    attempt) only means trying again."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump_events()
+        if alive:
+            alive()
+        try:
+            result = attempt()
+        except GLib.Error:
+            result = None
+        if result is not None:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {seconds} s waiting for {what}")
+        time.sleep(interval)
+
+
+def pump_events():
+    """Lets libatspi take in what the bus has sent (events that change what it
+    knows), so the queue does not grow while the check polls."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def die_with_parent():
+    """Runs in a child before it starts: the child gets SIGKILL should this
+    script be killed outright, so nothing it started outlives it."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+class Processes:
+    """The processes this check started, each in its own process group so that
+    what it starts in turn (the accessibility bus's daemons) goes with it.
+    Stopped in the reverse order of their start."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, name, arguments, **options):
+        process = subprocess.Popen(arguments, start_new_session=True, preexec_fn=die_with_parent, **options)
+        self.started.append((name, process))
+        return process
+
+    def check_running(self, name, process, output=None):
+        if process.poll() is not None:
+            detail = ""
+            if output:
+                with open(output, errors="replace") as file:
+                    detail = "\n" + file.read()[-4000:]
+            raise Failure(f"{name} stopped (exit status {process.returncode}){detail}")
+
+    def stop_all(self):
+        for name, process in reversed(self.started):
+            # The leader first, so that it stops what it started its own way.
+            if process.poll() is None:
+                process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                log(f"{name} did not stop within 10 s; killing it")
+                process.kill()
+                process.wait()
+            # Whatever of its group outlived it.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except (ProcessLookupError, PermissionError):
+                pass
+        self.started.clear()
+
+
+def start_service(processes, program, data_dir):
+    """Starts the development service on a free port; returns its address."""
+    service = processes.start(
+        "the development service",
+        [program, "--port", "0", "--data", data_dir, "--quiet"],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+        text=True,
+    )
+    banner = []
+    done = threading.Event()
+
+    # Reads the banner, then keeps the pipe empty so the service never blocks
+    # on a full pipe.
+    def read():
+        for line in service.stdout:
+            if not done.is_set():
+                banner.append(line)
+                if "Facebook sign-in continues as" in line:
+                    done.set()
+        done.set()
+
+    threading.Thread(target=read, daemon=True).start()
+    if not done.wait(SERVICE_START_SECONDS) or service.poll() is not None:
+        raise Failure("the development service did not start:\n" + "".join(banner))
+    for line in banner:
+        marker = "listening on "
+        if marker in line:
+            address = line.split(marker, 1)[1].strip()
+            if address.startswith("http://127.0.0.1:"):
+                return address
+    raise Failure("the development service named no address:\n" + "".join(banner))
+
+
+def start_display(processes):
+    """Starts a private X server on a free display number; returns ":N"."""
+    reader, writer = os.pipe()
+    processes.start(
+        "Xvfb",
+        ["Xvfb", "-displayfd", str(writer), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
+        pass_fds=(writer,),
+        stdout=subprocess.DEVNULL,
+        stderr=subprocess.DEVNULL,
+    )
+    os.close(writer)
+    # Xvfb writes the number it took once it accepts connections.
+    with os.fdopen(reader) as numbers:
+        number = numbers.readline().strip()
+    if not number.isdigit():
+        raise Failure("Xvfb did not start")
+    return ":" + number
+
+
+def name_has_owner(name):
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync(
+        "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+        "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+        Gio.DBusCallFlags.NONE, 5000, None)
+    return reply.unpack()[0]
+
+
+def start_accessibility_bus(processes, environment):
+    """Starts the accessibility bus of this private session. Started here,
+    with the display in its environment, rather than by activation from the
+    session bus, which was started before the display and would hand the
+    registry (which types for us) no display."""
+    processes.start(
+        "the accessibility bus launcher",
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+        env=environment,
+        stdout=subprocess.DEVNULL,
+    )
+    poll("the accessibility bus", 30, lambda: True if name_has_owner("org.a11y.Bus") else None)
+
+
+# --- Reading the accessible tree ---------------------------------------------
+
+
+def role_name(node):
+    return node.getRoleName() or str(node.getRole())
+
+
+def is_showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk(node, path=()):
+    """Yields (node, path) for `node` and everything under it; a path is the
+    list of (node, child index) from the root. A node that goes away while it
+    is read (the page changed under the walk) is left out."""
+    yield node, path
+    try:
+        count = node.childCount
+    except GLib.Error:
+        return
+    for index in range(count):
+        try:
+            child = node.getChildAtIndex(index)
+        except GLib.Error:
+            continue
+        if child is not None:
+            yield from walk(child, path + ((node, index),))
+
+
+def describe(node, path):
+    """Where a node is, for a person looking for it: its ancestors' roles
+    and names, each step with the index of the child taken, its place on the
+    screen, its description and the names of what it holds."""
+
+    def called(item):
+        return role_name(item) + (f" {item.name!r}" if item.name else "")
+
+    steps = [called(path[0][0])] if path else []
+    for step, (_, index) in enumerate(path):
+        below = path[step + 1][0] if step + 1 < len(path) else None
+        steps.append(f"[{index}] " + (called(below) if below is not None else "this " + role_name(node)))
+    lines = ["    path: " + " > ".join(steps)]
+    try:
+        extents = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        lines.append(f"    at x={extents.x} y={extents.y}, {extents.width}x{extents.height} in the window")
+    except NotImplementedError:
+        lines.append("    no position (no Component interface)")
+    lines.append(f"    description: {node.description!r}")
+    inside = [f"{role_name(child)} {child.name!r}" for child, _ in list(walk(node))[1:] if child.name]
+    lines.append("    holds: " + (", ".join(inside) if inside else "nothing named"))
+    return "\n".join(lines)
+
+
+def find_application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is not None and application.get_process_id() == pid:
+            # What we read must be what the application says now: a cached
+            # name or child list would hide the change being waited for.
+            application.set_cache_mask(Atspi.Cache.NONE)
+            return application
+    return None
+
+
+def showing(application, roles, name=None):
+    """The showing nodes with one of `roles` (and `name`, when given); one
+    that goes away while it is read is left out."""
+    found = []
+    for node, path in walk(application):
+        try:
+            if node.getRole() in roles and (name is None or node.name == name) and is_showing(node):
+                found.append((node, path))
+        except GLib.Error:
+            pass
+    return found
+
+
+def label_of(field):
+    """What a screen reader announces for a text field: its name, else the
+    label it holds. Qt blanks the name of a password field, and the field's
+    own label then is what tells it apart."""
+    if field.name:
+        return field.name
+    for node, _ in list(walk(field))[1:]:
+        if node.getRole() == pyatspi.ROLE_LABEL and node.name:
+            return node.name
+    return ""
+
+
+def sign_in_screen(application):
+    """The two fields and the button of the sign-in screen, or None while
+    they are not all showing."""
+    fields = {label_of(node): node for node, _ in showing(application, TEXT_ROLES)}
+    buttons = showing(application, BUTTON_ROLES, SIGN_IN_BUTTON)
+    if IDENTITY_FIELD in fields and PASSWORD_FIELD in fields and buttons:
+        return fields[IDENTITY_FIELD], fields[PASSWORD_FIELD], buttons[0][0]
+    return None
+
+
+def focus_for_typing(field, what):
+    """Gives `field` the keyboard focus, for keys typed through the bus.
+    Without a window manager the X server sends keys to the window under the
+    pointer, so the pointer rests on the field first (it does not click)."""
+    extents = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(
+        extents.x + extents.width // 2, extents.y + extents.height // 2, pyatspi.MOUSE_ABS)
+    if not field.queryComponent().grabFocus():
+        raise Failure(f"the {what} field refused the focus")
+    poll(f"the focus on the {what} field", 10,
+         lambda: True if field.getState().contains(pyatspi.STATE_FOCUSED) else None)
+
+
+def enter_text(field, text, what):
+    """Puts `text` into a field as assistive technology can: through the
+    EditableText interface where the toolkit offers it, else by giving the
+    field the focus and typing, as a screen reader user does."""
+    try:
+        editable = field.queryEditableText()
+    except NotImplementedError:
+        editable = None
+    if editable is not None:
+        editable.setTextContents(text)
+    else:
+        log(f"the {what} field offers no EditableText: typing into it")
+        focus_for_typing(field, what)
+        pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+    # The count, not the text: a password field need not reveal what it holds.
+    poll(f"{len(text)} characters in the {what} field", 10,
+         lambda: True if field.queryText().characterCount == len(text) else None)
+
+
+def press(button):
+    """Runs the button's press action, as a screen reader's "activate" does."""
+    action = button.queryAction()
+    names = [action.getName(index).lower() for index in range(action.nActions)]
+    for wanted in ("press", "click", "activate"):
+        if wanted in names:
+            action.doAction(names.index(wanted))
+            return
+    raise Failure(f"{button.name!r} offers no press action, only {names}")
+
+
+def showing_labels(application):
+    return {node.name for node, _ in showing(application, {pyatspi.ROLE_LABEL}) if node.name}
+
+
+def press_reaction(application, button, labels_before):
+    """Whether the sign-in screen answered a press of its button: the button
+    turns busy (disabled), the screen goes, or a message shows. None while
+    nothing has changed."""
+    try:
+        state = button.getState()
+        if state.contains(pyatspi.STATE_DEFUNCT) or not state.contains(pyatspi.STATE_SHOWING):
+            return True
+        if not state.contains(pyatspi.STATE_ENABLED) or not state.contains(pyatspi.STATE_SENSITIVE):
+            return True
+        return True if showing_labels(application) - labels_before else None
+    except GLib.Error:
+        return True
+
+
+def press_return(field, what):
+    """Presses Return in a field, as a keyboard user ends a form."""
+    focus_for_typing(field, what)
+    pyatspi.Registry.generateKeyboardEvent(RETURN_KEYSYM, None, pyatspi.KEY_SYM)
+
+
+def settled_buttons(application, alive):
+    """The shell's showing buttons once the page has filled in: two walks a
+    second apart that find the same ones, or the last walk after a while."""
+    deadline = time.monotonic() + SETTLE_SECONDS
+    previous = None
+    while True:
+        pump_events()
+        alive()
+        try:
+            current = showing(application, BUTTON_ROLES)
+            key = [(node.getRole(), node.name, tuple(index for _, index in path)) for node, path in current]
+        except GLib.Error:
+            # A button went away between the walk and the reading.
+            key = None
+        if key is not None and (key == previous or time.monotonic() > deadline):
+            return current
+        if time.monotonic() > deadline:
+            raise Failure("the shell's buttons could not be read: they kept going away")
+        previous = key
+        time.sleep(1)
+
+
+# --- The check ----------------------------------------------------------------
+
+
+def check(application_program, service_program, scratch, processes):
+    started = time.monotonic()
+    service_address = start_service(processes, service_program, os.path.join(scratch, "service"))
+    log(f"service: {service_address}")
+
+    environment = dict(os.environ)
+    environment["DISPLAY"] = start_display(processes)
+    environment.pop("WAYLAND_DISPLAY", None)
+    log(f"display: {environment['DISPLAY']}")
+    start_accessibility_bus(processes, environment)
+
+    environment.update({
+        "QT_QPA_PLATFORM": "xcb",
+        # Register with the accessibility bus whether or not a screen reader
+        # has said it is there.
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_ACCESSIBILITY": "1",
+        "VORSAI_AUDIO_OUTPUT": "null",
+        # Its settings, caches and any token file stay in the scratch folder.
+        "XDG_CONFIG_HOME": os.path.join(scratch, "config"),
+        "XDG_CACHE_HOME": os.path.join(scratch, "cache"),
+    })
+    application_log = os.path.join(scratch, "application.log")
+    with open(application_log, "w") as output:
+        app_process = processes.start(
+            "the application",
+            [application_program, "--base-url", service_address, "--soundcloud-player-url", service_address],
+            env=environment, stdout=output, stderr=subprocess.STDOUT)
+
+    def alive():
+        processes.check_running("the application", app_process, application_log)
+
+    problems = []
+    try:
+        application = poll("the application on the accessibility bus", APPLICATION_START_SECONDS,
+                           lambda: find_application(app_process.pid), alive=alive)
+        log(f"application on the bus: {application.name!r} (process {app_process.pid})")
+        if "vorsai" not in application.name.lower():
+            raise Failure(f"the application calls itself {application.name!r} on the bus")
+
+        identity, password, sign_in = poll(
+            "the sign-in screen", APPLICATION_START_SECONDS,
+            lambda: sign_in_screen(application), alive=alive)
+        if not password.name:
+            log(f"note: the password field has no name of its own; found by its label {PASSWORD_FIELD!r}")
+        enter_text(identity, USERNAME, "username")
+        enter_text(password, PASSWORD, "password")
+
+        labels_before = showing_labels(application)
+        press(sign_in)
+        try:
+            poll(f"the sign-in screen to answer the press of {SIGN_IN_BUTTON!r}", PRESS_REACTION_SECONDS,
+                 lambda: press_reaction(application, sign_in, labels_before), alive=alive)
+        except Failure as failure:
+            # A screen reader user could not sign in with the button. Go on
+            # the keyboard's way, so the shell's buttons are checked as well.
+            problems.append(f"{failure}: its Press action did nothing")
+            log(f"PROBLEM: {problems[-1]}; signing in with Return in the password field instead")
+            press_return(password, "password")
+        try:
+            poll("the signed-in shell (its \"Home\" and \"Sign out\" buttons)", SIGN_IN_SECONDS,
+                 lambda: True if showing(application, BUTTON_ROLES, "Home")
+                 and showing(application, BUTTON_ROLES, "Sign out") else None,
+                 interval=0.5, alive=alive)
+        except Failure:
+            log("showing labels: " + ", ".join(repr(name) for name in sorted(showing_labels(application))))
+            raise
+        log(f"signed in as {USERNAME}; the shell is up ({time.monotonic() - started:.1f} s)")
+        buttons = settled_buttons(application, alive)
+    except (Failure, OutOfTime):
+        with open(application_log, errors="replace") as file:
+            tail = file.read()[-4000:]
+        if tail:
+            log("The application's output:\n" + tail)
+        if problems:
+            log("Also: " + "; ".join(problems))
+        raise
+
+    log(f"\nshowing buttons of the signed-in shell ({len(buttons)}), as a screen reader names them:")
+    for node, _ in buttons:
+        log(f"  {role_name(node)}: {node.name!r}")
+
+    unnamed = [(node, path) for node, path in buttons if not node.name.strip()]
+    for node, path in unnamed:
+        log(f"\nUNNAMED {role_name(node)}:\n{describe(node, path)}")
+    if unnamed:
+        problems.append(f"{len(unnamed)} showing button(s) have no name")
+
+    # "Home" and "Sign out" were waited for. The notifications button adds
+    # its unread count to its name ("Notifications, 3 unread").
+    notifications = [node.name for node, _ in buttons if node.name.startswith("Notifications")]
+    if notifications:
+        log(f"\nnotifications button: {notifications[0]!r}")
+    else:
+        problems.append("no button whose name starts with 'Notifications'")
+
+    # The menu bar's titles: whatever role the toolkit gives them, a screen
+    # reader must reach each as a control of its own, not only as a text.
+    for title in ("File", "Help"):
+        found = [node for node, _ in walk(application)
+                 if node.name == title and node.getRole() != pyatspi.ROLE_LABEL and is_showing(node)]
+        if found:
+            log(f"menu bar title {title!r}: role " + ", ".join(role_name(node) for node in found))
+        else:
+            problems.append(f"no showing control named {title!r} (a menu bar title)")
+
+    log(f"\ntook {time.monotonic() - started:.1f} s")
+    if problems:
+        raise Failure("; ".join(problems))
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(f"usage: {sys.argv[0]} APPLICATION DEVSERVICE")
+    application_program, service_program = sys.argv[1:]
+    for program in (application_program, service_program):
+        if not os.access(program, os.X_OK):
+            sys.exit(f"FAIL: {program} is not an executable")
+    for tool in ("Xvfb", "/usr/libexec/at-spi-bus-launcher"):
+        if not shutil.which(tool):
+            sys.exit(f"FAIL: {tool} is missing (scripts/install-deps installs it)")
+
+    # Stopped from outside, or out of time: clean up all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+
+    def out_of_time(*_):
+        raise OutOfTime(f"the check took more than {OVERALL_SECONDS} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(OVERALL_SECONDS)
+    processes = Processes()
+    scratch = tempfile.mkdtemp(prefix="vorsai-a11y-")
+    try:
+        check(application_program, service_program, scratch, processes)
+    except (Failure, OutOfTime) as failure:
+        sys.exit(f"FAIL: {failure}")
+    except GLib.Error as error:
+        sys.exit(f"FAIL: the accessibility bus: {error.message}")
+    finally:
+        signal.alarm(0)
+        processes.stop_all()
+        shutil.rmtree(scratch, ignore_errors=True)
+    log("PASS")
+
+
+if __name__ == "__main__":
+    main()
