@@ -1,0 +1,110 @@
+// A mix's tracklist read from its description: the formats artists write,
+// and the texts that only look like one.
+#include "models/Tracklist.h"
+
+#include <QTest>
+
+using namespace std::chrono_literals;
+using tracklist::Chapter;
+
+Q_DECLARE_METATYPE(QList<Chapter>)
+
+namespace {
+
+Chapter at(std::chrono::milliseconds start, const char *label)
+{
+    return { start, QString::fromUtf8(label) };
+}
+
+QString described(const QList<Chapter> &chapters)
+{
+    QStringList lines;
+    for (const Chapter &chapter : chapters)
+        lines << QStringLiteral("%1 %2").arg(chapter.start.count() / 1000).arg(chapter.label);
+    return lines.join(QStringLiteral(" / "));
+}
+
+} // namespace
+
+class TracklistTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fromDescription_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QList<Chapter>>("chapters");
+
+        const QList<Chapter> three { at(0s, "Intro"), at(754s, "Artist – Title"), at(3753s, "Outro") };
+        QTest::newRow("time first") << QStringLiteral("00:00 Intro\n12:34 Artist – Title\n1:02:33 Outro")
+                                    << three;
+        QTest::newRow("separators") << QStringLiteral(
+            "00:00 - Intro\n12:34 | Artist – Title\n1:02:33 — Outro")
+                                    << three;
+        QTest::newRow("brackets and parentheses")
+            << QStringLiteral("[00:00] Intro\n(12:34) Artist – Title\n[1:02:33] Outro") << three;
+        QTest::newRow("time last") << QStringLiteral("Intro 0:00\nArtist – Title - 12:34\nOutro [1:02:33]")
+                                   << three;
+        QTest::newRow("mixed formats, blank lines and a heading") << QStringLiteral(
+            "Recorded live in Lisbon.\n\nTracklist:\n0:00 Intro\n\nArtist – Title (12:34)\n"
+            "[1:02:33] Outro\n\nThanks for listening!") << three;
+        QTest::newRow("numbered") << QStringLiteral(
+            "01. 00:00 Intro\n02. 12:34 Artist – Title\n3) 1:02:33 Outro")
+                                  << QList<Chapter> { at(0s, "01 Intro"), at(754s, "02 Artist – Title"),
+                                         at(3753s, "3 Outro") };
+        QTest::newRow("non-Latin titles")
+            << QStringLiteral("00:00 東京の夜\n04:10 Ночной город\n09:45 ليل المدينة")
+            << QList<Chapter> { at(0s, "東京の夜"), at(250s, "Ночной город"), at(585s, "ليل المدينة") };
+        QTest::newRow("Windows line ends")
+            << QStringLiteral("00:00 Intro\r\n12:34 Artist – Title\r\n1:02:33 Outro") << three;
+
+        QTest::newRow("two times are not a tracklist")
+            << QStringLiteral("00:00 Intro\n12:34 Artist – Title") << QList<Chapter> {};
+        QTest::newRow("times out of order")
+            << QStringLiteral("00:00 Intro\n12:34 Artist – Title\n10:00 Outro") << QList<Chapter> {};
+        QTest::newRow("the same time twice")
+            << QStringLiteral("00:00 Intro\n12:34 One\n12:34 Two") << QList<Chapter> {};
+        QTest::newRow("times in running text") << QStringLiteral(
+            "Doors open at 21:30, the set starts at 22:00\nand ends by 23:59.\nSee you there")
+                                               << QList<Chapter> {};
+        QTest::newRow("seconds out of range")
+            << QStringLiteral("00:00 Intro\n12:75 Bad\n20:00 Outro") << QList<Chapter> {};
+        QTest::newRow("a time alone is no chapter")
+            << QStringLiteral("00:00\n12:34 Artist – Title\n1:02:33 Outro") << QList<Chapter> {};
+        QTest::newRow("empty") << QString() << QList<Chapter> {};
+    }
+    void fromDescription()
+    {
+        QFETCH(QString, description);
+        QFETCH(QList<Chapter>, chapters);
+        QCOMPARE(described(tracklist::fromDescription(description)), described(chapters));
+    }
+
+    void fiveHundredLines()
+    {
+        QStringList lines;
+        for (int index = 0; index < 500; ++index)
+            lines << QStringLiteral("%1:%2:%3 Track %4")
+                         .arg(index * 20 / 3600)
+                         .arg(index * 20 / 60 % 60, 2, 10, QLatin1Char('0'))
+                         .arg(index * 20 % 60, 2, 10, QLatin1Char('0'))
+                         .arg(index + 1);
+        const QList<Chapter> chapters = tracklist::fromDescription(lines.join(QLatin1Char('\n')));
+        QCOMPARE(chapters.size(), 500);
+        QCOMPARE(chapters.last(), at(9980s, "Track 500"));
+    }
+
+    void timesPastTheLengthAreDropped()
+    {
+        const QList<Chapter> chapters = tracklist::fromDescription(
+            QStringLiteral("00:00 Intro\n30:00 Middle\n59:00 Late\n1:10:00 Past the end"));
+        QCOMPARE(chapters.size(), 4);
+        QCOMPARE(tracklist::within(chapters, 0ms), chapters); // the length is not known yet
+        QCOMPARE(described(tracklist::within(chapters, 60min)), described(chapters.mid(0, 3)));
+        QCOMPARE(described(tracklist::within(chapters, 59min)), described(chapters.mid(0, 2)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TracklistTest)
+#include "test_tracklist.moc"
