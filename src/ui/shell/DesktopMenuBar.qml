@@ -24,7 +24,7 @@ MenuBar {
 
     // Opens the first menu, for the keyboard: the arrow keys go on from there.
     function openFirstMenu() {
-        itemAt(0).triggered()
+        (itemAt(0) as MenuBarItem).triggered()
     }
 
     // Qt's menu bar takes a menu closed by Escape while the pointer rests on

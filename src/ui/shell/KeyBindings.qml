@@ -18,6 +18,8 @@ Instantiator {
     readonly property bool typing: focusItem instanceof TextInput || focusItem instanceof TextEdit
 
     model: Shortcuts.inScope(scope)
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
     delegate: Shortcut {
         required property var modelData
 
@@ -27,4 +29,5 @@ Instantiator {
                : true
         onActivated: bindings.handlers[modelData.action](modelData.argument)
     }
+    // qmllint enable unqualified
 }

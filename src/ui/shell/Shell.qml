@@ -36,9 +36,13 @@ Rectangle {
     // Shows `section` and puts the keyboard on its page's first field.
     function open(section: int) {
         shellState.go(section)
+        // A page that has a first field says so with focusFirst().
         const page = content.item
+        // qmllint disable type
+        // (Any page may be shown here; only some have the function.)
         if (page && typeof page.focusFirst === "function")
             page.focusFirst()
+        // qmllint enable type
     }
 
     // The signed-in keys. Those about the shell's own pages wait while a

@@ -19,7 +19,11 @@ import Vorsai
 //             "text": they wait while a text field has it (Escape must not
 //             take a page, and what was typed on it, away); "": never
 QtObject {
-    readonly property var all: [
+    readonly property var all: rows()
+
+    // The table: playback, the sections, then the pages and the application.
+    function rows(): var {
+        const playback = [
         { action: "playPause", text: qsTr("Play / Pause"), group: qsTr("Playback"), scope: "shell", yields: "control",
           keys: ["Space", "Toggle Media Play/Pause", "Media Play"] },
         { action: "pause", text: qsTr("Pause"), group: qsTr("Playback"), scope: "shell", yields: "",
@@ -44,7 +48,8 @@ QtObject {
           yields: "", keys: ["Ctrl+Down"] },
         { action: "mute", text: qsTr("Mute / Unmute"), group: qsTr("Playback"), scope: "shell", yields: "",
           keys: ["Ctrl+M"] },
-    ].concat(sectionRows(), [
+        ]
+        const rest = [
         { action: "refresh", text: qsTr("Refresh"), group: qsTr("Pages"), scope: "shell", yields: "",
           keys: ["F5", "Ctrl+R"] },
         { action: "back", text: qsTr("Close the page"), group: qsTr("Pages"), scope: "window", yields: "text",
@@ -55,7 +60,9 @@ QtObject {
           yields: "", keys: ["Ctrl+/"] },
         { action: "quit", text: qsTr("Quit"), group: qsTr("Application"), scope: "window", yields: "",
           keys: ["Ctrl+Q"] }
-    ])
+        ]
+        return [...playback, ...sectionRows(), ...rest]
+    }
 
     // Keys a section has before its number: a letter that names it.
     readonly property var sectionLetters: ({ 2: ["Ctrl+F"], 7: ["Ctrl+,"] })

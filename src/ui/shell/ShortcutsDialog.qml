@@ -35,6 +35,8 @@ ModalDialog {
 
             width: list.width - Theme.spacingMedium
 
+            // qmllint disable unqualified
+            // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
             Repeater {
                 model: Shortcuts.described()
 
@@ -88,6 +90,7 @@ ModalDialog {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
