@@ -315,6 +315,31 @@ private Q_SLOTS:
         QVERIFY(world.shownMessages.isEmpty());
     }
 
+    void keysFollowAListThatShrinks()
+    {
+        m_world = std::make_unique<World>();
+        showGrid();
+        QQuickItem *keys = grid();
+        keys->forceActiveFocus(Qt::TabFocusReason);
+        QQuickWindow *window = keys->window();
+        QTest::keyClick(window, Qt::Key_End);
+        QCOMPARE(keys->property("keyIndex").toInt(), 2);
+
+        // A reload leaves one card: Enter opens it, not a card that is gone.
+        m_world->tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
+        QCOMPARE(keys->property("keyIndex").toInt(), 0);
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(m_world->opened.pages.size(), 1);
+        QCOMPARE(m_world->opened.pages.first().inputs.value(QStringLiteral("trackId")).toLongLong(), 7);
+
+        // None: the keys do nothing.
+        m_world->tracks.setRecords({});
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(m_world->opened.pages.size(), 1);
+        QVERIFY(m_world->engine->calls.isEmpty());
+    }
+
     void failuresBecomeAShortMessage_data()
     {
         QTest::addColumn<ScriptedAnswer>("answer");

@@ -88,13 +88,23 @@ Item {
             flickable.contentY = Math.min(maxY, bottom - flickable.height)
     }
 
+    // A reload may leave fewer cards than the keyboard's place.
+    Connections {
+        target: grid.tracks
+
+        function onCountChanged() {
+            if (grid.keyIndex >= grid.tracks.count)
+                grid.keyIndex = grid.tracks.count - 1
+        }
+    }
+
     onActiveFocusChanged: {
         if (activeFocus && (keyIndex < 0 || keyIndex >= tracks.count))
             moveKey(firstShownIndex())
     }
 
     Keys.onPressed: event => {
-        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
+        if (tracks.count === 0 || (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier))
             return
         switch (event.key) {
         case Qt.Key_Left: moveKey(keyIndex - 1); break
