@@ -494,6 +494,115 @@ private Q_SLOTS:
         // One notification for each field that changed.
         QCOMPARE(notifications.fired().size(), calls.size());
     }
+
+    // A mix's tracklist: the chapters come from the current track's
+    // description, lose those past its length once that is known, and the
+    // chapter that plays follows the position, announced only when it changes.
+    void chaptersOfTheCurrentMix()
+    {
+        const Track mix = track("7",
+            { { "description",
+                "Live set.\n00:00 Intro\n10:00 Second\n20:00 Third\n"
+                "1:30:00 Past the end" } });
+        testing::wait(m_player->playTrackAsync(mix, { mix }));
+        QCOMPARE(m_player->chapters().size(), 4);
+        QCOMPARE(m_player->chapterIndex(), 0);
+        QCOMPARE(m_player->chapterLabel(), QStringLiteral("Intro"));
+
+        QSignalSpy chapterChanges(m_player, &VorPlayer::chapterChanged);
+        m_engine->reportDuration(60min);
+        QCOMPARE(m_player->chapters().size(), 3);
+        m_engine->reportPosition(5min);
+        m_engine->reportPosition(9min);
+        QCOMPARE(chapterChanges.count(), 0);
+        m_engine->reportPosition(10min);
+        QCOMPARE(chapterChanges.count(), 1);
+        QCOMPARE(m_player->chapterLabel(), QStringLiteral("Second"));
+        const auto qml = m_player->property("chapters").toList();
+        QCOMPARE(qml.size(), 3);
+        QCOMPARE(qml.at(1).toMap().value("start").toDouble(), 600000.0);
+        QCOMPARE(qml.at(1).toMap().value("label").toString(), QStringLiteral("Second"));
+
+        // A track without a tracklist has none.
+        testing::wait(m_player->playTrackAsync(track("2"), { track("2") }));
+        QVERIFY(m_player->chapters().isEmpty());
+        QCOMPARE(m_player->chapterIndex(), -1);
+        QCOMPARE(m_player->chapterLabel(), QString());
+    }
+
+    // Skipping between chapters: positions in seconds, the seek asked of
+    // the engine in milliseconds, or none.
+    void chapterSkips_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("seek");
+        // Chapters at 1:00, 10:00 and 20:00.
+        QTest::newRow("next from before the first") << "next" << 30 << "seek 60000";
+        QTest::newRow("next from the middle") << "next" << 700 << "seek 1200000";
+        QTest::newRow("next from the last: nothing") << "next" << 1300 << "";
+        QTest::newRow("previous well into a chapter: its start") << "previous" << 700 << "seek 600000";
+        QTest::newRow("previous just after a start: the one before") << "previous" << 601 << "seek 60000";
+        QTest::newRow("previous just after the first: the beginning") << "previous" << 61 << "seek 0";
+        QTest::newRow("previous before the first: the beginning") << "previous" << 30 << "seek 0";
+    }
+    void chapterSkips()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, position);
+        QFETCH(QString, seek);
+        const Track mix = track("7", { { "description", "1:00 A\n10:00 B\n20:00 C" } });
+        testing::wait(m_player->playTrackAsync(mix, { mix }));
+        m_engine->reportDuration(30min);
+        m_engine->reportPosition(std::chrono::seconds(position));
+        m_engine->calls.clear();
+        if (step == u"next")
+            m_player->nextChapter();
+        else
+            m_player->previousChapter();
+        QCOMPARE(m_engine->calls, seek.isEmpty() ? QStringList() : QStringList { seek });
+    }
+
+    void playsFromAStartPosition()
+    {
+        testing::wait(m_player->playTrackAsync(track("3"), tracks("3 4"), 754s));
+        QCOMPARE(m_engine->calls.last(), QStringLiteral("open http://media.test/3.mp3 at 754000"));
+        QCOMPARE(m_player->position(), 754s);
+        // The next track starts from its beginning.
+        testing::wait(m_player->nextAsync());
+        QCOMPARE(m_engine->calls.last(), QStringLiteral("open http://media.test/4.mp3"));
+    }
+
+    // Asked to stop after this track, the player rests at its end instead of
+    // playing the next, says so, and goes on through the queue afterwards.
+    void stopsAfterTheTrackWhenAsked()
+    {
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2 3")));
+        QSignalSpy stopped(m_player, &VorPlayer::stoppedAfterTrack);
+        m_player->setStopAfterTrack(true);
+        m_engine->finishMedia();
+        QCOMPARE(stopped.count(), 1);
+        QCOMPARE(m_player->currentTrackId(), 1);
+        QCOMPARE(openedTokens(*m_engine), QStringList { "1" });
+
+        testing::wait(m_player->nextAsync());
+        m_engine->finishMedia();
+        QTRY_COMPARE(m_player->currentTrackId(), 3);
+        QCOMPARE(stopped.count(), 1);
+    }
+
+    // A fade is a share of the listener's volume: the volume stays, the
+    // engine is given the product.
+    void fadeLevelScalesTheEnginesVolume()
+    {
+        m_player->setVolume(80);
+        m_engine->calls.clear();
+        m_player->setFadeLevel(0.5);
+        m_player->setVolume(60);
+        m_player->setFadeLevel(1);
+        QCOMPARE(m_engine->calls, (QStringList { "volume 40", "volume 30", "volume 60" }));
+        QCOMPARE(m_player->volume(), 60.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(PlayerTest)

@@ -144,7 +144,7 @@ private Q_SLOTS:
         for (const QString &request : std::as_const(requests)) {
             const QString argument = request.section(u' ', 1);
             if (request.startsWith(u"open "))
-                running.push_back(engine.open(QUrl(argument)));
+                running.push_back(engine.open(QUrl(argument), std::chrono::milliseconds { 0 }));
             else if (request == u"stop")
                 running.push_back(engine.stop());
             else if (request == u"pause")

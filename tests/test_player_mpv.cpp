@@ -211,6 +211,29 @@ private Q_SLOTS:
         }
     }
 
+    // A track can start partway (a chapter of a mix); the next one opened
+    // starts from its beginning again, as mpv keeps its start option.
+    void startsPartwayAndTheNextFromItsBeginning()
+    {
+        const Track first = track(1, QStringLiteral("Mix"), serve("/audio/mix.wav", toneWav(4000ms, 440)));
+        const Track second
+            = track(2, QStringLiteral("Next"), serve("/audio/after.wav", toneWav(3000ms, 550)));
+        std::map<qint64, QList<AudioEngine::Duration>> heard; // by track id, while playing
+        connect(m_player, &VorPlayer::positionChanged, this, [&] {
+            if (m_player->playing())
+                heard[m_player->currentTrackId()] << m_player->position();
+        });
+        testing::wait(m_player->playTrackAsync(first, { first, second }, 2500ms));
+        QTRY_VERIFY_WITH_TIMEOUT(heard[1].size() >= 2, 5000);
+        QVERIFY2(heard[1].first() >= 2400ms,
+            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[1].first().count() / 1000)));
+
+        // The end of the first plays the second, from its beginning.
+        QTRY_VERIFY_WITH_TIMEOUT(heard[2].size() >= 2, 5000);
+        QVERIFY2(heard[2].first() < 1000ms,
+            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[2].first().count() / 1000)));
+    }
+
     void seekAndStop()
     {
         const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/tone.wav", toneWav(3000ms, 440)));

@@ -104,6 +104,18 @@ private Q_SLOTS:
         QCOMPARE(described(tracklist::within(chapters, 60min)), described(chapters.mid(0, 3)));
         QCOMPARE(described(tracklist::within(chapters, 59min)), described(chapters.mid(0, 2)));
     }
+
+    // The chapter playing at a position: its start belongs to it, the time
+    // before the first chapter to none.
+    void chapterAtAPosition()
+    {
+        const QList<Chapter> chapters = { at(30s, "A"), at(5min, "B"), at(20min, "C") };
+        const QList<std::pair<std::chrono::milliseconds, int>> cases
+            = { { 0ms, -1 }, { 29999ms, -1 }, { 30s, 0 }, { 4min, 0 }, { 5min, 1 }, { 20min, 2 }, { 3h, 2 } };
+        for (const auto &[position, index] : cases)
+            QCOMPARE(tracklist::indexAt(chapters, position), index);
+        QCOMPARE(tracklist::indexAt({}, 1min), -1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TracklistTest)

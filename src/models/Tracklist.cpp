@@ -95,4 +95,11 @@ QList<Chapter> within(QList<Chapter> chapters, std::chrono::milliseconds length)
     return chapters;
 }
 
+int indexAt(const QList<Chapter> &chapters, std::chrono::milliseconds position)
+{
+    const auto after = std::upper_bound(chapters.cbegin(), chapters.cend(), position,
+        [](std::chrono::milliseconds time, const Chapter &chapter) { return time < chapter.start; });
+    return int(after - chapters.cbegin()) - 1;
+}
+
 } // namespace tracklist

@@ -32,4 +32,8 @@ struct Chapter
 /// is known (a description may list more than the upload holds).
 [[nodiscard]] QList<Chapter> within(QList<Chapter> chapters, std::chrono::milliseconds length);
 
+/// The chapter that plays at `position`: the last that starts at or before
+/// it, or -1 before the first (or without chapters).
+[[nodiscard]] int indexAt(const QList<Chapter> &chapters, std::chrono::milliseconds position);
+
 } // namespace tracklist

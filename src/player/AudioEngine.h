@@ -21,11 +21,11 @@ public:
 
     using QObject::QObject;
 
-    /// Drops whatever is loaded and starts `url` from its beginning, also when
-    /// the previous media was paused. Ends once the engine has accepted the
-    /// address; whether it can really be played is reported later, by
-    /// failed() or by the notifications.
-    virtual QCoro::Task<> open(QUrl url) = 0;
+    /// Drops whatever is loaded and starts `url` at `start` (from its
+    /// beginning at zero), also when the previous media was paused. Ends once
+    /// the engine has accepted the address; whether it can really be played
+    /// is reported later, by failed() or by the notifications.
+    virtual QCoro::Task<> open(QUrl url, std::chrono::milliseconds start) = 0;
     /// Resumes; a media that has played to its end starts again from its beginning.
     virtual void play() = 0;
     /// Pauses, keeping the position.

@@ -12,7 +12,7 @@ DeferredAudioEngine::DeferredAudioEngine(Starter starter, QObject *parent)
     , m_starter(std::move(starter))
 { }
 
-QCoro::Task<> DeferredAudioEngine::open(QUrl url)
+QCoro::Task<> DeferredAudioEngine::open(QUrl url, std::chrono::milliseconds start)
 {
     const quint64 request = ++m_mediaRequests;
     if (!m_engine) {
@@ -27,13 +27,13 @@ QCoro::Task<> DeferredAudioEngine::open(QUrl url)
         }
         // A pause asked for while the engine started belongs to this media:
         // it follows the open as it would have on a running engine.
-        auto opening = m_engine->open(url);
+        auto opening = m_engine->open(url, start);
         if (m_pauseRequested)
             m_engine->pause();
         co_await opening;
         co_return;
     }
-    auto opening = m_engine->open(url);
+    auto opening = m_engine->open(url, start);
     co_await opening;
 }
 

@@ -28,7 +28,7 @@ public:
     /// The real engine once it has started; null before.
     [[nodiscard]] AudioEngine *engine() const { return m_engine; }
 
-    QCoro::Task<> open(QUrl url) override;
+    QCoro::Task<> open(QUrl url, std::chrono::milliseconds start) override;
     void play() override;
     void pause() override;
     void seek(std::chrono::milliseconds position) override;

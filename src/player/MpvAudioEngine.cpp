@@ -196,8 +196,21 @@ void MpvAudioEngine::setDouble(const char *name, double value)
     m_lib->setPropertyAsync(m_mpv, 0, name, MPV_FORMAT_DOUBLE, &value);
 }
 
-QCoro::Task<> MpvAudioEngine::open(QUrl url)
+void MpvAudioEngine::setString(const char *name, const QByteArray &value)
 {
+    // mpv copies the value before the call returns.
+    const char *text = value.constData();
+    m_lib->setPropertyAsync(m_mpv, 0, name, MPV_FORMAT_STRING, &text);
+}
+
+QCoro::Task<> MpvAudioEngine::open(QUrl url, std::chrono::milliseconds start)
+{
+    // mpv runs requests in the order they were made, so the start set here is
+    // the one the loadfile below reads. It is set for every file: the option
+    // outlives the file it was meant for.
+    setString(mpv::option::start,
+        start.count() > 0 ? QByteArray::number(std::chrono::duration<double>(start).count(), 'f', 3)
+                          : QByteArrayLiteral("none"));
     // A new track must start playing, but loadfile keeps the pause state. The
     // unpause follows once mpv has accepted the loadfile (finishCommand): an
     // earlier one may reach a previous file resting at its end, which

@@ -61,7 +61,7 @@ public:
     explicit MpvAudioEngine(Core core, QObject *parent = nullptr);
     ~MpvAudioEngine() override;
 
-    QCoro::Task<> open(QUrl url) override;
+    QCoro::Task<> open(QUrl url, std::chrono::milliseconds start) override;
     void play() override;
     void pause() override;
     void seek(std::chrono::milliseconds position) override;
@@ -82,6 +82,7 @@ private:
     QString errorText(int error) const;
     void setFlag(const char *name, bool value);
     void setDouble(const char *name, double value);
+    void setString(const char *name, const QByteArray &value);
     /// Runs an mpv command without blocking; ends when mpv has answered it.
     QCoro::Task<> runCommand(Command command, QByteArrayList arguments);
     void drainEvents();

@@ -30,6 +30,8 @@ inline constexpr char coverArtAuto[] = "cover-art-auto";
 inline constexpr char subtitle[] = "sid";
 inline constexpr char subtitleAuto[] = "sub-auto";
 inline constexpr char resumePlayback[] = "resume-playback";
+/// Where the next file loaded starts; it stays set for the files after it.
+inline constexpr char start[] = "start";
 } // namespace option
 
 namespace property {

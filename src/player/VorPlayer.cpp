@@ -26,6 +26,7 @@ int indexOfId(const QList<Track> &tracks, qint64 id)
 VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_sleepTimer(new SleepTimer(this))
 {
     m_engine->setParent(this);
     connect(m_engine, &AudioEngine::playingChanged, this, &VorPlayer::setPlaying);
@@ -33,12 +34,12 @@ VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     connect(m_engine, &AudioEngine::durationChanged, this, &VorPlayer::setDuration);
     connect(m_engine, &AudioEngine::completedChanged, this, [this](bool completed) {
         if (completed)
-            next();
+            trackEnded();
     });
     connect(m_engine, &AudioEngine::failed, this, &VorPlayer::reportFailure);
 }
 
-QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue)
+QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::chrono::milliseconds start)
 {
     if (track.isSoundCloud()) {
         QPointer self(this);
@@ -56,7 +57,7 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue)
     if (audioUrl.isEmpty())
         co_return; // whatever the engine has keeps playing or stays paused
     m_openedTitle = track.title();
-    co_await m_engine->open(QUrl(audioUrl));
+    co_await m_engine->open(QUrl(audioUrl), start);
 }
 
 QCoro::Task<> VorPlayer::nextAsync()
@@ -86,9 +87,9 @@ QCoro::Task<> VorPlayer::stopAsync()
     setDuration(Duration { 0 });
 }
 
-void VorPlayer::playTrack(Track track, QList<Track> queue)
+void VorPlayer::playTrack(Track track, QList<Track> queue, std::chrono::milliseconds start)
 {
-    tasks::start(playTrackAsync(std::move(track), std::move(queue)), "Playing a track");
+    tasks::start(playTrackAsync(std::move(track), std::move(queue), start), "Playing a track");
 }
 
 void VorPlayer::next()
@@ -132,6 +133,56 @@ void VorPlayer::seekBy(double seconds)
     seek(target);
 }
 
+void VorPlayer::nextChapter()
+{
+    if (m_chapterIndex + 1 < m_chapters.size())
+        seek(double(m_chapters.at(m_chapterIndex + 1).start.count()));
+}
+
+void VorPlayer::previousChapter()
+{
+    // Within this of a chapter's start, "previous" means the chapter before.
+    constexpr std::chrono::seconds moment { 3 };
+    if (m_chapterIndex < 0) {
+        if (!m_chapters.isEmpty())
+            seek(0);
+        return;
+    }
+    const auto start = m_chapters.at(m_chapterIndex).start;
+    const bool justStarted = m_position - start < moment;
+    if (justStarted && m_chapterIndex > 0)
+        seek(double(m_chapters.at(m_chapterIndex - 1).start.count()));
+    else
+        seek(double(justStarted ? 0 : start.count()));
+}
+
+void VorPlayer::setFadeLevel(double level)
+{
+    level = std::clamp(level, 0.0, 1.0);
+    if (assign(m_fadeLevel, level))
+        applyVolume();
+}
+
+void VorPlayer::setStopAfterTrack(bool stop)
+{
+    m_stopAfterTrack = stop;
+}
+
+void VorPlayer::trackEnded()
+{
+    if (!m_stopAfterTrack) {
+        next();
+        return;
+    }
+    m_stopAfterTrack = false;
+    Q_EMIT stoppedAfterTrack();
+}
+
+void VorPlayer::applyVolume()
+{
+    m_engine->setVolume(m_volume * m_fadeLevel);
+}
+
 void VorPlayer::setVolume(double percent)
 {
     percent = std::clamp(percent, 0.0, 100.0);
@@ -139,7 +190,7 @@ void VorPlayer::setVolume(double percent)
     if (percent == m_volume && !unmutes)
         return;
     m_volume = percent;
-    m_engine->setVolume(percent);
+    applyVolume();
     Q_EMIT volumeChanged();
     if (unmutes) {
         m_muted = false;
@@ -158,8 +209,43 @@ void VorPlayer::setMuted(bool muted)
 
 void VorPlayer::setCurrentTrack(std::optional<Track> track)
 {
-    if (assign(m_currentTrack, std::move(track)))
-        Q_EMIT currentTrackChanged();
+    if (!assign(m_currentTrack, std::move(track)))
+        return;
+    Q_EMIT currentTrackChanged();
+    updateChapters();
+}
+
+void VorPlayer::updateChapters()
+{
+    const QString description
+        = m_currentTrack ? m_currentTrack->description().value_or(QString()) : QString();
+    const auto length = std::chrono::duration_cast<std::chrono::milliseconds>(m_duration);
+    if (assign(m_chapters, tracklist::within(tracklist::fromDescription(description), length)))
+        Q_EMIT chaptersChanged();
+    updateChapter();
+}
+
+void VorPlayer::updateChapter()
+{
+    const int index
+        = tracklist::indexAt(m_chapters, std::chrono::duration_cast<std::chrono::milliseconds>(m_position));
+    if (assign(m_chapterIndex, index))
+        Q_EMIT chapterChanged();
+}
+
+QString VorPlayer::chapterLabel() const
+{
+    return m_chapterIndex < 0 ? QString() : m_chapters.at(m_chapterIndex).label;
+}
+
+QVariantList VorPlayer::qmlChapters() const
+{
+    QVariantList chapters;
+    chapters.reserve(m_chapters.size());
+    for (const auto &chapter : m_chapters)
+        chapters << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
+            { QStringLiteral("label"), chapter.label } };
+    return chapters;
 }
 
 void VorPlayer::setQueue(QList<Track> queue, int index)
@@ -177,14 +263,18 @@ void VorPlayer::setPlaying(bool playing)
 
 void VorPlayer::setPosition(Duration position)
 {
-    if (assign(m_position, position))
-        Q_EMIT positionChanged();
+    if (!assign(m_position, position))
+        return;
+    Q_EMIT positionChanged();
+    updateChapter();
 }
 
 void VorPlayer::setDuration(Duration duration)
 {
-    if (assign(m_duration, duration))
-        Q_EMIT durationChanged();
+    if (!assign(m_duration, duration))
+        return;
+    Q_EMIT durationChanged();
+    updateChapters();
 }
 
 void VorPlayer::reportFailure(const QString &reason)

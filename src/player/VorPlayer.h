@@ -1,7 +1,9 @@
 #pragma once
 
 #include "models/Track.h"
+#include "models/Tracklist.h"
 #include "player/AudioEngine.h"
+#include "player/SleepTimer.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -41,6 +43,14 @@ class VorPlayer : public QObject
     /// Percent, 0 to 100; kept for the session only.
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
+    /// The current track's tracklist, from its description: a list of
+    /// {start (ms), label}, without those past its length once that is known.
+    Q_PROPERTY(QVariantList chapters READ qmlChapters NOTIFY chaptersChanged)
+    /// The chapter that plays now, or -1 (before the first, or none).
+    Q_PROPERTY(int chapterIndex READ chapterIndex NOTIFY chapterChanged)
+    /// The label of that chapter, or "".
+    Q_PROPERTY(QString chapterLabel READ chapterLabel NOTIFY chapterChanged)
+    Q_PROPERTY(SleepTimer *sleepTimer READ sleepTimer CONSTANT)
 
 public:
     using Duration = AudioEngine::Duration;
@@ -57,11 +67,17 @@ public:
     [[nodiscard]] Duration duration() const { return m_duration; }
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool muted() const { return m_muted; }
+    [[nodiscard]] QList<tracklist::Chapter> chapters() const { return m_chapters; }
+    [[nodiscard]] int chapterIndex() const { return m_chapterIndex; }
+    [[nodiscard]] QString chapterLabel() const;
+    [[nodiscard]] SleepTimer *sleepTimer() const { return m_sleepTimer; }
 
-    /// Makes `queue` the play queue and starts `track`. A SoundCloud track
-    /// stops playback and clears currentTrack instead; a track without an
-    /// audio address becomes current while the engine keeps what it has.
-    QCoro::Task<> playTrackAsync(Track track, QList<Track> queue);
+    /// Makes `queue` the play queue and starts `track` at `start`. A
+    /// SoundCloud track stops playback and clears currentTrack instead; a
+    /// track without an audio address becomes current while the engine keeps
+    /// what it has.
+    QCoro::Task<> playTrackAsync(
+        Track track, QList<Track> queue, std::chrono::milliseconds start = std::chrono::milliseconds { 0 });
     /// Plays the track after the current one in the queue, if there is one.
     QCoro::Task<> nextAsync();
     /// Plays the track before the current one in the queue, if there is one.
@@ -70,7 +86,8 @@ public:
     QCoro::Task<> stopAsync();
 
     /// playTrackAsync() for callers that do not wait.
-    void playTrack(Track track, QList<Track> queue);
+    void playTrack(
+        Track track, QList<Track> queue, std::chrono::milliseconds start = std::chrono::milliseconds { 0 });
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
     Q_INVOKABLE void stop();
@@ -82,6 +99,20 @@ public:
     /// Moves `seconds` on from the position (back when negative), never
     /// before the start nor, once the length is known, past the end.
     Q_INVOKABLE void seekBy(double seconds);
+    /// Moves to the start of the next chapter, if there is one.
+    Q_INVOKABLE void nextChapter();
+    /// Moves to the start of the chapter that plays, or to the one before
+    /// when that start is only a moment ago (as Previous does with tracks);
+    /// before the first chapter, to the beginning.
+    Q_INVOKABLE void previousChapter();
+
+    /// A share of the volume the engine is given, 0 to 1, for fading out
+    /// without moving the volume the listener chose.
+    void setFadeLevel(double level);
+    /// When set, the end of the current track (or of whichever is current
+    /// when one ends) does not start the next: the player rests there and
+    /// emits stoppedAfterTrack(), and the setting clears.
+    void setStopAfterTrack(bool stop);
 
     /// Moving the volume up while muted unmutes, as in every desktop player.
     void setVolume(double percent);
@@ -97,6 +128,10 @@ Q_SIGNALS:
     void durationChanged();
     void volumeChanged();
     void mutedChanged();
+    void chaptersChanged();
+    void chapterChanged();
+    /// A track ended and, as setStopAfterTrack() asked, the next did not start.
+    void stoppedAfterTrack();
     /// The engine could not load or play the current track's audio; the text
     /// is meant for the user ("Could not play “<title>”.").
     void playbackFailed(const QString &message);
@@ -107,11 +142,17 @@ private:
     void setDuration(Duration duration);
     void reportFailure(const QString &reason);
 
+    void trackEnded();
+    void updateChapters();
+    void updateChapter();
+    void applyVolume();
+
     void setCurrentTrack(std::optional<Track> track);
     void setQueue(QList<Track> queue, int index);
     QVariant qmlCurrentTrack() const;
     double qmlPosition() const { return double(m_position.count()); }
     double qmlDuration() const { return double(m_duration.count()); }
+    QVariantList qmlChapters() const;
 
     AudioEngine *m_engine;
     std::optional<Track> m_currentTrack;
@@ -122,6 +163,11 @@ private:
     Duration m_duration { 0 };
     double m_volume = 100;
     bool m_muted = false;
+    double m_fadeLevel = 1;
+    bool m_stopAfterTrack = false;
+    QList<tracklist::Chapter> m_chapters;
+    int m_chapterIndex = -1;
+    SleepTimer *m_sleepTimer;
     /// Title of the track whose audio the engine was last given; a failure
     /// names it even when a track without audio has become current since.
     QString m_openedTitle;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 /// @brief An audio engine without sound for tests: it records every call in
-/// order ("open <url>", "play", "pause", "seek <ms>", "stop", "volume <v>",
+/// order ("open <url>" or "open <url> at <ms>", "play", "pause", "seek <ms>", "stop", "volume <v>",
 /// "mute <true|false>") and answers like a real engine that loads instantly.
 /// A test drives the rest (duration, progress, the end of a file, failures).
 class FakeAudioEngine : public AudioEngine
@@ -17,11 +17,12 @@ public:
 
     QStringList calls;
 
-    QCoro::Task<> open(QUrl url) override
+    QCoro::Task<> open(QUrl url, std::chrono::milliseconds start) override
     {
-        calls << QStringLiteral("open ") + url.toString();
+        calls << QStringLiteral("open ") + url.toString()
+                + (start.count() > 0 ? QStringLiteral(" at %1").arg(start.count()) : QString());
         reportCompleted(false);
-        reportPosition(Duration { 0 });
+        reportPosition(start);
         reportPlaying(true);
         co_return;
     }
