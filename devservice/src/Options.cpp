@@ -45,12 +45,28 @@ ParsedOptions failure(const std::string &message)
 
 } // namespace
 
-std::filesystem::path defaultDataDir()
+namespace {
+
+/// The service's folder under the XDG base folder `variable`, else under
+/// `fallback` in the home folder.
+std::filesystem::path userFolder(const char *variable, const std::filesystem::path &fallback)
 {
-    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    if (const char *xdg = std::getenv(variable); xdg && *xdg)
         return std::filesystem::path(xdg) / "vorsai-devservice";
     const char *home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "vorsai-devservice";
+    return std::filesystem::path(home && *home ? home : ".") / fallback / "vorsai-devservice";
+}
+
+} // namespace
+
+std::filesystem::path defaultDataDir()
+{
+    return userFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path cacheDir()
+{
+    return userFolder("XDG_CACHE_HOME", ".cache");
 }
 
 bool isLoopbackHost(const std::string &host)

@@ -43,5 +43,10 @@ struct ParsedOptions
 /// ~/.local/share/vorsai-devservice.
 [[nodiscard]] std::filesystem::path defaultDataDir();
 
+/// What the service keeps for every data folder of this user, because it is
+/// costly to make: $XDG_CACHE_HOME/vorsai-devservice, else
+/// ~/.cache/vorsai-devservice.
+[[nodiscard]] std::filesystem::path cacheDir();
+
 /// True for 127.0.0.0/8, ::1 and "localhost".
 [[nodiscard]] bool isLoopbackHost(const std::string &host);

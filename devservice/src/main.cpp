@@ -34,7 +34,8 @@ int main(int argc, char **argv)
     try {
         if (parsed.options->seedDemo)
             std::cerr << "Opening " << parsed.options->dataDir.string()
-                      << " (demo content is created on first start)" << std::endl;
+                      << " (demo content is created on first start; its long mixes are rendered once, into "
+                      << demo::mixCacheDir().string() << ")" << std::endl;
         DevService service(*parsed.options);
         service.start();
         std::cout << "Vorsai development service listening on " << service.baseUrl() << "\n"

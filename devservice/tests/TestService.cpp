@@ -138,4 +138,45 @@ std::int64_t TestService::createTrack(
     return backend().catalog.create(track);
 }
 
+void expectServedInRanges(const TestService &service, const std::string &path, const std::string &bytes)
+{
+    const auto size = bytes.size();
+    ASSERT_GT(size, 1000u);
+    struct Case
+    {
+        std::string range;
+        int status;
+        std::size_t first;
+        std::size_t length;
+    };
+    const std::size_t middle = size / 2;
+    const Case cases[] = {
+        { "", 200, 0, size },
+        { "bytes=0-99", 206, 0, 100 },
+        { "bytes=100-", 206, 100, size - 100 },
+        { "bytes=-50", 206, size - 50, 50 },
+        { "bytes=" + std::to_string(middle) + "-" + std::to_string(middle + 999), 206, middle, 1000 },
+        { "bytes=" + std::to_string(size - 10) + "-" + std::to_string(size + 500), 206, size - 10, 10 },
+        { "bytes=0-0", 206, 0, 1 },
+    };
+    for (const auto &c : cases) {
+        httplib::Headers headers;
+        if (!c.range.empty())
+            headers.emplace("Range", c.range);
+        const auto result = service.client().Get(path.c_str(), headers);
+        ASSERT_TRUE(result) << c.range;
+        EXPECT_EQ(result->status, c.status) << c.range;
+        EXPECT_TRUE(result->body == bytes.substr(c.first, c.length)) << c.range;
+        EXPECT_EQ(result->get_header_value("Content-Length"), std::to_string(c.length)) << c.range;
+        EXPECT_EQ(result->get_header_value("Content-Type"), "audio/ogg") << c.range;
+        EXPECT_EQ(result->get_header_value("Accept-Ranges"), "bytes") << c.range;
+        if (c.status == 206) {
+            EXPECT_EQ(result->get_header_value("Content-Range"),
+                "bytes " + std::to_string(c.first) + "-" + std::to_string(c.first + c.length - 1) + "/"
+                    + std::to_string(size))
+                << c.range;
+        }
+    }
+}
+
 } // namespace testing_support

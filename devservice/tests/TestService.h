@@ -84,6 +84,10 @@ private:
     std::unique_ptr<DevService> m_service;
 };
 
+/// Checks that the audio at `path` is served as `bytes`, whole and in the
+/// single ranges a player asks for when it starts, seeks and reads the end.
+void expectServedInRanges(const TestService &service, const std::string &path, const std::string &bytes);
+
 /// The API path of an endpoint file.
 inline std::string api(const std::string &file)
 {

@@ -6,9 +6,14 @@
 #include "Totp.h"
 #include "demo/DemoContent.h"
 
+#include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 #include <sndfile.h>
+#include <sstream>
+#include <sys/stat.h>
 
 using namespace testing_support;
 
@@ -37,6 +42,30 @@ protected:
     {
         return url.get<std::string>().substr(service->baseUrl().size());
     }
+
+    static std::filesystem::path audioFileOf(const Json &track)
+    {
+        const auto path = localPath(track["audio_url"]);
+        return service->backend().media.audioDir() / path.substr(path.rfind('/') + 1);
+    }
+
+    /// The long mixes, shortest first, and where each stands in the feed.
+    static std::vector<std::pair<Json, std::size_t>> mixes()
+    {
+        const auto latest = service->get(api("feed.php?limit=100"), demoUser.accessToken);
+        std::vector<std::pair<Json, std::size_t>> found;
+        for (std::size_t place = 0; place < latest.body["tracks"].size(); ++place) {
+            const auto &track = latest.body["tracks"][place];
+            if (isMix(track))
+                found.emplace_back(track, place);
+        }
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+            return a.first["duration"].template get<double>() < b.first["duration"].template get<double>();
+        });
+        return found;
+    }
+
+    static bool isMix(const Json &track) { return track["duration"].get<double>() > 600; }
 
     static inline std::shared_ptr<TempDir> dataDir;
     static inline std::unique_ptr<TestService> service;
@@ -73,10 +102,15 @@ TEST_F(DemoContent, AudioIsRealVariedAndSmall)
     std::set<std::int64_t> seconds;
     double shortest = 1e9;
     double longest = 0;
+    std::set<std::filesystem::path> mixFiles; // a machine's, linked into every data folder
     for (const auto &track : latest.body["tracks"]) {
         if (track["audio_url"].is_null())
             continue;
-        const auto path = service->backend().media.audioDir() / localPath(track["audio_url"]).substr(13);
+        const auto path = audioFileOf(track);
+        if (isMix(track)) {
+            mixFiles.insert(path);
+            continue;
+        }
         SF_INFO info {};
         SNDFILE *sound = sf_open(path.c_str(), SFM_READ, &info);
         ASSERT_NE(sound, nullptr) << path;
@@ -95,7 +129,7 @@ TEST_F(DemoContent, AudioIsRealVariedAndSmall)
 
     std::uintmax_t total = 0;
     for (const auto &entry : std::filesystem::recursive_directory_iterator(dataDir->path() / "media"))
-        total += entry.is_regular_file() ? entry.file_size() : 0;
+        total += entry.is_regular_file() && !mixFiles.contains(entry.path()) ? entry.file_size() : 0;
     EXPECT_LT(total, 60u * 1024 * 1024);
 }
 
@@ -234,6 +268,141 @@ TEST_F(DemoContent, TwoFactorAccountWorksWithThePrintedKey)
     EXPECT_NE(refused.error().find("wo-factor"), std::string::npos);
     EXPECT_NO_THROW(
         service->login(demo::twoFactorAccount, demo::password, totp::generate(secret, clock_time::now())));
+}
+
+namespace {
+
+/// The time of a line that starts or ends with a time stamp, as tracklists
+/// write them ("00:00 Intro", "01. [0:12:34] A - B", "(1:02:33) A — B",
+/// "A - B 12:34"), in seconds; -1 for any other line.
+int stampedSeconds(const std::string &line)
+{
+    static const std::string stamp = R"([\[(]?(?:(\d{1,2}):)?(\d{1,2}):(\d{2})[\])]?)";
+    static const std::regex leading(R"(^(?:\d{1,3}[.)]\s*)?)" + stamp + R"(\s.*)");
+    static const std::regex trailing(".*\\s" + stamp + "$");
+    std::smatch match;
+    if (!std::regex_match(line, match, leading) && !std::regex_match(line, match, trailing))
+        return -1;
+    return std::stoi("0" + match[1].str()) * 3600 + std::stoi(match[2]) * 60 + std::stoi(match[3]);
+}
+
+struct Tracklist
+{
+    std::vector<int> starts;
+    bool writtenInHours = false; ///< every time stamp with its hour, "0:12:34"
+    bool nonLatinTitle = false; ///< a title in Cyrillic or Japanese
+    bool proseAround = false; ///< a line of prose before the list and after it
+};
+
+Tracklist tracklistOf(const std::string &description)
+{
+    Tracklist list;
+    list.writtenInHours = true;
+    std::vector<std::string> lines;
+    std::istringstream stream(description);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    for (const auto &line : lines) {
+        const int seconds = stampedSeconds(line);
+        if (seconds < 0)
+            continue;
+        list.starts.push_back(seconds);
+        list.writtenInHours = list.writtenInHours && std::regex_search(line, std::regex(R"(\d:\d\d:\d\d)"));
+        // Lead bytes of Cyrillic (U+0400…) and of kana and CJK ideographs (U+3000…) in UTF-8.
+        list.nonLatinTitle = list.nonLatinTitle || std::any_of(line.begin(), line.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte == 0xD0 || byte == 0xD1 || (byte >= 0xE3 && byte <= 0xE9);
+        });
+    }
+    list.proseAround
+        = !lines.empty() && stampedSeconds(lines.front()) < 0 && stampedSeconds(lines.back()) < 0;
+    return list;
+}
+
+} // namespace
+
+// Hours-long mixes to seek in: one with a tracklist in minutes, one with a
+// tracklist in hours, one without any, by demo artists and among the newest.
+TEST_F(DemoContent, LongMixesWithAndWithoutTracklists)
+{
+    struct Expected
+    {
+        double seconds;
+        std::size_t fewestChapters;
+        std::size_t mostChapters;
+        bool inHours;
+        bool nonLatinTitle;
+    };
+    const Expected expected[] = {
+        { 3600, 10, 12, false, false },
+        { 5400, 0, 2, false, false }, // no tracklist: a time or two in its prose at most
+        { 7200, 15, 20, true, true },
+    };
+    const auto found = mixes();
+    ASSERT_EQ(found.size(), std::size(expected));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const auto &[track, place] = found[i];
+        const auto &want = expected[i];
+        const auto title = track["title"].get<std::string>();
+        EXPECT_NEAR(track["duration"].get<double>(), want.seconds, 1.0) << title;
+        EXPECT_LT(place, 10u) << title << " is one of the newest";
+        EXPECT_TRUE(track["cover_url"].is_string()) << title;
+
+        const auto file = audioFileOf(track);
+        SF_INFO info {};
+        SNDFILE *sound = sf_open(file.c_str(), SFM_READ, &info);
+        ASSERT_NE(sound, nullptr) << title;
+        sf_close(sound);
+        EXPECT_NEAR(static_cast<double>(info.frames) / info.samplerate, want.seconds, 1.0) << title;
+        EXPECT_LT(std::filesystem::file_size(file), want.seconds * 24000 / 8)
+            << title << ": 24 kbit/s at most";
+
+        const auto list = tracklistOf(track["description"].get<std::string>());
+        EXPECT_GE(list.starts.size(), want.fewestChapters) << title;
+        EXPECT_LE(list.starts.size(), want.mostChapters) << title;
+        if (want.fewestChapters == 0)
+            continue;
+        EXPECT_EQ(list.starts.front(), 0) << title;
+        EXPECT_EQ(std::adjacent_find(list.starts.begin(), list.starts.end(), std::greater_equal<>()),
+            list.starts.end())
+            << title << ": its times rise";
+        EXPECT_LT(list.starts.back(), want.seconds) << title;
+        EXPECT_EQ(list.writtenInHours, want.inHours) << title;
+        EXPECT_EQ(list.nonLatinTitle, want.nonLatinTitle) << title;
+        EXPECT_TRUE(list.proseAround) << title;
+    }
+}
+
+// The mixes take half a minute to render, so a machine renders them once:
+// every data folder links the same files of the shared cache.
+TEST_F(DemoContent, MixesAreLinkedFromTheSharedCache)
+{
+    const auto cache = demo::mixCacheDir();
+    struct stat cacheStat
+    {
+    };
+    struct stat dataStat
+    {
+    };
+    ASSERT_EQ(::stat(cache.c_str(), &cacheStat), 0);
+    ASSERT_EQ(::stat(dataDir->path().c_str(), &dataStat), 0);
+    if (cacheStat.st_dev != dataStat.st_dev)
+        GTEST_SKIP() << "the cache is on another file system: data folders get copies";
+    for (const auto &[track, place] : mixes()) {
+        const auto file = audioFileOf(track);
+        const bool linked
+            = std::any_of(std::filesystem::directory_iterator(cache), std::filesystem::directory_iterator(),
+                [&](const auto &entry) { return std::filesystem::equivalent(entry.path(), file); });
+        EXPECT_TRUE(linked) << track["title"];
+    }
+}
+
+TEST_F(DemoContent, MixesAreServedInRangesToSeekIn)
+{
+    const auto longest = mixes().back().first;
+    std::ifstream stream(audioFileOf(longest), std::ios::binary);
+    const std::string bytes { std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>() };
+    expectServedInRanges(*service, localPath(longest["audio_url"]), bytes);
 }
 
 TEST_F(DemoContent, IsCreatedOnlyOnce)

@@ -2,11 +2,15 @@
 
 #include "Backend.h"
 #include "Clock.h"
+#include "FileType.h"
+#include "Options.h"
 #include "SocialSignIn.h"
 #include "Text.h"
 #include "Totp.h"
 #include "demo/Artwork.h"
 #include "demo/AudioSynth.h"
+#include "demo/DemoMixes.h"
+#include "demo/RenderCache.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,6 +18,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <thread>
 
 namespace demo {
@@ -206,6 +211,7 @@ struct TrackPlan
     std::string description;
     std::string genre;
     PieceSpec piece;
+    const Mix *mix = nullptr; ///< for a long mix, whose audio is not one piece
     double daysAgo = 0;
     bool soundCloud = false;
     std::string audioFile;
@@ -268,6 +274,7 @@ public:
     {
         planUsers();
         planTracks();
+        planMixes();
         renderMedia();
         Transaction transaction(m_b.db);
         createUsers();
@@ -297,13 +304,14 @@ private:
     {
         return std::uniform_real_distribution<double>(low, high)(m_random);
     }
-    std::int64_t idOf(const std::string &username) const
+    std::int64_t idOf(const std::string &username) const { return m_users[indexOf(username)].id; }
+    std::size_t indexOf(const std::string &username) const
     {
-        for (const auto &user : m_users) {
-            if (user.username == username)
-                return user.id;
-        }
-        return 0;
+        const auto found = std::find_if(
+            m_users.begin(), m_users.end(), [&](const UserPlan &user) { return user.username == username; });
+        if (found == m_users.end())
+            throw std::logic_error("no demo user " + username);
+        return static_cast<std::size_t>(found - m_users.begin());
     }
     /// `count` different tracks with audio or a SoundCloud address, not by `exceptUser`.
     std::vector<std::int64_t> someTracks(std::size_t count, std::int64_t exceptUser)
@@ -392,8 +400,41 @@ private:
         }
     }
 
+    /// The long mixes come last, after the pieces whose order the rest of
+    /// the content builds on; they are the newest uploads all the same.
+    void planMixes()
+    {
+        for (const auto &mix : m_mixes) {
+            TrackPlan track;
+            track.userIndex = static_cast<std::int64_t>(indexOf(mix.username));
+            track.title = mix.title;
+            track.genre = mix.genre;
+            track.description = mix.description;
+            track.mix = &mix;
+            // Its seed draws the cover; its length puts it first in line to render.
+            track.piece.seed = mix.seed;
+            track.piece.seconds = mix.seconds;
+            track.daysAgo = mix.daysAgo;
+            track.coverFile = MediaStore::newName("png");
+            track.audioFile = MediaStore::newName("ogg");
+            m_tracks.push_back(std::move(track));
+        }
+    }
+
+    /// Renders a mix once for every data folder of this user (it takes
+    /// seconds per hour) and links it into this one.
+    void placeMix(TrackPlan &track, RenderCache &cache)
+    {
+        const auto file = m_b.media.audioDir() / track.audioFile;
+        const Mix &mix = *track.mix;
+        cache.place(
+            mix.cacheName, [&mix](const std::filesystem::path &to) { renderMix(mix.chapters, to); }, file);
+        track.durationMs = file_type::durationMs(file);
+    }
+
     void renderMedia()
     {
+        RenderCache mixCache(mixCacheDir());
         const auto &images = m_b.media.imageDir();
         const auto &audio = m_b.media.audioDir();
         std::vector<std::function<void()>> jobs;
@@ -404,7 +445,9 @@ private:
         std::sort(order.begin(), order.end(),
             [](const TrackPlan *a, const TrackPlan *b) { return a->piece.seconds > b->piece.seconds; });
         for (TrackPlan *track : order) {
-            if (!track->soundCloud)
+            if (track->mix)
+                jobs.emplace_back([this, track, &mixCache] { placeMix(*track, mixCache); });
+            else if (!track->soundCloud)
                 jobs.emplace_back([track, &audio] {
                     track->durationMs = renderPiece(track->piece, audio / track->audioFile);
                 });
@@ -481,7 +524,7 @@ private:
             track.title = plan.title;
             track.description = plan.description;
             track.genre = plan.genre;
-            track.tags = text::toLower(plan.genre) + ", demo";
+            track.tags = text::toLower(plan.genre) + (plan.mix ? ", dj mix" : "") + ", demo";
             track.coverFile = plan.coverFile;
             track.playCount = integer(20, 5000);
             track.createdAt = ago(plan.daysAgo);
@@ -681,6 +724,7 @@ private:
     std::int64_t m_now;
     std::vector<UserPlan> m_users;
     std::vector<TrackPlan> m_tracks;
+    const std::vector<Mix> m_mixes = demoMixes();
     std::vector<std::int64_t> m_trackIds;
     std::set<std::string> m_titles;
 };
@@ -694,6 +738,11 @@ void seedIfNew(Backend &backend)
     const bool hasUsers = backend.db.exists("SELECT 1 FROM users");
     if (!seeded && !hasUsers)
         Seeder(backend).run();
+}
+
+std::filesystem::path mixCacheDir()
+{
+    return cacheDir() / "mixes";
 }
 
 std::vector<std::string> describeAccounts(Backend &backend)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ constexpr const char *password = "vorsai-demo";
 /// Fills an empty database with the demo content; does nothing when the
 /// folder was set up before.
 void seedIfNew(Backend &backend);
+
+/// Where the demo's long mixes are kept once rendered, for every data folder
+/// of this user: they take half a minute to render.
+[[nodiscard]] std::filesystem::path mixCacheDir();
 
 /// Lines that tell a developer how to sign in to the demo accounts as they
 /// are now (a changed password or switched-off two-factor is reported as such).
