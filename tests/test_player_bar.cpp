@@ -1,11 +1,14 @@
 // The player bar, loaded offscreen over a player with a fake engine.
 #include "FakeAudioEngine.h"
+#include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
 #include "models/Json.h"
 #include "player/VorPlayer.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -23,6 +26,15 @@ Track nightDrive()
 {
     return Track::fromJson(
         Json { { "id", 4 }, { "title", "Night Drive" }, { "audio_url", "http://media.test/4.mp3" },
+            { "artist", { { "id", 9 }, { "username", "dj_nova" }, { "display_name", "DJ Nova" } } } });
+}
+
+Track mix()
+{
+    return Track::fromJson(
+        Json { { "id", 7 }, { "title", "Night Shift" }, { "audio_url", "http://media.test/7.ogg" },
+            { "description",
+                "Tracklist:\n01. 0:00 Intro\n02. 5:00 Warm-up\n03. 30:00 Late – Night\n04. 1:10:00 Bonus" },
             { "artist", { { "id", 9 }, { "username", "dj_nova" }, { "display_name", "DJ Nova" } } } });
 }
 
@@ -44,6 +56,13 @@ class PlayerBarTest : public QObject
     double sliderProperty(const char *name) const
     {
         return m_qml->find("positionSlider")->property(name).toDouble();
+    }
+    /// The slider moves by whole device pixels of its groove: the most its
+    /// value may be from the position.
+    double halfAPixel() const
+    {
+        const double pixels = sliderProperty("grooveWidth") * m_bar->window()->devicePixelRatio();
+        return pixels > 0 ? sliderProperty("to") / pixels / 2 + 1 : 0;
     }
 
 private Q_SLOTS:
@@ -120,7 +139,8 @@ private Q_SLOTS:
 
         QCOMPARE(sliderProperty("from"), 0.0);
         QCOMPARE(sliderProperty("to"), maximum);
-        QCOMPARE(sliderProperty("value"), value);
+        QVERIFY2(qAbs(sliderProperty("value") - value) <= halfAPixel(),
+            qPrintable(QStringLiteral("value %1").arg(sliderProperty("value"))));
         QCOMPARE(text("timeText"), times);
     }
 
@@ -181,9 +201,68 @@ private Q_SLOTS:
         }
 
         m_engine->reportPosition(10s); // the engine ends up elsewhere
-        QCOMPARE(slider->property("value").toDouble(), 10'000.0);
-        m_engine->reportPosition(11s);
-        QCOMPARE(slider->property("value").toDouble(), 11'000.0);
+        QVERIFY(qAbs(slider->property("value").toDouble() - 10'000.0) <= halfAPixel());
+        m_engine->reportPosition(20s);
+        QVERIFY(qAbs(slider->property("value").toDouble() - 20'000.0) <= halfAPixel());
+    }
+
+    // A playing mix redraws the window only when something visible changes:
+    // the time once a second, the handle when it moves by a pixel, the
+    // title when the chapter changes.
+    void aPlayingMixChangesWhatItShowsSeldom()
+    {
+        testing::wait(m_player->playTrackAsync(mix(), { mix() }));
+        m_engine->reportDuration(60min);
+        m_engine->reportPosition(0s);
+        QObject *slider = m_qml->find("positionSlider");
+        QSignalSpy values(slider, SIGNAL(valueChanged()));
+        QSignalSpy times(m_qml->find("timeText"), SIGNAL(textChanged(QString)));
+        QSignalSpy titles(m_qml->find("trackTitle"), SIGNAL(textChanged(QString)));
+        for (auto position = 250ms; position <= 20s; position += 250ms) // reports four times a second
+            m_engine->reportPosition(position);
+        QCOMPARE(times.count(), 20);
+        QVERIFY2(values.count() <= 5, qPrintable(QStringLiteral("%1 slider moves").arg(values.count())));
+        QCOMPARE(titles.count(), 0);
+        m_engine->reportPosition(5min);
+        QCOMPARE(titles.count(), 1);
+    }
+
+    // A mix with a tracklist: the chapter that plays beside the title, a
+    // mark on the slider at each chapter's start once the length is known.
+    void chaptersOfAMix()
+    {
+        testing::wait(m_player->playTrackAsync(mix(), { mix() }));
+        QCOMPARE(text("trackTitle"), QStringLiteral("Night Shift · 01 Intro"));
+        QCOMPARE(itemsearch::allNamed<QQuickItem>(m_bar, QStringLiteral("chapterMark")).size(),
+            0); // where they go is not known yet
+
+        m_engine->reportDuration(60min);
+        const QList<QQuickItem *> marks
+            = itemsearch::allNamed<QQuickItem>(m_bar, QStringLiteral("chapterMark"));
+        QCOMPARE(marks.size(), 3);
+        QQuickItem *groove = m_qml->find("positionSlider")->property("background").value<QQuickItem *>();
+        const auto centreOf = [&](QQuickItem *mark) { return mark->x() + mark->width() / 2; };
+        QCOMPARE(centreOf(marks.at(0)), groove->x());
+        QCOMPARE(centreOf(marks.at(1)), groove->x() + groove->width() / 12); // 5:00 of 60:00
+        QCOMPARE(centreOf(marks.at(2)), groove->x() + groove->width() / 2);
+
+        m_engine->reportPosition(31min);
+        QCOMPARE(text("trackTitle"), QStringLiteral("Night Shift · 03 Late – Night"));
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        QCOMPARE(text("trackTitle"), QStringLiteral("Night Drive"));
+        QCOMPARE(itemsearch::allNamed<QQuickItem>(m_bar, QStringLiteral("chapterMark")).size(), 0);
+    }
+
+    void sleepTimerShowsTheTimeLeft()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        QQuickItem *indicator = m_qml->find("sleepTimerIndicator");
+        QVERIFY(!indicator->isVisible());
+        m_player->sleepTimer()->stopIn(30);
+        QVERIFY(indicator->isVisible());
+        QCOMPARE(text("sleepTimerText"), QStringLiteral("30 min"));
+        m_player->sleepTimer()->cancel();
+        QVERIFY(!indicator->isVisible());
     }
 
     void volumeControl()

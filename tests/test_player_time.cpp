@@ -63,6 +63,31 @@ private Q_SLOTS:
         QCOMPARE(playback::sliderValue(position, Duration { durationUs }), value);
     }
 
+    // On a groove of so many device pixels, the value moves only when the
+    // handle would: a position report within the same pixel redraws nothing.
+    void sliderValueOnPixels_data()
+    {
+        QTest::addColumn<qint64>("positionMs");
+        QTest::addColumn<double>("pixels");
+        QTest::addColumn<qint64>("value");
+        // An hour on 600 pixels: six seconds a pixel.
+        QTest::newRow("no pixels: unchanged") << qint64(7'400) << 0.0 << qint64(7'400);
+        QTest::newRow("rounds down within a pixel") << qint64(8'900) << 600.0 << qint64(6'000);
+        QTest::newRow("rounds up past half a pixel") << qint64(9'100) << 600.0 << qint64(12'000);
+        QTest::newRow("the end stays the end") << qint64(3'599'000) << 600.0 << qint64(3'600'000);
+        QTest::newRow("past the end: the end") << qint64(4'000'000) << 600.0 << qint64(3'600'000);
+        QTest::newRow("a fraction of a pixel") << qint64(1'000) << 1200.5 << qint64(0);
+    }
+    void sliderValueOnPixels()
+    {
+        QFETCH(qint64, positionMs);
+        QFETCH(double, pixels);
+        QFETCH(qint64, value);
+        QCOMPARE(
+            playback::sliderValue(std::chrono::milliseconds { positionMs }, std::chrono::hours { 1 }, pixels),
+            value);
+    }
+
     // QML hands over undefined (NaN) while a binding's inputs do not exist yet.
     void qmlHelpersTakeUndefined()
     {

@@ -444,7 +444,8 @@ private Q_SLOTS:
                 "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library "
                 "[Ctrl+5], —, "
                 "Refresh [F5]",
-                "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right]",
+                "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right], —, "
+                "Previous chapter [Ctrl+PgUp], Next chapter [Ctrl+PgDown], —, Sleep timer",
                 "Social: Notifications [Ctrl+7], Messages [Ctrl+8]",
                 "Tools: Upload track [Ctrl+6], Account settings [Ctrl+,]",
                 "Help: Keyboard shortcuts [Ctrl+/], Check for Updates, —, Vorsai website, About Vorsai" }));

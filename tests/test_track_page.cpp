@@ -14,6 +14,7 @@
 #include "ui/ScreenContext.h"
 #include "ui/track/TrackPageState.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +82,14 @@ class TrackPageTest : public QObject
     {
         const auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, true);
         return found.isEmpty() ? nullptr : found.first();
+    }
+    /// The visible items of the page named `name`, from the top of the page down.
+    [[nodiscard]] QList<QQuickItem *> topToBottom(const QString &name) const
+    {
+        auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, true);
+        std::sort(found.begin(), found.end(),
+            [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        return found;
     }
     [[nodiscard]] QString textOf(const QString &name) const
     {
@@ -185,6 +194,56 @@ private Q_SLOTS:
         for (const Track &track : m_world->player.queue())
             ids << track.id();
         QCOMPARE(ids, playedQueue);
+    }
+
+    // A mix's tracklist under its description: a row per chapter; a click
+    // plays the mix from there with the page's queue, or moves there when it
+    // plays already; the chapter that plays is marked.
+    void tracklistPlaysFromAChapter()
+    {
+        m_queue.setRecords(samples::trackRecords(9));
+        m_world->service.onApi("track.php",
+            ScriptedAnswer::json(200,
+                trackAnswer({ { "description",
+                    "Live from the harbour.\n00:00 Intro\n12:34 Kai Mura – Tides\n"
+                    "1:02:33 Hollow Pines – 霧の港" } })));
+        QVERIFY(showPage());
+        QTRY_VERIFY(shown("tracklist"));
+        const auto rows = topToBottom(QStringLiteral("chapterRow"));
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(topToBottom(QStringLiteral("chapterTime")).at(2)->property("text").toString(),
+            QStringLiteral("62:33"));
+        QCOMPARE(topToBottom(QStringLiteral("chapterLabel")).at(2)->property("text").toString(),
+            QStringLiteral("Hollow Pines – 霧の港"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(rows.at(1))->text(QAccessible::Name),
+            QStringLiteral("Play from 12:34, Kai Mura – Tides"));
+
+        auto *engine = static_cast<FakeAudioEngine *>(m_world->player.findChild<AudioEngine *>());
+        m_qml->click(rows.at(1));
+        QTRY_COMPARE(m_world->player.currentTrackId(), qint64(7));
+        QCOMPARE(m_world->player.queue().size(), 9);
+        QVERIFY2(engine->calls.last().endsWith(u" at 754000"), qPrintable(engine->calls.last()));
+        QCOMPARE(rows.at(1)->property("current").toBool(), true);
+        QCOMPARE(rows.at(0)->property("current").toBool(), false);
+
+        engine->calls.clear();
+        m_qml->click(rows.at(2));
+        QCOMPARE(engine->calls, QStringList { "seek 3753000" });
+        QCOMPARE(rows.at(2)->property("current").toBool(), true);
+
+        // Once the mix's length is known, a chapter past its end is not offered.
+        engine->reportDuration(std::chrono::minutes(60));
+        QVERIFY(!rows.at(2)->isVisible());
+    }
+
+    void noTracklistWithoutOne()
+    {
+        m_world->service.onApi("track.php",
+            ScriptedAnswer::json(
+                200, trackAnswer({ { "description", "Recorded live at 23:00 on the roof." } })));
+        QVERIFY(showPage());
+        QTRY_VERIFY(shown("trackPageList"));
+        QVERIFY(!shown("tracklist"));
     }
 
     void likeAndRepostTakeOnlyTheServicesAnswer_data()

@@ -65,8 +65,11 @@ QCoro::Task<> AppState::signOut()
     QPointer self(this);
     try {
         co_await m_session->clear();
-        if (self)
-            setSignedIn(false);
+        if (!self)
+            co_return;
+        // A timer set for one listener does not stop the next one's music.
+        m_player->sleepTimer()->cancel();
+        setSignedIn(false);
     } catch (const std::exception &error) {
         // The session is still stored: stay signed in and say why.
         if (self)

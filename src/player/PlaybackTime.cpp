@@ -1,6 +1,7 @@
 #include "player/PlaybackTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace std::chrono;
 
@@ -20,6 +21,15 @@ qint64 sliderMaximum(Duration duration)
 qint64 sliderValue(Duration position, Duration duration)
 {
     return std::clamp<qint64>(duration_cast<milliseconds>(position).count(), 0, sliderMaximum(duration));
+}
+
+qint64 sliderValue(Duration position, Duration duration, double steps)
+{
+    const qint64 value = sliderValue(position, duration);
+    if (steps <= 0)
+        return value;
+    const double step = double(sliderMaximum(duration)) / steps;
+    return std::llround(std::round(double(value) / step) * step);
 }
 
 } // namespace playback

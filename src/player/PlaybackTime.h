@@ -23,6 +23,12 @@ using Duration = std::chrono::microseconds;
 /// sliderMaximum(duration); a stream may report a position past its length.
 [[nodiscard]] qint64 sliderValue(Duration position, Duration duration);
 
+/// sliderValue() moved to the nearest of `steps` equal steps of the range
+/// (the groove's device pixels), so that a value changes only when the
+/// handle would move on screen: every change redraws the window. No steps
+/// (zero or less) leave the value as it is.
+[[nodiscard]] qint64 sliderValue(Duration position, Duration duration, double steps);
+
 } // namespace playback
 
 /// @brief The playback time helpers for QML, where times are numbers of
@@ -41,9 +47,10 @@ public:
     {
         return double(playback::sliderMaximum(durationOf(duration)));
     }
-    Q_INVOKABLE static double sliderValue(double position, double duration)
+    Q_INVOKABLE static double sliderValue(double position, double duration, double steps = 0)
     {
-        return double(playback::sliderValue(durationOf(position), durationOf(duration)));
+        return double(playback::sliderValue(
+            durationOf(position), durationOf(duration), std::isfinite(steps) ? steps : 0));
     }
 
 private:

@@ -219,6 +219,42 @@ MenuBar {
             onTriggered: bar.player.previous()
         }
         Entry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
+        MenuSeparator {}
+        Entry {
+            glyph: "fast_rewind"
+            text: qsTr("Previous chapter")
+            hint: Shortcuts.hint("previousChapter")
+            enabled: bar.player.chapters.length > 0
+            onTriggered: bar.player.previousChapter()
+        }
+        Entry {
+            glyph: "fast_forward"
+            text: qsTr("Next chapter")
+            hint: Shortcuts.hint("nextChapter")
+            enabled: bar.player.chapters.length > 0
+            onTriggered: bar.player.nextChapter()
+        }
+        MenuSeparator {}
+        EntryMenu {
+            title: qsTr("Sleep timer")
+
+            Entry {
+                glyph: "stop_circle"
+                text: qsTr("Stop after this track")
+                enabled: bar.player.currentTrack !== undefined
+                onTriggered: bar.player.sleepTimer.stopAfterTrack()
+            }
+            Entry { glyph: "bedtime"; text: qsTr("In 15 minutes"); onTriggered: bar.player.sleepTimer.stopIn(15) }
+            Entry { glyph: "bedtime"; text: qsTr("In 30 minutes"); onTriggered: bar.player.sleepTimer.stopIn(30) }
+            Entry { glyph: "bedtime"; text: qsTr("In 45 minutes"); onTriggered: bar.player.sleepTimer.stopIn(45) }
+            Entry { glyph: "bedtime"; text: qsTr("In 60 minutes"); onTriggered: bar.player.sleepTimer.stopIn(60) }
+            Entry {
+                glyph: "timer_off"
+                text: qsTr("Cancel sleep timer")
+                enabled: bar.player.sleepTimer.active
+                onTriggered: bar.player.sleepTimer.cancel()
+            }
+        }
     }
 
     EntryMenu {

@@ -2,11 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import QtQuick.Window
 import Vorsai
 
-// The strip along the bottom of the shell: the current track, previous,
-// play/pause and next, the position slider with the times, and the volume.
-// It keeps no state: everything is drawn from the player's fields.
+// The strip along the bottom of the shell: the current track (and the
+// chapter of a mix that plays), previous, play/pause and next, the position
+// slider with the chapters' marks and the times, the sleep timer's time left,
+// and the volume. It keeps no state: everything is drawn from the player's
+// fields.
+//
+// Every change of what it shows redraws the whole window, several times a
+// second while a track plays were each report drawn: the slider moves only
+// by whole device pixels, and the texts change only when what they say does.
 Rectangle {
     id: bar
 
@@ -50,7 +57,8 @@ Rectangle {
             PlainLabel {
                 objectName: "trackTitle"
                 Layout.fillWidth: true
-                text: bar.track ? bar.track.title : ""
+                text: !bar.track ? "" : bar.player.chapterLabel === "" ? bar.track.title
+                      : qsTr("%1 · %2").arg(bar.track.title).arg(bar.player.chapterLabel)
                 font.bold: true
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -106,8 +114,51 @@ Rectangle {
             // Follows the player's reports only: a user's move seeks, and the
             // handle settles where the engine says the position now is. The
             // control's own writes while dragging leave this binding in place.
-            value: PlaybackTime.sliderValue(bar.player.position, bar.player.duration)
+            value: PlaybackTime.sliderValue(bar.player.position, bar.player.duration,
+                                            grooveWidth * Screen.devicePixelRatio)
             onMoved: bar.player.seek(value)
+
+            readonly property real grooveWidth: background ? background.width : availableWidth
+
+            // A thin mark at the start of each chapter of a mix, once its
+            // length is known; the pointer on one shows the chapter's name.
+            // qmllint disable unqualified
+            // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
+            Repeater {
+                model: bar.player.duration > 0 ? bar.player.chapters : []
+
+                delegate: Item {
+                    id: mark
+
+                    required property var modelData
+
+                    objectName: "chapterMark"
+                    x: (positionSlider.background ? positionSlider.background.x : positionSlider.leftPadding)
+                       + positionSlider.grooveWidth * modelData.start * 1000 / bar.player.duration - width / 2
+                    y: (positionSlider.height - height) / 2
+                    width: 9
+                    height: 14
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 2
+                        height: 10
+                        radius: 1
+                        color: Theme.secondaryText
+                        opacity: hover.hovered ? 1 : 0.6
+                    }
+
+                    HoverHandler {
+                        id: hover
+                    }
+
+                    PlainToolTip {
+                        text: mark.modelData.label
+                        visible: hover.hovered
+                    }
+                }
+            }
+            // qmllint enable unqualified
 
             FocusRing {
                 shown: positionSlider.visualFocus
@@ -120,6 +171,28 @@ Rectangle {
             Layout.leftMargin: Theme.spacingSmall
             text: qsTr("%1 / %2").arg(PlaybackTime.fmt(bar.player.position)).arg(PlaybackTime.fmt(bar.player.duration))
             color: Theme.dimmedText
+        }
+
+        // The sleep timer, while one is set: a moon and the time left.
+        RowLayout {
+            objectName: "sleepTimerIndicator"
+            Layout.leftMargin: Theme.spacingMedium
+            visible: bar.player.sleepTimer.active
+            spacing: 4
+            Accessible.role: Accessible.StaticText
+            Accessible.name: qsTr("Sleep timer: %1").arg(bar.player.sleepTimer.remainingText)
+
+            Icon {
+                name: "bedtime"
+                size: Theme.iconSmall
+                color: Theme.dimmedText
+            }
+            PlainLabel {
+                objectName: "sleepTimerText"
+                text: bar.player.sleepTimer.remainingText
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontSmall
+            }
         }
 
         IconButton {

@@ -59,6 +59,8 @@ Rectangle {
             stop: () => ScreenContext.player.stop(),
             next: () => ScreenContext.player.next(),
             previous: () => ScreenContext.player.previous(),
+            nextChapter: () => ScreenContext.player.nextChapter(),
+            previousChapter: () => ScreenContext.player.previousChapter(),
             seekBy: seconds => ScreenContext.player.seekBy(seconds),
             volumeBy: percent => ScreenContext.player.volume = ScreenContext.player.volume + percent,
             mute: () => ScreenContext.player.muted = !ScreenContext.player.muted,

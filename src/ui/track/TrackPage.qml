@@ -68,6 +68,12 @@ LoadablePushedPage {
                 screenState: trackState
             }
 
+            Tracklist {
+                width: parent.width
+                screenState: trackState
+                player: ScreenContext.player
+            }
+
             Loader {
                 width: parent.width
                 active: trackState.track.isSoundCloud

@@ -3,7 +3,10 @@
 #include "api/Endpoints.h"
 #include "platform/Assign.h"
 #include "platform/Tasks.h"
+#include "player/PlaybackTime.h"
 #include "ui/widgets/WebLink.h"
+
+#include <cmath>
 
 TrackPageState::TrackPageState(QObject *parent)
     : ScreenState(parent, true)
@@ -25,6 +28,17 @@ QString TrackPageState::description() const
 {
     const QString text = m_track ? m_track->description().value_or(QString()) : QString();
     return text.trimmed().isEmpty() ? QString() : text;
+}
+
+QVariantList TrackPageState::chapters() const
+{
+    QVariantList chapters;
+    for (const auto &chapter : tracklist::fromDescription(description())) {
+        chapters << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
+            { QStringLiteral("time"), playback::fmt(chapter.start) },
+            { QStringLiteral("label"), chapter.label } };
+    }
+    return chapters;
 }
 
 void TrackPageState::setTrackId(qint64 trackId)
@@ -83,14 +97,33 @@ QCoro::Task<> TrackPageState::reloadAsync()
     return reload(endpoints::trackPage(api(), m_trackId), [this](TrackPage page) { take(std::move(page)); });
 }
 
+QList<Track> TrackPageState::playQueue() const
+{
+    QList<Track> queue = m_queue ? m_queue->records() : QList<Track>();
+    if (queue.isEmpty() && m_track)
+        queue = { *m_track };
+    return queue;
+}
+
 void TrackPageState::play()
 {
     if (!m_track || !player())
         return;
-    QList<Track> queue = m_queue ? m_queue->records() : QList<Track>();
-    if (queue.isEmpty())
-        queue = { *m_track };
-    player()->playTrack(*m_track, std::move(queue));
+    player()->playTrack(*m_track, playQueue());
+}
+
+void TrackPageState::playFrom(double milliseconds)
+{
+    if (!m_track || !player() || !std::isfinite(milliseconds) || milliseconds < 0)
+        return;
+    VorPlayer *player = this->player();
+    if (player->currentTrackId() != m_track->id()) {
+        player->playTrack(*m_track, playQueue(), std::chrono::milliseconds(std::llround(milliseconds)));
+        return;
+    }
+    player->seek(milliseconds);
+    if (!player->playing())
+        player->toggle();
 }
 
 void TrackPageState::like()

@@ -34,6 +34,9 @@ class TrackPageState : public ScreenState
     Q_PROPERTY(QString statistics READ statistics NOTIFY changed)
     /// The description, or "" when it is absent or blank.
     Q_PROPERTY(QString description READ description NOTIFY changed)
+    /// The tracklist the description carries: {start (ms), time ("12:34"),
+    /// label} for each chapter; empty for most tracks.
+    Q_PROPERTY(QVariantList chapters READ chapters NOTIFY changed)
     Q_PROPERTY(RecordListModel *comments READ comments CONSTANT)
     /// A like or a repost is on its way.
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
@@ -52,6 +55,7 @@ public:
     [[nodiscard]] Track track() const { return m_track.value_or(Track()); }
     [[nodiscard]] QString statistics() const;
     [[nodiscard]] QString description() const;
+    [[nodiscard]] QVariantList chapters() const;
     [[nodiscard]] CommentListModel *comments() const { return m_comments; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool posting() const { return m_posting; }
@@ -70,6 +74,9 @@ public:
     Q_INVOKABLE void load();
     /// Plays the track with the page's queue, or alone when it is empty.
     Q_INVOKABLE void play();
+    /// Plays the track from `milliseconds` (a chapter's start), or moves
+    /// there when it is the track that plays already.
+    Q_INVOKABLE void playFrom(double milliseconds);
     Q_INVOKABLE void like();
     Q_INVOKABLE void repost();
     /// Sends the comment being written, unless it is blank.
@@ -88,6 +95,8 @@ Q_SIGNALS:
 private:
     /// Takes a load's answer: its track when it has one, and its comments.
     void take(TrackPage page);
+    /// The page's queue, or the track alone when it is empty.
+    [[nodiscard]] QList<Track> playQueue() const;
     /// Loads again without the busy face, after a posted comment.
     QCoro::Task<> reloadAsync();
     /// Runs `request`, a like or a repost, under `busy`; the answer's track
