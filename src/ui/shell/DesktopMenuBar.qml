@@ -205,6 +205,12 @@ MenuBar {
 
     EntryMenu {
         title: qsTr("Playback")
+        // Room for the chapter entries' keys beside their names.
+        implicitWidth: 300
+        // The sleep timer's submenu opens from an entry like the others.
+        delegate: Entry {
+            glyph: "bedtime"
+        }
 
         Entry {
             glyph: "play_arrow"

@@ -47,14 +47,19 @@ Rectangle {
         }
 
         ColumnLayout {
-            Layout.preferredWidth: 220
-            Layout.minimumWidth: 220
-            Layout.maximumWidth: 220
+            // A mix's chapter goes beside its title: more room, taken from the slider.
+            readonly property int columnWidth: bar.player.chapters.length > 0 ? 340 : 220
+
+            Layout.preferredWidth: columnWidth
+            Layout.minimumWidth: columnWidth
+            Layout.maximumWidth: columnWidth
             Layout.leftMargin: Theme.spacingMedium
             Layout.alignment: Qt.AlignVCenter
             spacing: 2
 
             PlainLabel {
+                id: title
+
                 objectName: "trackTitle"
                 Layout.fillWidth: true
                 text: !bar.track ? "" : bar.player.chapterLabel === "" ? bar.track.title
@@ -62,6 +67,14 @@ Rectangle {
                 font.bold: true
                 elide: Text.ElideRight
                 maximumLineCount: 1
+
+                HoverHandler {
+                    id: titleHover
+                }
+                PlainToolTip {
+                    text: title.text
+                    visible: titleHover.hovered && title.truncated
+                }
             }
             PlainLabel {
                 objectName: "artistName"
