@@ -1,6 +1,9 @@
 #include "app/AppState.h"
 
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
+#include "app/AppLog.h"
+#include "platform/Tasks.h"
 
 #include <QPointer>
 
@@ -21,6 +24,42 @@ AppState::AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, 
     m_screens->setMessages(new MessageQueue(m_screens));
     m_screens->setLauncher(new DesktopUrlLauncher(m_screens));
     m_screens->setClipboard(new SystemClipboard(m_screens));
+}
+
+void AppState::remember(RememberedState *state)
+{
+    if (m_remembered)
+        return;
+    m_remembered = state;
+    m_remembered->setParent(this);
+    m_playbackMemory = new PlaybackMemory(m_player, m_remembered, this);
+    Q_EMIT changed();
+}
+
+void AppState::saveState()
+{
+    if (!m_remembered)
+        return;
+    m_playbackMemory->saveNow();
+    m_remembered->sync();
+}
+
+QCoro::Task<> AppState::restoreQueue()
+{
+    if (!m_playbackMemory)
+        co_return;
+    QPointer self(this);
+    try {
+        const SignedInUser me = co_await endpoints::me(m_api);
+        if (!self || !me.user)
+            co_return;
+        const QString account = QString::fromUtf8(m_api->baseUrl().toEncoded()) + QStringLiteral("#")
+            + QString::number(me.user->id());
+        co_await m_playbackMemory->restoreQueue(m_api, account);
+    } catch (const std::exception &error) {
+        // The queue stays empty, as on a first run.
+        qCInfo(lcApp) << "The last queue could not be brought back:" << error.what();
+    }
 }
 
 void AppState::start()
@@ -47,6 +86,8 @@ void AppState::setSignedIn(bool signedIn)
         return;
     m_signedIn = signedIn;
     Q_EMIT changed();
+    if (signedIn)
+        tasks::start(restoreQueue(), "Bringing back the last queue");
 }
 
 QCoro::Task<> AppState::boot()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "api/Api.h"
+#include "app/PlaybackMemory.h"
+#include "config/RememberedState.h"
 #include "player/VorPlayer.h"
 #include "session/Session.h"
 #include "session/SessionStore.h"
@@ -33,6 +35,9 @@ class AppState : public QObject
     /// What every screen of the window works with.
     Q_PROPERTY(ScreenContext *screens READ screens CONSTANT)
     Q_PROPERTY(VorPlayer *player READ player CONSTANT)
+    /// What is kept between runs (the window's place, the section); null
+    /// when nothing is (tests).
+    Q_PROPERTY(RememberedState *remembered READ remembered NOTIFY changed)
 
 public:
     /// Creates the API client for `baseUrl` and the screens' context with the
@@ -47,6 +52,14 @@ public:
     [[nodiscard]] Session *session() const { return m_session; }
     [[nodiscard]] ScreenContext *screens() const { return m_screens; }
     [[nodiscard]] VorPlayer *player() const { return m_player; }
+    [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
+
+    /// Keeps the player's state and the window's in `state` between runs
+    /// from now on, and gives the player what the last run left; takes
+    /// ownership. Call once, before start().
+    void remember(RememberedState *state);
+    /// Writes down what would be lost on quitting (where the player is).
+    void saveState();
 
     /// Restores the stored session; runs once, later calls do nothing. The
     /// window calls it when it is first shown.
@@ -65,6 +78,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> boot();
     QCoro::Task<> signOut();
+    /// Brings back the queue the signed-in account left.
+    QCoro::Task<> restoreQueue();
     void setSignedIn(bool signedIn);
 
     Api *m_api;
@@ -72,6 +87,8 @@ private:
     Session *m_session;
     ScreenContext *m_screens;
     VorPlayer *m_player;
+    RememberedState *m_remembered = nullptr;
+    PlaybackMemory *m_playbackMemory = nullptr;
     bool m_booting = true;
     bool m_signedIn = false;
     bool m_started = false;

@@ -25,7 +25,49 @@ ApplicationWindow {
     Material.primary: Theme.accent
     Material.background: Theme.card
 
-    Component.onCompleted: app.start()
+    // The window's normal place, kept while it is maximised: what is
+    // remembered when it closes.
+    property rect normalGeometry: Qt.rect(x, y, width, height)
+
+    function trackNormalGeometry() {
+        if (visibility === Window.Windowed)
+            normalGeometry = Qt.rect(x, y, width, height)
+    }
+    onXChanged: trackNormalGeometry()
+    onYChanged: trackNormalGeometry()
+    onWidthChanged: trackNormalGeometry()
+    onHeightChanged: trackNormalGeometry()
+
+    // Puts the window where the last run left it, if that place is still on
+    // one of the screens (a screen may have gone since).
+    function placeAsRemembered() {
+        const remembered = app.remembered
+        if (!remembered)
+            return
+        const place = remembered.windowGeometry
+        if (place.width > 0 && Qt.application.screens.some(screen =>
+                place.x + place.width / 2 >= screen.virtualX && place.x + place.width / 2 < screen.virtualX + screen.width
+                && place.y + 40 >= screen.virtualY && place.y + 40 < screen.virtualY + screen.height)) {
+            x = place.x
+            y = place.y
+            width = Math.max(place.width, minimumWidth)
+            height = Math.max(place.height, minimumHeight)
+        }
+        if (remembered.windowMaximized)
+            showMaximized()
+    }
+
+    onClosing: {
+        if (!app.remembered)
+            return
+        app.remembered.windowGeometry = normalGeometry
+        app.remembered.windowMaximized = visibility === Window.Maximized
+    }
+
+    Component.onCompleted: {
+        placeAsRemembered()
+        app.start()
+    }
 
     Connections {
         target: window.app
@@ -70,8 +112,24 @@ ApplicationWindow {
         objectName: "screen"
         onPageChanged: show()
         Component.onCompleted: show()
-        // A page pushed in one session must not stay over the next screen.
-        onLoaded: pageStack.pop(null)
+        onLoaded: {
+            // A page pushed in one session must not stay over the next screen.
+            pageStack.pop(null)
+            // The shell opens on the section the last run ended on.
+            const remembered = window.app.remembered
+            if (page === "shell" && remembered && Sections.entry(remembered.section) !== undefined)
+                (item as Shell).open(remembered.section)
+        }
+    }
+
+    Connections {
+        target: screen.item as Shell
+        ignoreUnknownSignals: true
+
+        function onCurrentSectionChanged() {
+            if (window.app.remembered)
+                window.app.remembered.section = (screen.item as Shell).currentSection
+        }
     }
 
     Connections {

@@ -49,6 +49,7 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
         co_return;
     }
 
+    m_restoredStart.reset();
     const int index = indexOfId(queue, track.id());
     setQueue(std::move(queue), index);
     setCurrentTrack(track);
@@ -56,6 +57,11 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
     const QString audioUrl = track.audioUrl().value_or(QString());
     if (audioUrl.isEmpty())
         co_return; // whatever the engine has keeps playing or stays paused
+    if (start.count() == 0 && m_resumeLookup) {
+        start = m_resumeLookup(track);
+        if (start.count() > 0)
+            Q_EMIT resumed(double(start.count()));
+    }
     m_openedTitle = track.title();
     co_await m_engine->open(QUrl(audioUrl), start);
 }
@@ -78,6 +84,7 @@ QCoro::Task<> VorPlayer::previousAsync()
 
 QCoro::Task<> VorPlayer::stopAsync()
 {
+    m_restoredStart.reset();
     QPointer self(this);
     co_await m_engine->stop();
     if (!self)
@@ -85,6 +92,19 @@ QCoro::Task<> VorPlayer::stopAsync()
     setPlaying(false);
     setPosition(Duration { 0 });
     setDuration(Duration { 0 });
+}
+
+void VorPlayer::restore(
+    QList<Track> queue, int index, std::chrono::milliseconds position, std::chrono::milliseconds length)
+{
+    if (index < 0 || index >= queue.size())
+        return;
+    const Track track = queue.at(index);
+    setQueue(std::move(queue), index);
+    setCurrentTrack(track);
+    setDuration(length);
+    setPosition(position);
+    m_restoredStart = position;
 }
 
 void VorPlayer::playTrack(Track track, QList<Track> queue, std::chrono::milliseconds start)
@@ -109,6 +129,10 @@ void VorPlayer::stop()
 
 void VorPlayer::toggle()
 {
+    if (m_restoredStart && m_currentTrack) {
+        playTrack(*m_currentTrack, m_queue, *m_restoredStart);
+        return;
+    }
     if (m_playing)
         m_engine->pause();
     else
@@ -119,6 +143,12 @@ void VorPlayer::seek(double milliseconds)
 {
     if (!std::isfinite(milliseconds))
         return;
+    if (m_restoredStart) {
+        // Nothing is loaded yet: the place to start from moves instead.
+        m_restoredStart = std::chrono::milliseconds { std::max<qint64>(std::llround(milliseconds), 0) };
+        setPosition(*m_restoredStart);
+        return;
+    }
     m_engine->seek(std::chrono::milliseconds { std::llround(milliseconds) });
 }
 
@@ -170,6 +200,8 @@ void VorPlayer::setStopAfterTrack(bool stop)
 
 void VorPlayer::trackEnded()
 {
+    if (m_currentTrack)
+        Q_EMIT trackFinished(m_currentTrack->id());
     if (!m_stopAfterTrack) {
         next();
         return;

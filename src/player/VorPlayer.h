@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <optional>
 
 /// @brief The application's one playback controller: the current track, its
@@ -85,6 +86,17 @@ public:
     /// Stops and unloads the audio; the track and the queue stay.
     QCoro::Task<> stopAsync();
 
+    /// Shows `queue` with the track at `index` as current, at `position` of
+    /// `length`, without loading anything: a queue brought back from the
+    /// last run. Play (toggle) starts that track there.
+    void restore(
+        QList<Track> queue, int index, std::chrono::milliseconds position, std::chrono::milliseconds length);
+
+    /// Where a track played from its beginning starts instead: the place the
+    /// listener left it (zero for the beginning).
+    using ResumeLookup = std::function<std::chrono::milliseconds(const Track &)>;
+    void setResumeLookup(ResumeLookup lookup) { m_resumeLookup = std::move(lookup); }
+
     /// playTrackAsync() for callers that do not wait.
     void playTrack(
         Track track, QList<Track> queue, std::chrono::milliseconds start = std::chrono::milliseconds { 0 });
@@ -132,6 +144,11 @@ Q_SIGNALS:
     void chapterChanged();
     /// A track ended and, as setStopAfterTrack() asked, the next did not start.
     void stoppedAfterTrack();
+    /// The current track played to its end.
+    void trackFinished(qint64 trackId);
+    /// A track started where the listener had left it, not at its beginning;
+    /// `milliseconds` is that place.
+    void resumed(double milliseconds);
     /// The engine could not load or play the current track's audio; the text
     /// is meant for the user ("Could not play “<title>”.").
     void playbackFailed(const QString &message);
@@ -168,6 +185,9 @@ private:
     QList<tracklist::Chapter> m_chapters;
     int m_chapterIndex = -1;
     SleepTimer *m_sleepTimer;
+    ResumeLookup m_resumeLookup;
+    /// Where a restored track starts when it is played; nothing once it has.
+    std::optional<std::chrono::milliseconds> m_restoredStart;
     /// Title of the track whose audio the engine was last given; a failure
     /// names it even when a track without audio has become current since.
     QString m_openedTitle;

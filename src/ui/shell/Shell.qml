@@ -11,6 +11,9 @@ Rectangle {
     // Asks the application to sign out.
     signal logout()
 
+    // The section shown, for the window to remember.
+    readonly property int currentSection: shellState.currentSection
+
     objectName: "shell"
     color: Theme.background
 
@@ -94,6 +97,11 @@ Rectangle {
 
         function onPlaybackFailed(message) {
             ScreenContext.showMessage(message)
+        }
+        function onResumed(milliseconds) {
+            const player = ScreenContext.player
+            ScreenContext.messages.show(qsTr("Resumed at %1").arg(PlaybackTime.fmt(milliseconds * 1000)),
+                                        qsTr("Start over"), () => player.seek(0))
         }
     }
 

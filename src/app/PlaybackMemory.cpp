@@ -1,0 +1,108 @@
+#include "app/PlaybackMemory.h"
+
+#include "api/Endpoints.h"
+#include "app/AppLog.h"
+
+using namespace std::chrono;
+
+PlaybackMemory::PlaybackMemory(VorPlayer *player, RememberedState *state, QObject *parent)
+    : QObject(parent)
+    , m_player(player)
+    , m_state(state)
+{
+    if (const auto volume = m_state->volume())
+        m_player->setVolume(*volume);
+    m_player->setMuted(m_state->muted());
+    connect(m_player, &VorPlayer::volumeChanged, this, [this] { m_state->setVolume(m_player->volume()); });
+    connect(m_player, &VorPlayer::mutedChanged, this, [this] { m_state->setMuted(m_player->muted()); });
+
+    m_player->setResumeLookup(
+        [this](const Track &track) { return m_state->resumePosition(track.id()).value_or(milliseconds(0)); });
+    connect(m_player, &VorPlayer::trackFinished, this,
+        [this](qint64 trackId) { m_state->forgetPosition(trackId); });
+
+    m_saving.setInterval(saveInterval);
+    m_saving.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_saving, &QTimer::timeout, this, &PlaybackMemory::saveNow);
+    connect(m_player, &VorPlayer::playingChanged, this, [this] {
+        if (m_player->playing()) {
+            m_saving.start();
+        } else {
+            m_saving.stop();
+            saveNow();
+        }
+    });
+    connect(m_player, &VorPlayer::currentTrackChanged, this, &PlaybackMemory::saveQueue);
+}
+
+void PlaybackMemory::saveNow()
+{
+    rememberPlace();
+    saveQueue();
+}
+
+void PlaybackMemory::rememberPlace()
+{
+    const auto track = m_player->currentTrack();
+    const auto length = duration_cast<milliseconds>(m_player->duration());
+    if (!track || length < longTrack)
+        return;
+    const auto position = duration_cast<milliseconds>(m_player->position());
+    if (position <= milliseconds(0))
+        return; // stopped, or not started: nothing to go back to
+    if (length - position < nearTheEnd)
+        m_state->forgetPosition(track->id());
+    else
+        m_state->rememberPosition(track->id(), position);
+}
+
+void PlaybackMemory::saveQueue()
+{
+    const auto track = m_player->currentTrack();
+    if (m_account.isEmpty() || !track)
+        return;
+    RememberedState::Queue queue;
+    queue.account = m_account;
+    for (const Track &queued : m_player->queue())
+        queue.trackIds << queued.id();
+    if (!queue.trackIds.contains(track->id()))
+        queue.trackIds = { track->id() };
+    queue.currentId = track->id();
+    queue.position = duration_cast<milliseconds>(m_player->position());
+    queue.length = duration_cast<milliseconds>(m_player->duration());
+    m_state->setQueue(std::move(queue));
+}
+
+QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
+{
+    QPointer self(this);
+    m_account = account;
+    const auto saved = m_state->queue();
+    if (!saved || saved->account != account || m_player->currentTrack())
+        co_return;
+    QList<Track> tracks;
+    for (const qint64 id : saved->trackIds) {
+        try {
+            TrackAnswer answer = co_await endpoints::track(api, id);
+            if (!self)
+                co_return;
+            if (answer.track && !answer.track->isSoundCloud())
+                tracks << *answer.track;
+        } catch (const std::exception &error) {
+            // Gone, or not reachable now: the queue goes on without it.
+            qCInfo(lcApp) << "A remembered track was left out of the queue:" << error.what();
+            if (!self)
+                co_return;
+        }
+    }
+    if (m_player->currentTrack())
+        co_return; // the listener has started something meanwhile
+    const auto current = std::find_if(
+        tracks.cbegin(), tracks.cend(), [&](const Track &track) { return track.id() == saved->currentId; });
+    if (current == tracks.cend()) {
+        if (!tracks.isEmpty())
+            m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
+        co_return;
+    }
+    m_player->restore(tracks, int(current - tracks.cbegin()), saved->position, saved->length);
+}

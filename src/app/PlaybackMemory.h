@@ -1,0 +1,49 @@
+#pragma once
+
+#include "api/Api.h"
+#include "config/RememberedState.h"
+#include "player/VorPlayer.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+
+/// @brief Keeps the player's state between runs: the volume and mute, the
+/// queue with its current track and position (brought back paused after the
+/// same account signs in again), and where long tracks (mixes) were left, so
+/// that playing one again goes on from there.
+class PlaybackMemory : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// Tracks at least this long are taken up where they were left.
+    static constexpr std::chrono::minutes longTrack { 10 };
+    /// Left this close to its end, a track starts from its beginning again.
+    static constexpr std::chrono::seconds nearTheEnd { 30 };
+    /// How often the place of a playing track is written down.
+    static constexpr std::chrono::seconds saveInterval { 5 };
+
+    /// Gives `player` the remembered volume and mute at once; owns neither.
+    PlaybackMemory(VorPlayer *player, RememberedState *state, QObject *parent = nullptr);
+
+    /// Brings back the queue of `account` (an address of the service and a
+    /// user id) if the last run left one for it and nothing plays yet;
+    /// tracks that no longer load are left out. Queues are kept for that
+    /// account from now on.
+    QCoro::Task<> restoreQueue(Api *api, QString account);
+    /// Writes down where the player is now (a quit, a pause).
+    void saveNow();
+
+private:
+    void rememberPlace();
+    void saveQueue();
+
+    VorPlayer *m_player;
+    RememberedState *m_state;
+    QTimer m_saving;
+    /// Whose queue the player holds; "" until an account has signed in.
+    QString m_account;
+};

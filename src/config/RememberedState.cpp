@@ -1,0 +1,230 @@
+#include "config/RememberedState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcRemembered, "vorsai.remembered")
+
+namespace {
+
+namespace key {
+const QString windowGeometry = QStringLiteral("window/geometry");
+const QString windowMaximized = QStringLiteral("window/maximized");
+const QString section = QStringLiteral("shell/section");
+const QString volume = QStringLiteral("player/volume");
+const QString muted = QStringLiteral("player/muted");
+const QString queue = QStringLiteral("player/queue");
+const QString resume = QStringLiteral("player/resume");
+} // namespace key
+
+/// A damaged file is put aside, so that the next write starts a sound one
+/// instead of failing on it for ever.
+void setAsideIfDamaged(const QString &path)
+{
+    QSettings probe(path, QSettings::IniFormat);
+    if (probe.status() != QSettings::FormatError)
+        return;
+    qCWarning(lcRemembered) << "The remembered state in" << path << "is damaged and was put aside.";
+    QFile::remove(path + QStringLiteral(".damaged"));
+    QFile::rename(path, path + QStringLiteral(".damaged"));
+}
+
+QJsonArray arrayFrom(const QVariant &value)
+{
+    return QJsonDocument::fromJson(value.toString().toUtf8()).array();
+}
+
+QString compact(const QJsonDocument &document)
+{
+    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+}
+
+/// A track id or a time as JSON gives it: a whole number of 0 or more, or nothing.
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number < 0 || number > 9e15 || number != std::floor(number))
+        return std::nullopt;
+    return qint64(number);
+}
+
+} // namespace
+
+RememberedState::RememberedState(const QString &path, QObject *parent)
+    : QObject(parent)
+    // The check runs before the settings object reads the file.
+    , m_settings((setAsideIfDamaged(path), path), QSettings::IniFormat)
+{ }
+
+QString RememberedState::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/state.conf");
+}
+
+QRect RememberedState::windowGeometry() const
+{
+    const QRect geometry = m_settings.value(key::windowGeometry).toRect();
+    // Smaller than any window the application draws: not a real one.
+    return geometry.width() >= 200 && geometry.height() >= 200 ? geometry : QRect();
+}
+
+bool RememberedState::windowMaximized() const
+{
+    return m_settings.value(key::windowMaximized).toBool();
+}
+
+int RememberedState::section() const
+{
+    bool ok = false;
+    const int section = m_settings.value(key::section).toInt(&ok);
+    return ok && section >= 0 ? section : -1;
+}
+
+std::optional<double> RememberedState::volume() const
+{
+    bool ok = false;
+    const double percent = m_settings.value(key::volume).toDouble(&ok);
+    if (!ok || !std::isfinite(percent))
+        return std::nullopt;
+    return std::clamp(percent, 0.0, 100.0);
+}
+
+bool RememberedState::muted() const
+{
+    return m_settings.value(key::muted).toBool();
+}
+
+std::optional<RememberedState::Queue> RememberedState::queue() const
+{
+    const QJsonObject object
+        = QJsonDocument::fromJson(m_settings.value(key::queue).toString().toUtf8()).object();
+    Queue queue;
+    queue.account = object.value(QStringLiteral("account")).toString();
+    for (const QJsonValue &id : object.value(QStringLiteral("tracks")).toArray()) {
+        if (const auto number = wholeNumber(id))
+            queue.trackIds << *number;
+    }
+    queue.currentId = wholeNumber(object.value(QStringLiteral("current"))).value_or(-1);
+    queue.position = Milliseconds(wholeNumber(object.value(QStringLiteral("position"))).value_or(0));
+    queue.length = Milliseconds(wholeNumber(object.value(QStringLiteral("length"))).value_or(0));
+    if (queue.account.isEmpty() || !queue.trackIds.contains(queue.currentId))
+        return std::nullopt;
+    return queue;
+}
+
+void RememberedState::setWindowGeometry(const QRect &geometry)
+{
+    if (geometry == windowGeometry())
+        return;
+    m_settings.setValue(key::windowGeometry, geometry);
+    Q_EMIT changed();
+}
+
+void RememberedState::setWindowMaximized(bool maximized)
+{
+    if (maximized == windowMaximized())
+        return;
+    m_settings.setValue(key::windowMaximized, maximized);
+    Q_EMIT changed();
+}
+
+void RememberedState::setSection(int section)
+{
+    if (section == this->section())
+        return;
+    m_settings.setValue(key::section, section);
+    Q_EMIT changed();
+}
+
+void RememberedState::setVolume(double percent)
+{
+    m_settings.setValue(key::volume, std::clamp(percent, 0.0, 100.0));
+}
+
+void RememberedState::setMuted(bool muted)
+{
+    m_settings.setValue(key::muted, muted);
+}
+
+void RememberedState::setQueue(Queue queue)
+{
+    // The tracks from the current one on are what the listener comes back to.
+    const qsizetype current = std::max<qsizetype>(queue.trackIds.indexOf(queue.currentId), 0);
+    const qsizetype first = std::max<qsizetype>(0, std::min(current, queue.trackIds.size() - queueLimit));
+    QJsonArray tracks;
+    for (const qint64 id : queue.trackIds.mid(first, queueLimit))
+        tracks.append(double(id));
+    const QJsonObject object { { QStringLiteral("account"), queue.account },
+        { QStringLiteral("tracks"), tracks }, { QStringLiteral("current"), double(queue.currentId) },
+        { QStringLiteral("position"), double(std::max<qint64>(queue.position.count(), 0)) },
+        { QStringLiteral("length"), double(std::max<qint64>(queue.length.count(), 0)) } };
+    m_settings.setValue(key::queue, compact(QJsonDocument(object)));
+}
+
+void RememberedState::forgetQueue()
+{
+    m_settings.remove(key::queue);
+}
+
+QList<RememberedState::Place> RememberedState::places() const
+{
+    QList<Place> places;
+    for (const QJsonValue &entry : arrayFrom(m_settings.value(key::resume))) {
+        const QJsonArray pair = entry.toArray();
+        const auto id = wholeNumber(pair.at(0));
+        const auto position = wholeNumber(pair.at(1));
+        if (id && position)
+            places.append({ *id, Milliseconds(*position) });
+    }
+    return places;
+}
+
+void RememberedState::setPlaces(const QList<Place> &places)
+{
+    QJsonArray entries;
+    for (const Place &place : places)
+        entries.append(QJsonArray { double(place.trackId), double(place.position.count()) });
+    m_settings.setValue(key::resume, compact(QJsonDocument(entries)));
+}
+
+std::optional<RememberedState::Milliseconds> RememberedState::resumePosition(qint64 trackId) const
+{
+    for (const Place &place : places()) {
+        if (place.trackId == trackId)
+            return place.position;
+    }
+    return std::nullopt;
+}
+
+void RememberedState::rememberPosition(qint64 trackId, Milliseconds position)
+{
+    // Most recent last; the first ones are forgotten when there are too many.
+    QList<Place> kept = places();
+    kept.removeIf([trackId](const Place &place) { return place.trackId == trackId; });
+    kept.append({ trackId, std::max(position, Milliseconds(0)) });
+    if (kept.size() > resumeLimit)
+        kept.remove(0, kept.size() - resumeLimit);
+    setPlaces(kept);
+}
+
+void RememberedState::forgetPosition(qint64 trackId)
+{
+    QList<Place> kept = places();
+    if (kept.removeIf([trackId](const Place &place) { return place.trackId == trackId; }) > 0)
+        setPlaces(kept);
+}
+
+void RememberedState::sync()
+{
+    m_settings.sync();
+}

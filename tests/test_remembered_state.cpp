@@ -1,0 +1,240 @@
+// What the application keeps between runs: the settings file's values read
+// back after a restart, a damaged file, the places of long tracks (the most
+// recent 200), and the player's side: the volume, a mix taken up where it
+// was left, a queue brought back paused for its own account only.
+#include "FakeAudioEngine.h"
+#include "FakeService.h"
+#include "SampleTracks.h"
+#include "TaskRunner.h"
+#include "app/PlaybackMemory.h"
+#include "config/RememberedState.h"
+#include "player/VorPlayer.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+Track trackOf(qint64 id)
+{
+    return Track::fromJson(samples::track(id));
+}
+
+} // namespace
+
+class RememberedStateTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    [[nodiscard]] QString file() const { return m_folder.filePath(QStringLiteral("state.conf")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(file());
+        QFile::remove(file() + QStringLiteral(".damaged"));
+    }
+
+    void valuesComeBackAfterARestart()
+    {
+        {
+            RememberedState state(file());
+            state.setWindowGeometry(QRect(40, 50, 1100, 700));
+            state.setWindowMaximized(true);
+            state.setSection(4);
+            state.setVolume(35);
+            state.setMuted(true);
+            state.setQueue({ "http://service#7", { 3, 4, 5 }, 4, 754s, 60min });
+            state.rememberPosition(9, 41min + 12s);
+        }
+        const RememberedState state(file());
+        QCOMPARE(state.windowGeometry(), QRect(40, 50, 1100, 700));
+        QVERIFY(state.windowMaximized());
+        QCOMPARE(state.section(), 4);
+        QCOMPARE(state.volume(), std::optional<double>(35));
+        QVERIFY(state.muted());
+        const RememberedState::Queue queue { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min };
+        QCOMPARE(state.queue(), std::optional(queue));
+        QCOMPARE(state.resumePosition(9), std::optional(std::chrono::milliseconds(41min + 12s)));
+        QCOMPARE(state.resumePosition(10), std::nullopt);
+        // Never a token: nothing but these keys.
+        QSettings raw(file(), QSettings::IniFormat);
+        QCOMPARE(raw.allKeys().size(), 7);
+    }
+
+    void nothingKnownGivesTheDefaults()
+    {
+        const RememberedState state(file());
+        QCOMPARE(state.windowGeometry(), QRect());
+        QCOMPARE(state.section(), -1);
+        QCOMPARE(state.volume(), std::nullopt);
+        QCOMPARE(state.queue(), std::nullopt);
+    }
+
+    // A file edited by hand or damaged spoils only what it spoils.
+    void damagedValuesGiveTheDefaults()
+    {
+        QFile raw(file());
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write("[window]\ngeometry=@Rect(0 0 3 3)\n[shell]\nsection=home\n[player]\nvolume=loud\n"
+                  "queue=\"{\\\"account\\\":\\\"a\\\",\\\"tracks\\\":[1,\\\"x\\\",-2],\\\"current\\\":9}\"\n"
+                  "resume=\"[[1,2],[\\\"x\\\",3],[4],5,[6,1e30]]\"\n");
+        raw.close();
+        const RememberedState state(file());
+        QCOMPARE(state.windowGeometry(), QRect()); // too small to be a window
+        QCOMPARE(state.section(), -1);
+        QCOMPARE(state.volume(), std::nullopt);
+        QCOMPARE(state.queue(), std::nullopt); // its current track is not in it
+        QCOMPARE(state.resumePosition(1), std::optional(std::chrono::milliseconds(2)));
+        QCOMPARE(state.resumePosition(6), std::nullopt);
+    }
+
+    // A file the settings reader refuses is put aside with one log line, and
+    // a sound one is written in its place.
+    void unreadableFileIsPutAside()
+    {
+        QFile raw(file());
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write("[player\nvolume=\xff\xfe\x00\x01 garbage ]]]\n[[[\n", 40);
+        raw.close();
+        {
+            RememberedState state(file());
+            QCOMPARE(state.volume(), std::nullopt);
+            state.setVolume(20);
+        }
+        QCOMPARE(RememberedState(file()).volume(), std::optional<double>(20));
+    }
+
+    void placesKeepTheMostRecent()
+    {
+        RememberedState state(file());
+        for (qint64 id = 1; id <= RememberedState::resumeLimit; ++id)
+            state.rememberPosition(id, std::chrono::seconds(id));
+        state.rememberPosition(1, 99s); // played again: now the most recent
+        state.rememberPosition(1000, 5s); // one too many: the oldest (2) goes
+        QCOMPARE(state.resumePosition(2), std::nullopt);
+        QCOMPARE(state.resumePosition(3), std::optional(std::chrono::milliseconds(3s)));
+        QCOMPARE(state.resumePosition(1), std::optional(std::chrono::milliseconds(99s)));
+        QCOMPARE(state.resumePosition(1000), std::optional(std::chrono::milliseconds(5s)));
+        state.forgetPosition(1);
+        QCOMPARE(state.resumePosition(1), std::nullopt);
+    }
+
+    // A long queue keeps the tracks from the current one on.
+    void aLongQueueIsCut()
+    {
+        RememberedState state(file());
+        QList<qint64> ids;
+        for (qint64 id = 1; id <= 300; ++id)
+            ids << id;
+        state.setQueue({ "a", ids, 250, 0ms, 0ms });
+        const auto queue = state.queue();
+        QVERIFY(queue);
+        QCOMPARE(queue->trackIds.size(), RememberedState::queueLimit);
+        QCOMPARE(queue->trackIds.first(), 201);
+        QCOMPARE(queue->currentId, 250);
+    }
+
+    // The player's side: volume and mute come back; a mix is taken up where
+    // it was left, unless that was near its end; finishing it forgets it.
+    void mixesAreTakenUpWhereTheyWereLeft()
+    {
+        {
+            RememberedState state(file());
+            state.setVolume(40);
+        }
+        RememberedState state(file());
+        auto *engine = new FakeAudioEngine;
+        VorPlayer player(engine);
+        PlaybackMemory memory(&player, &state);
+        QCOMPARE(player.volume(), 40.0);
+        player.setMuted(true);
+        QVERIFY(state.muted());
+
+        const Track mix = trackOf(7);
+        testing::wait(player.playTrackAsync(mix, { mix, trackOf(8) }));
+        engine->reportDuration(60min);
+        engine->reportPosition(41min + 12s);
+        engine->reportPlaying(false); // a pause writes the place down
+        QCOMPARE(state.resumePosition(7), std::optional(std::chrono::milliseconds(41min + 12s)));
+
+        QSignalSpy resumed(&player, &VorPlayer::resumed);
+        testing::wait(player.playTrackAsync(trackOf(8), { mix, trackOf(8) }));
+        testing::wait(player.playTrackAsync(mix, { mix, trackOf(8) }));
+        QVERIFY2(engine->calls.last().endsWith(u" at 2472000"), qPrintable(engine->calls.last()));
+        QCOMPARE(resumed.count(), 1);
+        QCOMPARE(resumed.first().first().toDouble(), 2472000.0);
+
+        // Short tracks are not remembered.
+        engine->reportDuration(9min);
+        engine->reportPosition(5min);
+        memory.saveNow();
+        QCOMPARE(state.resumePosition(7), std::optional(std::chrono::milliseconds(41min + 12s)));
+
+        // Within its last 30 s, or finished: from its beginning next time.
+        engine->reportDuration(60min);
+        engine->reportPosition(60min - 20s);
+        memory.saveNow();
+        QCOMPARE(state.resumePosition(7), std::nullopt);
+        engine->reportPosition(30min);
+        memory.saveNow();
+        QVERIFY(state.resumePosition(7));
+        engine->finishMedia();
+        QCOMPARE(state.resumePosition(7), std::nullopt);
+    }
+
+    // The queue comes back paused for the account that left it, without the
+    // tracks that no longer load; Play starts the track where it was.
+    void theQueueComesBackForItsAccountOnly_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QList<qint64>>("restored");
+        QTest::newRow("same account") << "http://service#7" << QList<qint64> { 3, 5 };
+        QTest::newRow("another account") << "http://service#8" << QList<qint64> {};
+    }
+    void theQueueComesBackForItsAccountOnly()
+    {
+        QFETCH(QString, account);
+        QFETCH(QList<qint64>, restored);
+        FakeService service;
+        service.onApi("track.php", [](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            if (id == 4)
+                return ScriptedAnswer::json(404, { { "error", "Track not found" } });
+            return ScriptedAnswer::json(200, { { "track", samples::track(id) } });
+        });
+        Api api(service.baseUrl());
+        RememberedState state(file());
+        state.setQueue({ "http://service#7", { 3, 4, 5 }, 5, 754s, 60min });
+        auto *engine = new FakeAudioEngine;
+        VorPlayer player(engine);
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QList<qint64> ids;
+        for (const Track &track : player.queue())
+            ids << track.id();
+        QCOMPARE(ids, restored);
+        QVERIFY(engine->calls.filter(QStringLiteral("open")).isEmpty()); // paused: nothing loads
+        if (restored.isEmpty())
+            return;
+        QCOMPARE(player.currentTrackId(), 5);
+        QCOMPARE(player.position(), 754s);
+        QCOMPARE(player.duration(), 60min);
+        QVERIFY(!player.playing());
+        player.seekBy(-10); // before it plays, the place to start from moves
+        player.toggle();
+        QTRY_VERIFY(!engine->calls.filter(QStringLiteral("open")).isEmpty());
+        QVERIFY2(engine->calls.filter(QStringLiteral("open")).last().endsWith(u" at 744000"),
+            qPrintable(engine->calls.join(u", ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(RememberedStateTest)
+#include "test_remembered_state.moc"
