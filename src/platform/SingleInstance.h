@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+class QLocalSocket;
+
+/// @brief One running instance per user: a second start hands its command
+/// line to the running one and leaves.
+///
+/// The running instance listens on a local socket that only its user may
+/// connect to. A second start calls handOver() before it builds anything; when
+/// the running one acknowledges the arguments, the second exits. When nobody
+/// answers in time (no instance, a crashed one's socket, a hung one), the
+/// second starts normally. Neither side needs a window, and the listening side
+/// never blocks its thread.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// What listen() found.
+    enum class Listening {
+        Started,
+        /// A live instance answers on the name and keeps it.
+        TakenByAnotherInstance,
+        /// The socket could not be opened; the reason is logged.
+        Failed,
+    };
+    Q_ENUM(Listening)
+
+    /// How long a second start waits for the running one by default: long
+    /// enough for a busy instance, short enough that a hung one does not
+    /// stop the user from starting the application at all.
+    static constexpr std::chrono::milliseconds defaultWait = std::chrono::seconds(2);
+    /// How long a connection may take to deliver its arguments before the
+    /// running instance drops it, so a client that stalls holds nothing open.
+    static constexpr std::chrono::milliseconds clientPatience = std::chrono::seconds(3);
+
+    /// The name for the current user: a socket in the user's runtime folder,
+    /// which no other user can enter, and named for the user besides.
+    [[nodiscard]] static QString nameForCurrentUser();
+
+    /// The second start's side: sends `arguments` to the instance listening
+    /// on `name`. True only when that instance acknowledged them within
+    /// `timeout`; false when nobody listens, the connection is refused or the
+    /// acknowledgement does not come in time. Blocks for at most `timeout`.
+    static bool handOver(
+        const QString &name, const QStringList &arguments, std::chrono::milliseconds timeout = defaultWait);
+
+    /// `name` as QLocalServer takes it: a path, or a file name in the
+    /// temporary folder.
+    explicit SingleInstance(QString name, QObject *parent = nullptr);
+
+    /// Starts listening, first removing a socket that nobody answers on (left
+    /// by an instance that crashed). Never takes the name from a live instance:
+    /// when another start took it since this one's handOver() found nobody,
+    /// handing over again keeps to one instance.
+    Listening listen();
+
+Q_SIGNALS:
+    /// A second start handed over its arguments; they have been acknowledged.
+    void activated(const QStringList &arguments);
+
+private:
+    void accept();
+    void read(QLocalSocket *client);
+
+    QString m_name;
+    QLocalServer m_server;
+};
