@@ -2,9 +2,11 @@
 
 #include "app/AppLog.h"
 #include "app/AppState.h"
+#include "app/MediaSession.h"
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
 #include "platform/ImageCache.h"
+#include "platform/MediaControls.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
 #include "player/MpvAudioEngine.h"
@@ -17,6 +19,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QWindow>
 #include <clocale>
 #include <cstdio>
 
@@ -86,6 +89,9 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     if (qml.rootObjects().isEmpty())
         return 1;
+    // The desktop's media keys, sound menu and playerctl see the player.
+    MediaSession media(
+        &app, MediaControls::forSystem(), qobject_cast<QWindow *>(qml.rootObjects().constFirst()));
     if (onLoaded)
         onLoaded(qml);
     return QGuiApplication::exec();

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <optional>
+
+/// @brief The system's media controls: the desktop's own play, pause and skip
+/// keys, its sound menu, a lock screen's player, a remote such as playerctl.
+///
+/// The application tells it what plays and how; it emits what the system
+/// asks for and never acts on its own. One implementation per system (MPRIS
+/// on a Linux desktop); NoMediaControls where there is none.
+class MediaControls : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Microseconds = std::chrono::microseconds;
+
+    enum class Playback { Stopped, Paused, Playing };
+
+    /// What the system shows of the current track.
+    struct Metadata
+    {
+        /// None without a current track; every other field is then empty.
+        std::optional<qint64> trackId;
+        QString title;
+        QStringList artists;
+        /// The track's public page.
+        QString url;
+        QString coverUrl;
+        /// Zero until the length is known.
+        Microseconds length { 0 };
+
+        friend bool operator==(const Metadata &, const Metadata &) = default;
+    };
+
+    /// The controls of this desktop, or NoMediaControls (and a line in the
+    /// log) when it has none to offer.
+    [[nodiscard]] static MediaControls *forSystem(QObject *parent = nullptr);
+
+    using QObject::QObject;
+
+    virtual void setPlayback(Playback playback) = 0;
+    virtual void setMetadata(const Metadata &metadata) = 0;
+    /// Normal progress: systems read it when they need it, nothing is announced.
+    virtual void setPosition(Microseconds position) = 0;
+    /// 0 (silent or muted) to 1.
+    virtual void setVolume(double volume) = 0;
+    /// Whether playback can be controlled now (signed in, with a current
+    /// track); requests to play, pause, skip or seek are dropped while not.
+    virtual void setControllable(bool controllable) = 0;
+    /// The position jumped to `position` (a seek, not progress); also sets it.
+    virtual void seeked(Microseconds position) = 0;
+
+Q_SIGNALS:
+    void playRequested();
+    void pauseRequested();
+    void playPauseRequested();
+    void stopRequested();
+    void nextRequested();
+    void previousRequested();
+    /// Forwards (or back when negative) from the position.
+    void seekByRequested(MediaControls::Microseconds offset);
+    /// To `position` in the track `trackId`, which was current when the
+    /// system asked.
+    void positionRequested(qint64 trackId, MediaControls::Microseconds position);
+    /// 0 to 1.
+    void volumeRequested(double volume);
+    /// Bring the window to the front.
+    void raiseRequested();
+    void quitRequested();
+};
+
+/// @brief Media controls where the system has none: told everything, asks for
+/// nothing.
+class NoMediaControls : public MediaControls
+{
+    Q_OBJECT
+
+public:
+    using MediaControls::MediaControls;
+
+    void setPlayback(Playback) override { }
+    void setMetadata(const Metadata &) override { }
+    void setPosition(Microseconds) override { }
+    void setVolume(double) override { }
+    void setControllable(bool) override { }
+    void seeked(Microseconds) override { }
+};

@@ -1,0 +1,3 @@
+#include "platform/MediaControlsLog.h"
+
+Q_LOGGING_CATEGORY(lcMediaControls, "vorsai.mediacontrols")

@@ -1,0 +1,493 @@
+#include "FakeAudioEngine.h"
+#include "MemoryTokenBackend.h"
+#include "SampleTracks.h"
+#include "app/AppState.h"
+#include "app/MediaSession.h"
+#include "platform/MprisMediaControls.h"
+#include "player/VorPlayer.h"
+#include "session/SessionStore.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QWindow>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// Which bus the test runs on: unset before it started itself again inside a
+/// private session, "private" there, "none" where ctest took every bus away.
+constexpr char busVariable[] = "VORSAI_TEST_BUS";
+
+const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString applicationInterface = QStringLiteral("org.mpris.MediaPlayer2");
+
+/// Track `id` by Artist <id + 100>, with a cover and a slug that needs escaping in a link.
+Track track(qint64 id, const QString &title = {})
+{
+    return Track::fromJson(samples::track(id,
+        { { "title", (title.isEmpty() ? QStringLiteral("Track %1").arg(id) : title).toStdString() },
+            { "slug", QStringLiteral("track %1/live").arg(id).toStdString() },
+            { "cover_url", QStringLiteral("http://media.test/%1.jpg").arg(id).toStdString() } }));
+}
+
+/// The application's player and session (signed out, nothing playing) with
+/// the system's media controls over them, as the application wires them.
+struct MediaWorld
+{
+    FakeAudioEngine *engine = new FakeAudioEngine;
+    AppState app { QUrl(QStringLiteral("http://127.0.0.1:9")),
+        new SessionStore(nullptr, std::make_unique<MemoryTokenBackend>()), new VorPlayer(engine) };
+    QWindow window;
+    MediaSession session { &app, MediaControls::forSystem(), &window };
+    QList<Track> queue { track(1, QStringLiteral("Night Drive")), track(2), track(3) };
+
+    [[nodiscard]] VorPlayer &player() const { return *app.player(); }
+    [[nodiscard]] MediaControls *controls() const { return session.findChild<MediaControls *>(); }
+
+    /// Plays track `id` of the queue, five minutes long, from 20 s.
+    void play(qint64 id = 1)
+    {
+        player().playTrack(queue.at(int(id - 1)), queue);
+        QTRY_COMPARE(player().currentTrackId(), id);
+        engine->reportDuration(5min);
+        engine->reportPosition(20s);
+    }
+    /// Signs in and brings the player to `state` ("playing", "paused" or
+    /// "stopped") on track `id`.
+    void bringTo(const QString &state, qint64 id = 1)
+    {
+        app.loggedIn();
+        play(id);
+        if (state == u"paused")
+            player().toggle();
+        if (state == u"stopped")
+            player().stop();
+        QTRY_COMPARE(describe(),
+            QStringLiteral("track %1 %2 at %3 s, volume 100")
+                .arg(id)
+                .arg(state)
+                .arg(state == u"stopped" ? 0 : 20));
+    }
+
+    /// The player in a line: track, state, position, volume.
+    [[nodiscard]] QString describe() const
+    {
+        const auto state = player().playing() ? u"playing"
+            : player().duration() > 0us       ? u"paused"
+                                              : u"stopped";
+        return QStringLiteral("track %1 %2 at %3 s, volume %4")
+            .arg(player().currentTrackId())
+            .arg(state)
+            .arg(double(player().position().count()) / 1e6)
+            .arg(player().volume());
+    }
+};
+
+/// A client of the session bus of its own, as another program is.
+QDBusConnection client()
+{
+    static const QDBusConnection bus
+        = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+    return bus;
+}
+
+/// Calls `method` of the player's object from client(), answering the call
+/// meanwhile (it lands on this thread), and returns the reply.
+QDBusMessage call(const QString &interface, const QString &method, const QVariantList &arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        MprisMediaControls::serviceName, MprisMediaControls::objectPath, interface, method);
+    message.setArguments(arguments);
+    QDBusPendingCall pending = client().asyncCall(message);
+    if (!QTest::qWaitFor([&] { return pending.isFinished(); }, 10000))
+        return QDBusMessage::createError(QStringLiteral("test.Timeout"), method);
+    return pending.reply();
+}
+
+QVariant busProperty(const QString &interface, const QString &name)
+{
+    const QDBusMessage reply
+        = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), { interface, name });
+    return reply.arguments().value(0).value<QDBusVariant>().variant();
+}
+
+/// Runs playerctl on the player with `arguments` and returns what it printed,
+/// or its errors when it failed. It waits on the player's answers, which
+/// this thread gives, so the event loop turns until it has finished.
+QString playerctl(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("playerctl"), QStringList { QStringLiteral("--player=vorsai") } + arguments);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("playerctl did not finish");
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("playerctl failed: ")
+            + QString::fromUtf8(process.readAllStandardError()).trimmed();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+/// @brief What a client of the bus hears from the player: each property
+/// announced ("PlaybackStatus=Paused", the metadata by its track id) and
+/// each Seeked ("Seeked 30000000").
+class BusListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList heard;
+
+    BusListener()
+    {
+        const QString service = MprisMediaControls::serviceName;
+        const QString path = MprisMediaControls::objectPath;
+        client().connect(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("PropertiesChanged"), this,
+            SLOT(propertiesChanged(QString, QVariantMap, QStringList)));
+        client().connect(
+            service, path, playerInterface, QStringLiteral("Seeked"), this, SLOT(seeked(qlonglong)));
+    }
+
+private Q_SLOTS:
+    void propertiesChanged(
+        const QString &interface, const QVariantMap &changed, const QStringList &invalidated)
+    {
+        for (auto property = changed.cbegin(); property != changed.cend(); ++property) {
+            QString value = property.value().toString();
+            if (property.key() == u"Metadata") {
+                const auto metadata = qdbus_cast<QVariantMap>(property.value().value<QDBusArgument>());
+                value = metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path();
+            }
+            heard << QStringLiteral("%1%2=%3").arg(
+                interface == playerInterface ? QString() : interface + u' ', property.key(), value);
+        }
+        for (const QString &name : invalidated)
+            heard << name + QStringLiteral(" invalidated");
+    }
+    void seeked(qlonglong position) { heard << QStringLiteral("Seeked %1").arg(position); }
+};
+
+/// Lines logged in one category while it lives.
+class LogLines
+{
+public:
+    explicit LogLines(const char *category)
+    {
+        s_category = category;
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&LogLines::take);
+    }
+    ~LogLines() { qInstallMessageHandler(m_previous); }
+
+    [[nodiscard]] QStringList lines() const { return s_lines; }
+
+private:
+    static void take(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && qstrcmp(context.category, s_category) == 0)
+            s_lines << message;
+    }
+
+    static inline const char *s_category = nullptr;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+class TestMediaControls : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (qgetenv(busVariable) == "private"
+            && QStandardPaths::findExecutable(QStringLiteral("playerctl")).isEmpty())
+            QSKIP("playerctl is not installed; scripts/install-deps installs it.");
+    }
+
+    void describesWhatPlays_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("expected");
+        // Track 1 of the world's queue, by Artist 101, five minutes long; playerctl
+        // quotes an object path, which a plain string would not be.
+        QTest::newRow("status") << QStringList { "status" } << "Playing";
+        QTest::newRow("title") << QStringList { "metadata", "title" } << "Night Drive";
+        QTest::newRow("artist") << QStringList { "metadata", "artist" } << "Artist 101";
+        QTest::newRow("track id") << QStringList { "metadata", "mpris:trackid" } << "'/org/vorsai/track/1'";
+        QTest::newRow("share link") << QStringList { "metadata", "xesam:url" }
+                                    << "http://127.0.0.1:9/track.php?s=track%201%2Flive";
+        QTest::newRow("cover") << QStringList { "metadata", "mpris:artUrl" } << "http://media.test/1.jpg";
+        QTest::newRow("length") << QStringList { "metadata", "mpris:length" } << "300000000";
+        // playerctl moves a playing position on by the time since it read it.
+        QTest::newRow("position") << QStringList { "position", "--format", "{{ duration(position) }}" }
+                                  << "0:20";
+        QTest::newRow("volume") << QStringList { "volume" } << "1.000000";
+    }
+    void describesWhatPlays()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, expected);
+        MediaWorld world;
+        world.bringTo(QStringLiteral("playing"));
+        QCOMPARE(playerctl(command), expected);
+    }
+
+    void describesTheRestingPlayer()
+    {
+        MediaWorld world;
+        QCOMPARE(playerctl({ "status" }), QStringLiteral("Stopped"));
+        const auto reply = busProperty(playerInterface, QStringLiteral("Metadata")).value<QDBusArgument>();
+        QCOMPARE(reply.currentSignature(), QStringLiteral("a{sv}"));
+        const auto metadata = qdbus_cast<QVariantMap>(reply);
+        QCOMPARE(metadata.keys(), QStringList { QStringLiteral("mpris:trackid") });
+        QCOMPARE(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
+            QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
+        // Muted reads as silent, whatever the volume behind it.
+        world.player().setVolume(45);
+        QCOMPARE(playerctl({ "volume" }), QStringLiteral("0.450000"));
+        world.player().setMuted(true);
+        QCOMPARE(playerctl({ "volume" }), QStringLiteral("0.000000"));
+    }
+
+    void carriesOutRequests_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<qint64>("trackId");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("expected");
+        // Each starts at 20 s of the track (0 s when stopped) of a five-minute queue of three.
+        QTest::newRow("play-pause pauses")
+            << "playing" << 1LL << QStringList { "play-pause" } << "track 1 paused at 20 s, volume 100";
+        QTest::newRow("play-pause plays")
+            << "paused" << 1LL << QStringList { "play-pause" } << "track 1 playing at 20 s, volume 100";
+        QTest::newRow("pause") << "playing" << 1LL << QStringList { "pause" }
+                               << "track 1 paused at 20 s, volume 100";
+        QTest::newRow("pause when paused")
+            << "paused" << 1LL << QStringList { "pause" } << "track 1 paused at 20 s, volume 100";
+        QTest::newRow("play") << "paused" << 1LL << QStringList { "play" }
+                              << "track 1 playing at 20 s, volume 100";
+        QTest::newRow("play when playing")
+            << "playing" << 1LL << QStringList { "play" } << "track 1 playing at 20 s, volume 100";
+        QTest::newRow("play after stop starts again")
+            << "stopped" << 1LL << QStringList { "play" } << "track 1 playing at 0 s, volume 100";
+        QTest::newRow("stop") << "playing" << 1LL << QStringList { "stop" }
+                              << "track 1 stopped at 0 s, volume 100";
+        QTest::newRow("next") << "playing" << 1LL << QStringList { "next" }
+                              << "track 2 playing at 0 s, volume 100";
+        QTest::newRow("previous") << "paused" << 2LL << QStringList { "previous" }
+                                  << "track 1 playing at 0 s, volume 100";
+        QTest::newRow("position") << "playing" << 1LL << QStringList { "position", "30" }
+                                  << "track 1 playing at 30 s, volume 100";
+        QTest::newRow("position forward")
+            << "paused" << 1LL << QStringList { "position", "10+" } << "track 1 paused at 30 s, volume 100";
+        QTest::newRow("position back before the start")
+            << "playing" << 1LL << QStringList { "position", "100-" } << "track 1 playing at 0 s, volume 100";
+        QTest::newRow("position forward past the end")
+            << "playing" << 1LL << QStringList { "position", "600+" }
+            << "track 1 playing at 300 s, volume 100";
+        QTest::newRow("position past the end")
+            << "playing" << 1LL << QStringList { "position", "301" } << "track 1 playing at 20 s, volume 100";
+        QTest::newRow("volume") << "playing" << 1LL << QStringList { "volume", "0.3" }
+                                << "track 1 playing at 20 s, volume 30";
+        QTest::newRow("volume above full")
+            << "playing" << 1LL << QStringList { "volume", "1.5" } << "track 1 playing at 20 s, volume 100";
+    }
+    void carriesOutRequests()
+    {
+        QFETCH(QString, state);
+        QFETCH(qint64, trackId);
+        QFETCH(QStringList, command);
+        QFETCH(QString, expected);
+        MediaWorld world;
+        world.bringTo(state, trackId);
+        QCOMPARE(playerctl(command), QString());
+        QTRY_COMPARE(world.describe(), expected);
+    }
+
+    void dropsWhatItMustNotDo_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("error");
+        const auto position = [](const QString &track, qlonglong microseconds) {
+            return QVariantList { QVariant::fromValue(QDBusObjectPath(track)), microseconds };
+        };
+        QTest::newRow("position in another track")
+            << true << "SetPosition" << position(QStringLiteral("/org/vorsai/track/2"), 30'000'000) << "";
+        QTest::newRow("position before the start")
+            << true << "SetPosition" << position(QStringLiteral("/org/vorsai/track/1"), -1) << "";
+        QTest::newRow("play-pause signed out") << false << "PlayPause" << QVariantList {} << "";
+        QTest::newRow("next signed out") << false << "Next" << QVariantList {} << "";
+        QTest::newRow("seek signed out") << false << "Seek" << QVariantList { qlonglong(10'000'000) } << "";
+        QTest::newRow("open an address")
+            << true << "OpenUri" << QVariantList { QStringLiteral("file:///etc/passwd") }
+            << "org.freedesktop.DBus.Error.NotSupported";
+    }
+    void dropsWhatItMustNotDo()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, error);
+        MediaWorld world;
+        if (signedIn)
+            world.app.loggedIn();
+        world.play();
+        const QString before = world.describe();
+        const qsizetype engineCalls = world.engine->calls.size();
+        const QDBusMessage reply = call(playerInterface, method, arguments);
+        QCOMPARE(reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString(), error);
+        QTest::qWait(100);
+        QCOMPARE(world.describe(), before);
+        QCOMPARE(world.engine->calls.mid(engineCalls), QStringList());
+    }
+
+    void announcesChanges()
+    {
+        MediaWorld world;
+        world.player().playTrack(world.queue.first(), world.queue);
+        QTRY_COMPARE(world.player().currentTrackId(), 1);
+        world.engine->reportDuration(5min);
+        BusListener listener;
+        QTest::qWait(200); // what the start announced
+        const auto progress = [&world] {
+            QElapsedTimer played;
+            played.start();
+            while (played.elapsed() < 1200) {
+                QTest::qWait(100);
+                world.engine->reportPosition(std::chrono::milliseconds { played.elapsed() });
+            }
+        };
+        const struct
+        {
+            const char *what;
+            std::function<void()> act;
+            QStringList expected;
+        } steps[] = {
+            { "signing in", [&] { world.app.loggedIn(); },
+                { "CanGoNext=true", "CanGoPrevious=true", "CanPause=true", "CanPlay=true", "CanSeek=true" } },
+            { "playing on", progress, {} },
+            { "pausing", [&] { world.player().toggle(); }, { "PlaybackStatus=Paused" } },
+            { "playing again", [&] { world.player().toggle(); }, { "PlaybackStatus=Playing" } },
+            { "the next track", [&] { world.player().next(); }, { "Metadata=/org/vorsai/track/2" } },
+            { "its length", [&] { world.engine->reportDuration(4min); }, { "Metadata=/org/vorsai/track/2" } },
+            { "a seek from outside",
+                [] {
+                    playerctl({ "position", "10+" });
+                },
+                { "Seeked 10000000" } },
+            { "a short seek from outside",
+                [] {
+                    playerctl({ "position", "1-" });
+                },
+                { "Seeked 9000000" } },
+            { "a jump in the application", [&] { world.player().seek(120'000); }, { "Seeked 120000000" } },
+            { "the volume", [&] { world.player().setVolume(40); }, { "Volume=0.4" } },
+            { "muting", [&] { world.player().setMuted(true); }, { "Volume=0" } },
+        };
+        for (const auto &step : steps) {
+            listener.heard.clear();
+            step.act();
+            if (step.expected.isEmpty())
+                QTest::qWait(300);
+            QTRY_COMPARE_WITH_TIMEOUT(listener.heard, step.expected, 2000);
+            QTest::qWait(50); // nothing more comes
+            QVERIFY2(listener.heard == step.expected, step.what);
+        }
+    }
+
+    void offersTheApplication()
+    {
+        auto world = std::make_unique<MediaWorld>();
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("Identity")).toString(),
+            QStringLiteral("Vorsai"));
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("DesktopEntry")).toString(),
+            QStringLiteral("vorsai"));
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("CanRaise")).toBool(), true);
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("CanQuit")).toBool(), true);
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("HasTrackList")).toBool(), false);
+        QCOMPARE(busProperty(applicationInterface, QStringLiteral("SupportedUriSchemes")).toStringList(),
+            QStringList());
+
+        QVERIFY(!world->window.isVisible());
+        QCOMPARE(call(applicationInterface, QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+        QTRY_VERIFY(world->window.isVisible());
+
+        QSignalSpy quit(world->controls(), &MediaControls::quitRequested);
+        QCOMPARE(call(applicationInterface, QStringLiteral("Quit")).type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(quit.count(), 1);
+
+        // A second instance of the application, on a connection of its own.
+        const auto second = std::unique_ptr<MediaControls>(MprisMediaControls::onBus(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second instance"))));
+        const QString instanceName = QStringLiteral("org.mpris.MediaPlayer2.vorsai.instance%1")
+                                         .arg(QCoreApplication::applicationPid());
+        QVERIFY(client().interface()->isServiceRegistered(instanceName));
+
+        world.reset();
+        QVERIFY(!client().interface()->isServiceRegistered(QString(MprisMediaControls::serviceName)));
+        QVERIFY(client().interface()->isServiceRegistered(instanceName));
+    }
+
+    void withoutASessionBus()
+    {
+        if (qgetenv(busVariable) != "none")
+            QSKIP("Runs as test_media_controls_nobus, where no session bus can be found.");
+        LogLines log("vorsai.mediacontrols");
+        MediaWorld world;
+        QVERIFY(qobject_cast<NoMediaControls *>(world.controls()));
+        world.bringTo(QStringLiteral("paused"));
+        world.player().seek(120'000);
+        QCOMPARE(world.describe(), QStringLiteral("track 1 paused at 120 s, volume 100"));
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(
+            log.lines().first().contains(QStringLiteral("No session bus")), qPrintable(log.lines().first()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Never on the bus of whoever runs the test, where playerctl would find
+    // their players and they ours: start again inside a private session.
+    if (qEnvironmentVariableIsEmpty(busVariable)) {
+        qputenv(busVariable, "private");
+        std::vector<char *> arguments { const_cast<char *>(VORSAI_DBUS_RUN_SESSION),
+            const_cast<char *>("--") };
+        arguments.insert(arguments.end(), argv, argv + argc);
+        arguments.push_back(nullptr);
+        execv(VORSAI_DBUS_RUN_SESSION, arguments.data());
+        std::perror("test_media_controls: cannot start " VORSAI_DBUS_RUN_SESSION);
+        return 1;
+    }
+    QGuiApplication application(argc, argv);
+    // As the application names itself.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("vorsai"));
+    TestMediaControls test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_media_controls.moc"
