@@ -7,6 +7,7 @@
 #include "config/SoundCloudSettings.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
+#include "platform/SingleInstance.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
 #include "player/MpvAudioEngine.h"
@@ -68,6 +69,17 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     }
     SoundCloudSettings soundCloudPlaces(std::get<settings::SoundCloud>(soundCloud));
 
+    // One window per user: a second start hands its arguments to the first,
+    // which comes to the front, and ends here having built nothing.
+    const QString instanceName = SingleInstance::nameForCurrentUser();
+    if (SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
+        return 0;
+    SingleInstance instance(instanceName);
+    // Another start may have taken the name since nobody answered: hand over to it instead.
+    if (instance.listen() == SingleInstance::Listening::TakenByAnotherInstance
+        && SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
+        return 0;
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
     loadIconFont();
 
@@ -77,6 +89,8 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     auto *engine = new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
     AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine));
     app.screens()->setSoundCloud(&soundCloudPlaces);
+    app.remember(new RememberedState(RememberedState::defaultPath()));
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
 
     // Pictures (covers, avatars) load through one disk cache, so each is
     // fetched once across pages and runs. The engine does not own the factory.
@@ -89,6 +103,16 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     if (qml.rootObjects().isEmpty())
         return 1;
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::close);
+    QObject::connect(&instance, &SingleInstance::activated, &qml, [&qml](const QStringList &arguments) {
+        qCInfo(lcApp) << "Another start handed over its arguments:" << arguments;
+        if (auto *window = qobject_cast<QWindow *>(qml.rootObjects().constFirst())) {
+            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+            window->show();
+            window->raise();
+            window->requestActivate();
+        }
+    });
     // The desktop's media keys, sound menu and playerctl see the player.
     MediaSession media(
         &app, MediaControls::forSystem(), qobject_cast<QWindow *>(qml.rootObjects().constFirst()));

@@ -38,6 +38,23 @@ ApplicationWindow {
     onWidthChanged: trackNormalGeometry()
     onHeightChanged: trackNormalGeometry()
 
+    // Whether `place` (its top middle, where the title bar is grabbed) is on
+    // one of the screens there are now.
+    function onSomeScreen(place: rect): bool {
+        // qmllint disable type
+        // (qmllint 6.4 sees the core application type, without the screens a GUI one has.)
+        const screens = Qt.application.screens
+        // qmllint enable type
+        for (let i = 0; i < screens.length; ++i) {
+            const screen = screens[i]
+            const middle = place.x + place.width / 2
+            if (middle >= screen.virtualX && middle < screen.virtualX + screen.width
+                    && place.y + 20 >= screen.virtualY && place.y + 20 < screen.virtualY + screen.height)
+                return true
+        }
+        return false
+    }
+
     // Puts the window where the last run left it, if that place is still on
     // one of the screens (a screen may have gone since).
     function placeAsRemembered() {
@@ -45,9 +62,7 @@ ApplicationWindow {
         if (!remembered)
             return
         const place = remembered.windowGeometry
-        if (place.width > 0 && Qt.application.screens.some(screen =>
-                place.x + place.width / 2 >= screen.virtualX && place.x + place.width / 2 < screen.virtualX + screen.width
-                && place.y + 40 >= screen.virtualY && place.y + 40 < screen.virtualY + screen.height)) {
+        if (place.width > 0 && onSomeScreen(place)) {
             x = place.x
             y = place.y
             width = Math.max(place.width, minimumWidth)

@@ -60,6 +60,10 @@ public:
     /// when another start took it since this one's handOver() found nobody,
     /// handing over again keeps to one instance.
     Listening listen();
+    /// Stops answering, for an instance that is quitting: a start from now on
+    /// finds nobody and opens a window of its own instead of handing over to
+    /// one that is going away.
+    void close() { m_server.close(); }
 
 Q_SIGNALS:
     /// A second start handed over its arguments; they have been acknowledged.
