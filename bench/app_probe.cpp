@@ -3,14 +3,17 @@
 // benchmarks wait for. VORSAI_PROBE chooses which:
 //   signin  the sign-in screen is on screen ("signin")
 //   home    the shell shows cards of the Home feed ("home")
-//   play    as home; then it presses the play button of the first card that
-//           plays here and prints "playing <audio address>" once the track
-//           plays, and "redraws <per second>" over ten seconds from a second later
+//   play    as home; then it plays a track, the player bar showing: the one
+//           titled VORSAI_PROBE_TRACK (found by the service's search), else
+//           the first card that plays here, by its play button. It prints
+//           "playing <audio address>" once the track plays, and "redraws <per
+//           second>" over ten seconds from a second later
 //
 // `app_probe --sign-in <base address> <identity> <password>` signs in and
 // stores the session the way the sign-in screen does, so that the next
 // start restores it and opens the shell.
 
+#include "api/Answers.h"
 #include "api/Api.h"
 #include "app/AppState.h"
 #include "app/Application.h"
@@ -29,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
 
@@ -111,7 +115,8 @@ void countRedraws(QQuickWindow *window)
     });
 }
 
-void pressFirstPlayableCard(QQuickWindow *window, VorPlayer *player)
+/// Says "playing <audio address>" once the player first plays, and counts redraws from then.
+void reportPlayback(QQuickWindow *window, VorPlayer *player)
 {
     QObject::connect(player, &VorPlayer::playingChanged, player, [window, player] {
         static bool said = false;
@@ -121,11 +126,35 @@ void pressFirstPlayableCard(QQuickWindow *window, VorPlayer *player)
         std::fflush(stdout);
         countRedraws(window);
     });
+}
+
+void pressFirstPlayableCard(QQuickWindow *window)
+{
     QQuickItem *card = findVisible(window->contentItem(), QStringLiteral("trackCard"),
         [](QQuickItem *item) { return !item->property("isSoundCloud").toBool(); });
     QQuickItem *button = card ? findVisible(card, QStringLiteral("playButton")) : nullptr;
     if (!button || !QMetaObject::invokeMethod(button, "clicked"))
         say("no card to play");
+}
+
+/// The track titled `title` among those the service found, if any.
+std::optional<Track> titled(const SearchAnswer &found, const QString &title)
+{
+    for (const Track &track : found.tracks) {
+        if (track.title() == title)
+            return track;
+    }
+    say("no track of that title");
+    return std::nullopt;
+}
+
+/// Plays the track titled `title` alone, as a click on it in a list of search results would.
+QCoro::Task<> playTitled(AppState *app, QString title)
+{
+    const auto track = titled(SearchAnswer::fromJson(co_await app->api()->search(title)), title);
+    // (A braced list in a co_await trips GCC 12.)
+    if (track)
+        co_await app->player()->playTrackAsync(*track, QList<Track>(1, *track));
 }
 
 void watch(QQmlApplicationEngine &qml)
@@ -140,7 +169,13 @@ void watch(QQmlApplicationEngine &qml)
         std::function<void()> then;
         if (moment == "play") {
             auto *app = window->property("app").value<AppState *>();
-            then = [window, app] { pressFirstPlayableCard(window, app->player()); };
+            then = [window, app, title = qEnvironmentVariable("VORSAI_PROBE_TRACK")] {
+                reportPlayback(window, app->player());
+                if (title.isEmpty())
+                    pressFirstPlayableCard(window);
+                else
+                    tasks::start(playTitled(app, title), "Playing the chosen track");
+            };
         }
         new Watcher(window, QStringLiteral("trackCard"), "home", then);
     }

@@ -227,6 +227,29 @@ private Q_SLOTS:
         QCOMPARE(titles.count(), 1);
     }
 
+    // Nothing in the bar animates or blinks on its own while a track plays:
+    // the window draws again only for what the reports change (the time
+    // once a second, the handle by a pixel now and then).
+    void aPlayingMixDrawsOnlyWhatChanges()
+    {
+        testing::wait(m_player->playTrackAsync(mix(), { mix() }));
+        m_engine->reportDuration(60min);
+        m_engine->reportPlaying(true);
+        m_engine->reportPosition(0s);
+        QTest::qWait(100); // the frames of the start
+        int frames = 0;
+        const auto counting
+            = connect(m_bar->window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+        for (auto position = 250ms; position <= 10s; position += 250ms) {
+            m_engine->reportPosition(position);
+            QTest::qWait(40); // time to draw what changed
+        }
+        disconnect(counting);
+        QVERIFY2(frames > 0, "the window drew nothing, so nothing was seen");
+        // Ten times the time, and the handle's move or two.
+        QVERIFY2(frames <= 12, qPrintable(QStringLiteral("%1 frames in ten seconds").arg(frames)));
+    }
+
     // A mix with a tracklist: the chapter that plays beside the title, a
     // mark on the slider at each chapter's start once the length is known.
     void chaptersOfAMix()

@@ -10,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -209,6 +211,39 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("two reports %1 ms apart").arg(gap.count())));
             QVERIFY(positions[i] > positions[i - 1]);
         }
+    }
+
+    // A click on the slider or on a chapter seeks. mpv first tells the target
+    // itself, before any audio from there; the position that follows says the
+    // audio plays at the new place, and reaches the player at once, not a
+    // report interval later.
+    void aSeekIsHeardAtOnce()
+    {
+        using Clock = std::chrono::steady_clock;
+        const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/seek.wav", toneWav(8000ms, 440)));
+        testing::wait(m_player->playTrackAsync(tone, { tone }));
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->playing() && m_player->position() > 300ms, 5000);
+
+        QList<std::chrono::milliseconds> heardAfter;
+        for (const auto target : { 6000ms, 2000ms, 4000ms }) {
+            QTest::qWait(400); // playing on steadily: its reports are held back
+            std::optional<Clock::time_point> heard;
+            const auto listening = connect(m_player, &VorPlayer::positionChanged, this, [&, target] {
+                const auto off = m_player->position() - target;
+                if (!heard && off != 0us && off > -1s && off < 1s)
+                    heard = Clock::now();
+            });
+            const auto seeked = Clock::now();
+            m_player->seek(double(target.count()));
+            QTRY_VERIFY_WITH_TIMEOUT(heard.has_value(), 5000);
+            disconnect(listening);
+            heardAfter << std::chrono::duration_cast<std::chrono::milliseconds>(*heard - seeked);
+        }
+        // A busy machine may delay one; held back, every one would be late.
+        const auto soonest = *std::min_element(heardAfter.cbegin(), heardAfter.cend());
+        QVERIFY2(soonest < MpvAudioEngine::positionInterval * 4 / 5,
+            qPrintable(QStringLiteral("heard the new place %1 ms after the seek at the soonest")
+                           .arg(soonest.count())));
     }
 
     // A track can start partway (a chapter of a mix); the next one opened

@@ -369,11 +369,15 @@ void MpvAudioEngine::publish()
 
 void MpvAudioEngine::publishPosition()
 {
+    if (m_position == position())
+        return;
     // A position that only moves on with the playing file can wait; a jump
-    // (a seek, another file) or a file that stands still cannot.
+    // (a seek, another file) or a file that stands still cannot. Nor can the
+    // position after a jump: mpv tells a seek's target as soon as it takes
+    // the seek, and only the next position says the audio plays there.
     const bool playsOn = m_hasMedia && !m_paused && isPlaying() && m_position >= position()
         && m_position - position() < 2 * positionInterval;
-    if (playsOn && m_sinceReport.isValid()) {
+    if (playsOn && !m_afterJump && m_sinceReport.isValid()) {
         const auto due = positionInterval - std::chrono::milliseconds(m_sinceReport.elapsed());
         if (due > std::chrono::milliseconds(0)) {
             if (!m_heldPosition.isActive())
@@ -381,6 +385,7 @@ void MpvAudioEngine::publishPosition()
             return;
         }
     }
+    m_afterJump = !playsOn;
     reportPositionNow();
 }
 

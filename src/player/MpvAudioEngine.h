@@ -26,6 +26,8 @@ struct mpv_event;
 /// passes on at most one report per positionInterval while the file plays on
 /// steadily, and every other change (a seek, a pause, a new file, the end) at
 /// once, so that what shows the position redraws only a few times a second.
+/// The position after a jump goes at once too: it is the first that says the
+/// audio plays at the new place.
 ///
 /// The audio output is taken from the environment variable VORSAI_AUDIO_OUTPUT
 /// (mpv's `ao`, e.g. "null" for tests and CI) when it is set.
@@ -35,7 +37,11 @@ class MpvAudioEngine final : public AudioEngine
 
 public:
     /// The shortest time between two reports of a steadily playing position.
-    static constexpr std::chrono::milliseconds positionInterval { 250 };
+    /// A report that moves the player bar's handle redraws the whole window,
+    /// which a software rasterizer paints anew: twice a second still moves
+    /// a short track's handle along and its time once a second, at half the
+    /// redraws of four times.
+    static constexpr std::chrono::milliseconds positionInterval { 500 };
 
     /// An mpv core started with the engine's options, not yet adopted by an engine.
     struct Core
@@ -120,4 +126,6 @@ private:
     QElapsedTimer m_sinceReport;
     /// Delivers a position held back by publishPosition().
     QTimer m_heldPosition;
+    /// The last report was of a jump, so the next is not held back.
+    bool m_afterJump = false;
 };

@@ -5,7 +5,9 @@ import Vorsai
 // The signed-in window: the menu bar, the side panel with the header badges
 // and the navigation, the current section's page, and the player bar.
 // Track and profile pages open over the whole window through the navigator.
-Rectangle {
+// It draws no background of its own: the window's colour is the same, and a
+// fill of the whole window would be painted again with every redraw.
+Item {
     id: shell
 
     // Asks the application to sign out.
@@ -15,7 +17,6 @@ Rectangle {
     readonly property int currentSection: shellState.currentSection
 
     objectName: "shell"
-    color: Theme.background
 
     ShellState {
         id: shellState
@@ -115,75 +116,87 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        DesktopMenuBar {
-            id: menuBar
-
-            Layout.fillWidth: true
-            player: ScreenContext.player
-            launcher: ScreenContext.launcher
-            website: shellState.website
-            onGo: section => shell.open(section)
-            onRefresh: shellState.refreshCurrent()
-            onShowShortcuts: shortcutsDialog.open()
-            onLogout: shell.logout()
-            onCheckForUpdates: shellState.checkForUpdates(false)
-        }
-
-        RowLayout {
+        // Everything above the player bar. While a track plays the bar
+        // changes about once a second, and every change redraws the whole
+        // window: kept as one picture meanwhile, this part is then copied
+        // instead of drawn again (under a software rasterizer, its cards and
+        // texts cost more than twice the copy).
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
+            layer.enabled: ScreenContext.player.playing
 
-            SidePanel {
-                Layout.preferredWidth: 230
-                Layout.fillHeight: true
-                shellState: shellState
-                onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
+            DesktopMenuBar {
+                id: menuBar
+
+                Layout.fillWidth: true
+                player: ScreenContext.player
+                launcher: ScreenContext.launcher
+                website: shellState.website
+                onGo: section => shell.open(section)
+                onRefresh: shellState.refreshCurrent()
+                onShowShortcuts: shortcutsDialog.open()
                 onLogout: shell.logout()
+                onCheckForUpdates: shellState.checkForUpdates(false)
             }
 
-            // The page of the current section, made anew whenever the
-            // section changes; a busy indicator while a refresh has none.
-            Loader {
-                id: content
-
-                // A number, not the table row: the state announces all its
-                // fields at once, and only a new number makes a new page.
-                readonly property int section: shellState.currentSection
-
-                function show() {
-                    const entry = Sections.entry(section)
-                    // The same view for another section (Home, then Discover)
-                    // must still be a new page.
-                    source = ""
-                    if (entry === undefined) {
-                        sourceComponent = busyPage
-                        return
-                    }
-                    setSource(entry.view, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs)
-                }
-
-                objectName: "content"
+            RowLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                onSectionChanged: show()
-                Component.onCompleted: show()
+                spacing: 0
 
-                // The page of a section with a header badge reports its
-                // unread count; the table names the badge it goes to.
-                Connections {
-                    target: content.item
-                    ignoreUnknownSignals: true
+                SidePanel {
+                    Layout.preferredWidth: 230
+                    Layout.fillHeight: true
+                    shellState: shellState
+                    onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
+                    onLogout: shell.logout()
+                }
 
-                    function onCountReported(count: int) {
-                        const badge = Sections.entry(content.section)?.badge
-                        if (badge !== undefined)
-                            shellState.setBadge(badge, count)
+                // The page of the current section, made anew whenever the
+                // section changes; a busy indicator while a refresh has none.
+                Loader {
+                    id: content
+
+                    // A number, not the table row: the state announces all its
+                    // fields at once, and only a new number makes a new page.
+                    readonly property int section: shellState.currentSection
+
+                    function show() {
+                        const entry = Sections.entry(section)
+                        // The same view for another section (Home, then Discover)
+                        // must still be a new page.
+                        source = ""
+                        if (entry === undefined) {
+                            sourceComponent = busyPage
+                            return
+                        }
+                        setSource(entry.view, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs)
                     }
 
-                    // The account was deactivated.
-                    function onLogoutRequested() {
-                        shell.logout()
+                    objectName: "content"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    onSectionChanged: show()
+                    Component.onCompleted: show()
+
+                    // The page of a section with a header badge reports its
+                    // unread count; the table names the badge it goes to.
+                    Connections {
+                        target: content.item
+                        ignoreUnknownSignals: true
+
+                        function onCountReported(count: int) {
+                            const badge = Sections.entry(content.section)?.badge
+                            if (badge !== undefined)
+                                shellState.setBadge(badge, count)
+                        }
+
+                        // The account was deactivated.
+                        function onLogoutRequested() {
+                            shell.logout()
+                        }
                     }
                 }
             }
