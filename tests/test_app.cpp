@@ -3,6 +3,7 @@
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
 #include "app/AppState.h"
+#include "config/RememberedState.h"
 #include "models/Track.h"
 
 #include <QDir>
@@ -229,6 +230,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 10000);
         QVERIFY(app.app.player()->playing());
         QVERIFY(!app.engine->calls.contains(QStringLiteral("stop")));
+    }
+
+    // A session taken up at start brings back the queue its account left, as
+    // a sign-in does.
+    void aResumedSessionBringsBackTheQueue()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("track.php", [](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            return ScriptedAnswer::json(200,
+                { { "track",
+                    { { "id", id }, { "title", "Track" }, { "audio_url", "http://127.0.0.1:9/a.mp3" } } } });
+        });
+        auto *state = new RememberedState(app.folder.filePath(QStringLiteral("state.conf")));
+        state->setQueue({ QString::fromUtf8(app.service.baseUrl().toEncoded()) + QStringLiteral("#7"), { 3, 4 },
+            4, std::chrono::seconds(30), std::chrono::minutes(3) });
+        app.app.remember(state);
+
+        app.boot();
+        QVERIFY(app.app.signedIn());
+        QTRY_COMPARE(app.app.player()->currentTrackId(), 4);
+        QCOMPARE(app.app.player()->queue().size(), 2);
+        QVERIFY(!app.app.player()->playing());
     }
 
     // The window chooses its screen anew on every switch.

@@ -99,6 +99,8 @@ QCoro::Task<> AppState::boot()
     m_signedIn = resumed;
     m_booting = false;
     Q_EMIT changed();
+    if (resumed)
+        tasks::start(restoreQueue(), "Bringing back the last queue");
 }
 
 QCoro::Task<> AppState::signOut()
