@@ -1,5 +1,7 @@
 #include "FakeAudioEngine.h"
+#include "LogLines.h"
 #include "MemoryTokenBackend.h"
+#include "PrivateSessionBus.h"
 #include "SampleTracks.h"
 #include "app/AppState.h"
 #include "app/MediaSession.h"
@@ -21,19 +23,12 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <unistd.h>
-#include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
-
-/// Which bus the test runs on: unset before it started itself again inside a
-/// private session, "private" there, "none" where ctest took every bus away.
-constexpr char busVariable[] = "VORSAI_TEST_BUS";
 
 const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString applicationInterface = QStringLiteral("org.mpris.MediaPlayer2");
@@ -186,32 +181,6 @@ private Q_SLOTS:
     void seeked(qlonglong position) { heard << QStringLiteral("Seeked %1").arg(position); }
 };
 
-/// Lines logged in one category while it lives.
-class LogLines
-{
-public:
-    explicit LogLines(const char *category)
-    {
-        s_category = category;
-        s_lines.clear();
-        m_previous = qInstallMessageHandler(&LogLines::take);
-    }
-    ~LogLines() { qInstallMessageHandler(m_previous); }
-
-    [[nodiscard]] QStringList lines() const { return s_lines; }
-
-private:
-    static void take(QtMsgType, const QMessageLogContext &context, const QString &message)
-    {
-        if (context.category && qstrcmp(context.category, s_category) == 0)
-            s_lines << message;
-    }
-
-    static inline const char *s_category = nullptr;
-    static inline QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-
 } // namespace
 
 class TestMediaControls : public QObject
@@ -221,7 +190,7 @@ class TestMediaControls : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        if (qgetenv(busVariable) == "private"
+        if (!sessionbus::withoutBus()
             && QStandardPaths::findExecutable(QStringLiteral("playerctl")).isEmpty())
             QSKIP("playerctl is not installed; scripts/install-deps installs it.");
     }
@@ -454,7 +423,7 @@ private Q_SLOTS:
 
     void withoutASessionBus()
     {
-        if (qgetenv(busVariable) != "none")
+        if (!sessionbus::withoutBus())
             QSKIP("Runs as test_media_controls_nobus, where no session bus can be found.");
         LogLines log("vorsai.mediacontrols");
         MediaWorld world;
@@ -472,16 +441,8 @@ int main(int argc, char *argv[])
 {
     // Never on the bus of whoever runs the test, where playerctl would find
     // their players and they ours: start again inside a private session.
-    if (qEnvironmentVariableIsEmpty(busVariable)) {
-        qputenv(busVariable, "private");
-        std::vector<char *> arguments { const_cast<char *>(VORSAI_DBUS_RUN_SESSION),
-            const_cast<char *>("--") };
-        arguments.insert(arguments.end(), argv, argv + argc);
-        arguments.push_back(nullptr);
-        execv(VORSAI_DBUS_RUN_SESSION, arguments.data());
-        std::perror("test_media_controls: cannot start " VORSAI_DBUS_RUN_SESSION);
+    if (!sessionbus::runPrivately(argc, argv))
         return 1;
-    }
     QGuiApplication application(argc, argv);
     // As the application names itself.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
