@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "config/RememberedState.h"
 #include "models/Track.h"
+#include "platform/DesktopNotifications.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -41,6 +42,15 @@ struct App
     {
         app.start();
         QTRY_VERIFY_WITH_TIMEOUT(!app.booting(), 10000);
+    }
+
+    /// Loads the application's window into `engine`, as the application does.
+    void loadWindow(QQmlApplicationEngine &engine)
+    {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        ScreenContext::provide(engine, app.screens());
+        engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
+        engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     }
 
     [[nodiscard]] SessionTokens client() const
@@ -245,8 +255,8 @@ private Q_SLOTS:
                     { { "id", id }, { "title", "Track" }, { "audio_url", "http://127.0.0.1:9/a.mp3" } } } });
         });
         auto *state = new RememberedState(app.folder.filePath(QStringLiteral("state.conf")));
-        state->setQueue({ QString::fromUtf8(app.service.baseUrl().toEncoded()) + QStringLiteral("#7"), { 3, 4 },
-            4, std::chrono::seconds(30), std::chrono::minutes(3) });
+        state->setQueue({ QString::fromUtf8(app.service.baseUrl().toEncoded()) + QStringLiteral("#7"),
+            { 3, 4 }, 4, std::chrono::seconds(30), std::chrono::minutes(3) });
         app.app.remember(state);
 
         app.boot();
@@ -254,6 +264,54 @@ private Q_SLOTS:
         QTRY_COMPARE(app.app.player()->currentTrackId(), 4);
         QCOMPARE(app.app.player()->queue().size(), 2);
         QVERIFY(!app.app.player()->playing());
+    }
+
+    // The View menu's switch for desktop notices is kept between runs.
+    void desktopNoticesStayAsTheyWereLeft()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("state.conf"));
+        RememberedState(file).setDesktopNotices(false);
+        App app;
+        auto *notices = new NoDesktopNotifications(&app.app);
+        app.app.screens()->setNotices(notices);
+        app.app.remember(new RememberedState(file));
+        QVERIFY(!notices->enabled());
+        notices->setEnabled(true);
+        app.app.saveState();
+        QVERIFY(RememberedState(file).desktopNotices());
+    }
+
+    // The real window, closed and made again as on the next start, comes
+    // back where it was left, on the section it showed.
+    void theWindowComesBackAsItWasLeft()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("state.conf"));
+        const QRect place(40, 30, 900, 640); // at least the smallest the window can be
+        constexpr int messages = 5;
+        for (const bool again : { false, true }) {
+            App app(stored);
+            app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+            app.app.remember(new RememberedState(file));
+            QQmlApplicationEngine engine;
+            app.loadWindow(engine);
+            auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+            QVERIFY(window);
+            QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QObject *>(QStringLiteral("shellState")), 10000);
+            auto *shell = window->findChild<QObject *>(QStringLiteral("shellState"));
+            if (again) {
+                QTRY_COMPARE(window->geometry(), place);
+                QCOMPARE(shell->property("currentSection").toInt(), messages);
+                break;
+            }
+            QCOMPARE(window->size(), QSize(1280, 820)); // nothing remembered yet
+            window->setGeometry(place);
+            // The system moves it in its own time, and then the window notes its place.
+            QTRY_COMPARE(window->property("normalGeometry").toRect(), place);
+            QMetaObject::invokeMethod(shell, "go", Q_ARG(int, messages));
+            window->close();
+        }
     }
 
     // The window chooses its screen anew on every switch.
@@ -265,10 +323,7 @@ private Q_SLOTS:
         app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
 
         QQmlApplicationEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        ScreenContext::provide(engine, app.app.screens());
-        engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
-        engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
+        app.loadWindow(engine);
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         QVERIFY(window);
@@ -312,10 +367,7 @@ private Q_SLOTS:
         app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
 
         QQmlApplicationEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        ScreenContext::provide(engine, app.app.screens());
-        engine.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app.app) } });
-        engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
+        app.loadWindow(engine);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(app.app.signedIn(), 10000);

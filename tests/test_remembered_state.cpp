@@ -52,12 +52,14 @@ private Q_SLOTS:
             state.setMuted(true);
             state.setQueue({ "http://service#7", { 3, 4, 5 }, 4, 754s, 60min });
             state.rememberPosition(9, 41min + 12s);
+            state.setDesktopNotices(false);
         }
         const RememberedState state(file());
         QCOMPARE(state.windowGeometry(), QRect(40, 50, 1100, 700));
         QVERIFY(state.windowMaximized());
         QCOMPARE(state.section(), 4);
         QCOMPARE(state.volume(), std::optional<double>(35));
+        QVERIFY(!state.desktopNotices());
         QVERIFY(state.muted());
         const RememberedState::Queue queue { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min };
         QCOMPARE(state.queue(), std::optional(queue));
@@ -65,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(state.resumePosition(10), std::nullopt);
         // Never a token: nothing but these keys.
         QSettings raw(file(), QSettings::IniFormat);
-        QCOMPARE(raw.allKeys().size(), 7);
+        QCOMPARE(raw.allKeys().size(), 8);
     }
 
     void nothingKnownGivesTheDefaults()
@@ -75,6 +77,7 @@ private Q_SLOTS:
         QCOMPARE(state.section(), -1);
         QCOMPARE(state.volume(), std::nullopt);
         QCOMPARE(state.queue(), std::nullopt);
+        QVERIFY(state.desktopNotices());
     }
 
     // A file edited by hand or damaged spoils only what it spoils.

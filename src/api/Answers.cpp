@@ -4,6 +4,8 @@
 #include "models/JsonKeys.h"
 #include "models/ListParsers.h"
 
+#include <numeric>
+
 using json::member;
 namespace keys = models::keys;
 
@@ -153,6 +155,14 @@ ConversationsAnswer ConversationsAnswer::fromJson(const Json &answer)
 {
     return { models::conversations(member(answer, keys::conversations)),
         StrictNumber::read(member(answer, keys::unreadCount), keys::unreadCount) };
+}
+
+qint64 ConversationsAnswer::unreadTotal() const
+{
+    if (const std::optional<qint64> total = unreadCount.value())
+        return *total;
+    return std::accumulate(conversations.cbegin(), conversations.cend(), qint64(0),
+        [](qint64 sum, const VorConversation &conversation) { return sum + conversation.unreadCount(); });
 }
 
 SentMessage SentMessage::fromJson(const Json &answer)

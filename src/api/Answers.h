@@ -179,6 +179,11 @@ struct ConversationsAnswer
     /// The service's total of unread messages; nothing when it sent none.
     StrictNumber unreadCount;
 
+    /// The unread messages in all: the service's total when it sent one, else
+    /// the sum of the threads' counts. Throws models::DecodeError when the
+    /// total is not a number.
+    [[nodiscard]] qint64 unreadTotal() const;
+
     [[nodiscard]] static ConversationsAnswer fromJson(const Json &answer);
 };
 

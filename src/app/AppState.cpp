@@ -33,6 +33,11 @@ void AppState::remember(RememberedState *state)
     m_remembered = state;
     m_remembered->setParent(this);
     m_playbackMemory = new PlaybackMemory(m_player, m_remembered, this);
+    if (DesktopNotifications *notices = m_screens->notices()) {
+        notices->setEnabled(m_remembered->desktopNotices());
+        connect(notices, &DesktopNotifications::enabledChanged, m_remembered,
+            [notices, remembered = m_remembered] { remembered->setDesktopNotices(notices->enabled()); });
+    }
     Q_EMIT changed();
 }
 

@@ -55,8 +55,9 @@ public:
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
 
     /// Keeps the player's state and the window's in `state` between runs
-    /// from now on, and gives the player what the last run left; takes
-    /// ownership. Call once, before start().
+    /// from now on, and gives the player what the last run left, and the
+    /// desktop notices whether they are wanted (set the screens' notices
+    /// first); takes ownership. Call once, before start().
     void remember(RememberedState *state);
     /// Writes down what would be lost on quitting (where the player is).
     void saveState();

@@ -3,8 +3,10 @@
 #include "app/AppLog.h"
 #include "app/AppState.h"
 #include "app/MediaSession.h"
+#include "app/WindowFront.h"
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
 #include "platform/SingleInstance.h"
@@ -89,6 +91,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     auto *engine = new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
     AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine));
     app.screens()->setSoundCloud(&soundCloudPlaces);
+    app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
 
@@ -104,18 +107,16 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     if (qml.rootObjects().isEmpty())
         return 1;
     QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::close);
-    QObject::connect(&instance, &SingleInstance::activated, &qml, [&qml](const QStringList &arguments) {
+    auto *window = qobject_cast<QWindow *>(qml.rootObjects().constFirst());
+    QObject::connect(&instance, &SingleInstance::activated, &qml, [window](const QStringList &arguments) {
         qCInfo(lcApp) << "Another start handed over its arguments:" << arguments;
-        if (auto *window = qobject_cast<QWindow *>(qml.rootObjects().constFirst())) {
-            window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-            window->show();
-            window->raise();
-            window->requestActivate();
-        }
+        windowfront::bringToFront(window);
     });
+    // A notice clicked brings the window back; the shell shows its section.
+    QObject::connect(app.screens()->notices(), &DesktopNotifications::activated, &qml,
+        [window] { windowfront::bringToFront(window); });
     // The desktop's media keys, sound menu and playerctl see the player.
-    MediaSession media(
-        &app, MediaControls::forSystem(), qobject_cast<QWindow *>(qml.rootObjects().constFirst()));
+    MediaSession media(&app, MediaControls::forSystem(), window);
     if (onLoaded)
         onLoaded(qml);
     return QGuiApplication::exec();

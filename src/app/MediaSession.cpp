@@ -1,6 +1,7 @@
 #include "app/MediaSession.h"
 
 #include "app/AppState.h"
+#include "app/WindowFront.h"
 #include "player/VorPlayer.h"
 #include "ui/track/TrackPageState.h"
 
@@ -134,10 +135,5 @@ void MediaSession::seekTo(qint64 trackId, Microseconds position)
 
 void MediaSession::raiseWindow()
 {
-    if (!m_window)
-        return;
-    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-    m_window->show();
-    m_window->raise();
-    m_window->requestActivate();
+    windowfront::bringToFront(m_window);
 }

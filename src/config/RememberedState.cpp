@@ -22,6 +22,7 @@ const QString volume = QStringLiteral("player/volume");
 const QString muted = QStringLiteral("player/muted");
 const QString queue = QStringLiteral("player/queue");
 const QString resume = QStringLiteral("player/resume");
+const QString desktopNotices = QStringLiteral("notices/desktop");
 } // namespace key
 
 /// A damaged file is put aside, so that the next write starts a sound one
@@ -104,6 +105,11 @@ bool RememberedState::muted() const
     return m_settings.value(key::muted).toBool();
 }
 
+bool RememberedState::desktopNotices() const
+{
+    return m_settings.value(key::desktopNotices, true).toBool();
+}
+
 std::optional<RememberedState::Queue> RememberedState::queue() const
 {
     const QJsonObject object
@@ -154,6 +160,14 @@ void RememberedState::setVolume(double percent)
 void RememberedState::setMuted(bool muted)
 {
     m_settings.setValue(key::muted, muted);
+}
+
+void RememberedState::setDesktopNotices(bool on)
+{
+    if (on == desktopNotices())
+        return;
+    m_settings.setValue(key::desktopNotices, on);
+    Q_EMIT changed();
 }
 
 void RememberedState::setQueue(Queue queue)

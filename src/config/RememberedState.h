@@ -11,7 +11,8 @@
 
 /// @brief What the application remembers between runs, in a settings file of
 /// the user's configuration folder: the window's place, the section, the
-/// volume, the play queue, and where long tracks were left. Never a token:
+/// volume, the play queue, where long tracks were left, and whether desktop
+/// notices are wanted. Never a token:
 /// those stay in the credential store.
 ///
 /// Every value is checked as it is read: a file that was edited by hand or
@@ -26,6 +27,8 @@ class RememberedState : public QObject
     Q_PROPERTY(bool windowMaximized READ windowMaximized WRITE setWindowMaximized NOTIFY changed)
     /// The shell's section; -1 when none is known.
     Q_PROPERTY(int section READ section WRITE setSection NOTIFY changed)
+    /// Whether new messages and notifications show on the desktop; on until turned off.
+    Q_PROPERTY(bool desktopNotices READ desktopNotices WRITE setDesktopNotices NOTIFY changed)
 
 public:
     using Milliseconds = std::chrono::milliseconds;
@@ -60,12 +63,14 @@ public:
     [[nodiscard]] std::optional<double> volume() const;
     [[nodiscard]] bool muted() const;
     [[nodiscard]] std::optional<Queue> queue() const;
+    [[nodiscard]] bool desktopNotices() const;
 
     void setWindowGeometry(const QRect &geometry);
     void setWindowMaximized(bool maximized);
     void setSection(int section);
     void setVolume(double percent);
     void setMuted(bool muted);
+    void setDesktopNotices(bool on);
     /// Keeps the first queueLimit tracks from the current one on.
     void setQueue(Queue queue);
     void forgetQueue();

@@ -1,5 +1,6 @@
 #include "player/SleepTimer.h"
 
+#include "platform/SteadyClock.h"
 #include "player/VorPlayer.h"
 
 #include <algorithm>
@@ -13,18 +14,12 @@ namespace {
 constexpr auto waitingTick = 1s;
 constexpr auto fadingTick = 100ms;
 
-std::chrono::milliseconds steadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
-}
-
 } // namespace
 
 SleepTimer::SleepTimer(VorPlayer *player)
     : QObject(player)
     , m_player(player)
-    , m_clock(steadyNow)
+    , m_clock(steadyclock::now)
 {
     m_ticks.setTimerType(Qt::CoarseTimer);
     connect(&m_ticks, &QTimer::timeout, this, &SleepTimer::poll);

@@ -83,6 +83,11 @@ void ScreenContext::setClipboard(Clipboard *clipboard)
     set(m_clipboard, clipboard);
 }
 
+void ScreenContext::setNotices(DesktopNotifications *notices)
+{
+    set(m_notices, notices);
+}
+
 void ScreenContext::setSoundCloud(SoundCloudSettings *soundCloud)
 {
     set(m_soundCloud, soundCloud);

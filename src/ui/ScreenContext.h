@@ -3,6 +3,7 @@
 #include "api/Api.h"
 #include "config/SoundCloudSettings.h"
 #include "platform/Clipboard.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Dialogs.h"
 #include "platform/MessageQueue.h"
 #include "platform/UrlLauncher.h"
@@ -20,8 +21,8 @@ class QJSEngine;
 
 /// @brief Everything a screen works with, in one object: the API client, the
 /// player, the session, the way to other pages, short messages at the bottom,
-/// dialogs, the system's browser and clipboard, and where SoundCloud tracks
-/// play.
+/// dialogs, the system's browser, clipboard and desktop notices, and where
+/// SoundCloud tracks play.
 ///
 /// The composition root makes one and provides it to its QML engine; every
 /// view reads it as the singleton `ScreenContext`, and every screen state made
@@ -38,6 +39,8 @@ class ScreenContext : public QObject
     Q_PROPERTY(Dialogs *dialogs READ dialogs WRITE setDialogs NOTIFY changed)
     Q_PROPERTY(UrlLauncher *launcher READ launcher WRITE setLauncher NOTIFY changed)
     Q_PROPERTY(Clipboard *clipboard READ clipboard WRITE setClipboard NOTIFY changed)
+    /// Notices on the desktop; null where the application shows none.
+    Q_PROPERTY(DesktopNotifications *notices READ notices WRITE setNotices NOTIFY changed)
     /// Where SoundCloud tracks play; null means SoundCloud's real places.
     Q_PROPERTY(SoundCloudSettings *soundCloud READ soundCloud WRITE setSoundCloud NOTIFY changed)
 
@@ -60,6 +63,7 @@ public:
     [[nodiscard]] Dialogs *dialogs() const { return m_dialogs; }
     [[nodiscard]] UrlLauncher *launcher() const { return m_launcher; }
     [[nodiscard]] Clipboard *clipboard() const { return m_clipboard; }
+    [[nodiscard]] DesktopNotifications *notices() const { return m_notices; }
     [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
 
     void setApi(Api *api);
@@ -70,6 +74,7 @@ public:
     void setDialogs(Dialogs *dialogs);
     void setLauncher(UrlLauncher *launcher);
     void setClipboard(Clipboard *clipboard);
+    void setNotices(DesktopNotifications *notices);
     void setSoundCloud(SoundCloudSettings *soundCloud);
 
     /// A short message at the bottom of the window, for the standard time.
@@ -89,6 +94,7 @@ private:
     QPointer<Dialogs> m_dialogs;
     QPointer<UrlLauncher> m_launcher;
     QPointer<Clipboard> m_clipboard;
+    QPointer<DesktopNotifications> m_notices;
     QPointer<SoundCloudSettings> m_soundCloud;
 };
 

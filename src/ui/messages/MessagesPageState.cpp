@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <limits>
-#include <numeric>
 
 MessagesPageState::MessagesPageState(QObject *parent)
     : ScreenState(parent, true)
@@ -34,16 +33,9 @@ QCoro::Task<> MessagesPageState::loadAsync()
 
 void MessagesPageState::take(ConversationsAnswer answer)
 {
-    m_conversations->setRecords(std::move(answer.conversations));
-    // The service's own total when it sends one; a total that is not a
-    // number fails the load (value() throws) after the list was taken.
-    std::optional<qint64> total = answer.unreadCount.value();
-    if (!total) {
-        const QList<VorConversation> &list = m_conversations->records();
-        total = std::accumulate(list.cbegin(), list.cend(), qint64(0),
-            [](qint64 sum, const VorConversation &conversation) { return sum + conversation.unreadCount(); });
-    }
-    Q_EMIT unreadCounted(models::clampedToInt(*total));
+    m_conversations->setRecords(answer.conversations); // shared, not copied
+    // A total that is not a number fails the load (it throws) after the list was taken.
+    Q_EMIT unreadCounted(models::clampedToInt(answer.unreadTotal()));
 }
 
 void MessagesPageState::openThread(int row)

@@ -12,6 +12,8 @@ MenuBar {
     required property VorPlayer player
     // Opens the website.
     required property UrlLauncher launcher
+    // Where new messages and notifications show on the desktop; none in tests.
+    property DesktopNotifications notices: null
     // The service's website.
     required property string website
 
@@ -201,6 +203,18 @@ MenuBar {
 
         SectionEntries { menu: viewMenu; name: "View" }
         Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
+        MenuSeparator {}
+        // New messages and notifications on the desktop while the window is
+        // behind others; the check box is the entry's own icon.
+        Entry {
+            glyph: checked ? "check_box" : "check_box_outline_blank"
+            text: qsTr("Desktop notifications")
+            checkable: true
+            checked: bar.notices !== null && bar.notices.enabled
+            enabled: bar.notices !== null
+            indicator: null
+            onToggled: bar.notices.enabled = checked
+        }
     }
 
     EntryMenu {

@@ -33,9 +33,21 @@ Item {
             }, 12000)
         }
         onUpdateDialogRequested: release => updateDialog.show(release)
+        onNoticeOpened: badge => {
+            const row = Sections.all.find(row => row.badge === badge)
+            if (row !== undefined)
+                shell.open(row.section)
+        }
     }
 
-    Component.onCompleted: shellState.start()
+    // The header loads again when the window comes back after a while.
+    readonly property bool windowActive: Window.active
+    onWindowActiveChanged: shellState.setWindowActive(windowActive)
+
+    Component.onCompleted: {
+        shellState.setWindowActive(windowActive)
+        shellState.start()
+    }
 
     // Shows `section` and puts the keyboard on its page's first field.
     function open(section: int) {
@@ -133,6 +145,7 @@ Item {
                 Layout.fillWidth: true
                 player: ScreenContext.player
                 launcher: ScreenContext.launcher
+                notices: ScreenContext.notices
                 website: shellState.website
                 onGo: section => shell.open(section)
                 onRefresh: shellState.refreshCurrent()

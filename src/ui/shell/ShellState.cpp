@@ -23,7 +23,9 @@ constexpr int noSection = -1;
 ShellState::ShellState(QObject *parent)
     : ScreenState(parent)
     , m_headerReload(new AsyncCallback([this] { return loadHeaderAsync(); }, this))
+    , m_schedule(new HeaderSchedule(this))
 {
+    connect(m_schedule, &HeaderSchedule::due, this, &ShellState::loadHeader);
     m_updateTimer.setInterval(defaultUpdatePeriod);
     connect(&m_updateTimer, &QTimer::timeout, this, [this] { checkForUpdates(true); });
 }
@@ -50,8 +52,15 @@ void ShellState::setUpdatePeriod(std::chrono::milliseconds period)
 
 void ShellState::start()
 {
+    if (DesktopNotifications *notices = context() ? context()->notices() : nullptr)
+        connect(notices, &DesktopNotifications::activated, this, &ShellState::noticeOpened);
     loadHeader();
     m_updateTimer.start();
+}
+
+void ShellState::setWindowActive(bool active)
+{
+    m_schedule->setWindowActive(active);
 }
 
 void ShellState::setCurrentSection(int section)
@@ -99,9 +108,11 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     if (!api())
         co_return;
     QPointer self(this);
-    // Both requests go out at once.
+    m_schedule->loading();
+    // The requests go out at once.
     QCoro::Task<SignedInUser> userRequest = endpoints::me(api());
     QCoro::Task<NotificationCount> notificationsRequest = endpoints::notificationCount(api());
+    QCoro::Task<ConversationsAnswer> conversationsRequest = endpoints::conversations(api());
     SignedInUser me;
     NotificationCount notifications;
     try {
@@ -110,18 +121,50 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     } catch (const std::exception &) {
         co_return; // the header keeps what it shows
     }
+    std::optional<ConversationsAnswer> conversations;
+    try {
+        conversations = co_await std::move(conversationsRequest);
+    } catch (const std::exception &) {
+        // The messages badge keeps its count; the rest still shows.
+    }
     if (!self)
         co_return;
     if (me.user)
         m_signedInUser = std::move(me.user);
+    // A count that is not a number keeps its badge as it was; the user taken
+    // over above still shows.
+    std::optional<unreadnotices::Notice> newNotifications;
+    std::optional<unreadnotices::Notice> newMessages;
     try {
-        const std::optional<qint64> unread = notifications.unread.value();
-        m_badges.insert(QString::fromLatin1(notificationsBadge), models::clampedToInt(unread.value_or(0)));
-    } catch (const models::DecodeError &) {
-        // A count that is not a number keeps the badge as it was; the user
-        // taken over above still shows.
-    }
+        const qint64 unread = notifications.unread.value().value_or(0);
+        if (const auto before = replaceCount(QString::fromLatin1(notificationsBadge), unread))
+            newNotifications = unreadnotices::forNotifications(*before, unread);
+    } catch (const models::DecodeError &) { }
+    try {
+        if (conversations) {
+            const qint64 unread = conversations->unreadTotal();
+            if (const auto before = replaceCount(QString::fromLatin1(messagesBadge), unread))
+                newMessages = unreadnotices::forMessages(*before, unread, conversations->conversations);
+        }
+    } catch (const models::DecodeError &) { }
     Q_EMIT changed();
+    announce(QString::fromLatin1(messagesBadge), newMessages);
+    announce(QString::fromLatin1(notificationsBadge), newNotifications);
+}
+
+std::optional<qint64> ShellState::replaceCount(const QString &key, qint64 unread)
+{
+    const auto before = m_badges.contains(key) ? std::optional<qint64>(badge(key)) : std::nullopt;
+    m_badges.insert(key, models::clampedToInt(unread));
+    return before;
+}
+
+void ShellState::announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice) const
+{
+    DesktopNotifications *notices = context() ? context()->notices() : nullptr;
+    if (!notice || !notices || !notices->enabled() || m_schedule->windowActive())
+        return;
+    notices->show(notice->summary, notice->body, badge);
 }
 
 void ShellState::setBadge(const QString &key, int count)

@@ -4,6 +4,8 @@
 #include "models/UpdateRelease.h"
 #include "ui/AsyncCallback.h"
 #include "ui/ScreenState.h"
+#include "ui/shell/HeaderSchedule.h"
+#include "ui/shell/UnreadNotices.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -18,10 +20,13 @@
 /// header (signed-in user, unread badges) and the update checks.
 ///
 /// Entering a section creates its page anew; choosing the section already
-/// shown keeps its page. The header is loaded at start, on every refresh and
-/// when the profile changes; the messages badge is only ever set by the
-/// messages page. While the shell exists a silent update check runs every six
-/// hours and announces each newer version once.
+/// shown keeps its page. The header is loaded at start, on every refresh,
+/// when the profile changes, and by itself as its schedule says, so that the
+/// badges move while nobody opens a page. When a load finds more unread
+/// messages or notifications than before while the window is behind others,
+/// a desktop notice says so (unless they are turned off); clicking it asks
+/// for its section. While the shell exists a silent update check runs every
+/// six hours and announces each newer version once.
 class ShellState : public ScreenState
 {
     Q_OBJECT
@@ -48,6 +53,8 @@ public:
     static constexpr int firstSection = 0;
     /// The badge of the notifications section, whose count the header loads.
     static constexpr char notificationsBadge[] = "notifications";
+    /// The badge of the messages section, whose count the header loads too.
+    static constexpr char messagesBadge[] = "messages";
 
     static constexpr std::chrono::milliseconds defaultUpdatePeriod = std::chrono::hours(6);
 
@@ -62,6 +69,8 @@ public:
     [[nodiscard]] static QString currentVersion();
     [[nodiscard]] std::chrono::milliseconds updatePeriod() const;
     [[nodiscard]] AsyncCallback *headerReload() const { return m_headerReload; }
+    /// When the header loads by itself; tests move its clock.
+    [[nodiscard]] HeaderSchedule *schedule() const { return m_schedule; }
 
     /// How often the silent update check repeats; tests shorten it.
     void setUpdatePeriod(std::chrono::milliseconds period);
@@ -75,7 +84,11 @@ public:
     /// Replaces the current section's page with a new one and reloads the header.
     Q_INVOKABLE void refreshCurrent();
     QCoro::Task<> refreshCurrentAsync();
-    /// Loads the signed-in user and the notification count; a failure changes nothing.
+    /// The window came to the front, or went behind another.
+    Q_INVOKABLE void setWindowActive(bool active);
+
+    /// Loads the signed-in user and the unread counts; a failure changes
+    /// nothing (the messages count fails on its own).
     Q_INVOKABLE void loadHeader();
     QCoro::Task<> loadHeaderAsync();
     /// Sets the count of the badge `key` (a section's page reports its own).
@@ -95,10 +108,17 @@ Q_SIGNALS:
     void updateAnnounced(const QString &notice, const UpdateRelease &release);
     /// A manual check found a newer version: the release dialog.
     void updateDialogRequested(const UpdateRelease &release);
+    /// A desktop notice was clicked: the section with this badge should show.
+    void noticeOpened(const QString &badge);
 
 private:
     void setCurrentSection(int section);
     QVariant qmlSignedInUser() const;
+    /// Sets the badge `key` to `unread`; the count it had, if it had one.
+    std::optional<qint64> replaceCount(const QString &key, qint64 unread);
+    /// Shows `notice` on the desktop, tagged with its badge, while the window
+    /// is behind others and notices are on.
+    void announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice) const;
 
     int m_currentSection = firstSection;
     /// The section a running refresh brings back.
@@ -108,4 +128,5 @@ private:
     QString m_lastAnnouncedVersion;
     QTimer m_updateTimer;
     AsyncCallback *m_headerReload;
+    HeaderSchedule *m_schedule;
 };
