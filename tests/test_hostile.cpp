@@ -285,6 +285,38 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), tooLarge);
     }
 
+    // A compressed answer is bounded by what it inflates to: one that grows
+    // past the bound is refused as soon as it does, not after the silence
+    // limit; one that stays within it is read whole.
+    void compressedAnswers_data()
+    {
+        QTest::addColumn<qsizetype>("inflated");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("within the bound") << qsizetype(20 * 1024 * 1024) << false;
+        QTest::newRow("past the bound") << qsizetype(Api::defaultMaxAnswerBytes + 16 * 1024 * 1024) << true;
+    }
+    void compressedAnswers()
+    {
+        QFETCH(qsizetype, inflated);
+        QFETCH(bool, refused);
+        // "deflate" is the zlib stream that qCompress() makes after its own length prefix.
+        ScriptedAnswer answer = ScriptedAnswer::jsonText(200, qCompress(objectOfSize(inflated), 9).mid(4));
+        answer.headers.emplaceBack("Content-Encoding", "deflate");
+        m_service->onApi("me.php", answer);
+        QElapsedTimer clock;
+        clock.start();
+        if (!refused) {
+            const Json received = testing::wait(m_api->me(), 20000);
+            QCOMPARE(qsizetype(received.at("pad").get_ref<const std::string &>().size()), inflated - 10);
+            return;
+        }
+        const auto failure = testing::failureOf<ApiException>(m_api->me(), 20000);
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(), tooLarge);
+        QVERIFY2(
+            clock.elapsed() < 10000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+    }
+
     // The reply holds a bounded part of an answer at a time (so a fast answer
     // of megabytes is not taken in on the interface thread at once): answers
     // many times that part arrive whole, and the size bound still holds

@@ -66,6 +66,32 @@ private Q_SLOTS:
         QCOMPARE(testing::wait(file.read()), renewed);
     }
 
+    // A file and folder left open to others (copied in, restored from a
+    // backup) are made owner-only when the file is next read or written.
+    void openedUpFileIsMadePrivateAgain_data()
+    {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("on reading") << false;
+        QTest::newRow("on writing") << true;
+    }
+    void openedUpFileIsMadePrivateAgain()
+    {
+        QFETCH(bool, writing);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Vorsai/session.json"));
+        FileTokenBackend file(path);
+        testing::wait(file.write(stored));
+        const auto open = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QFile::setPermissions(path, ownerReadWrite | open);
+        QFile::setPermissions(QFileInfo(path).path(), ownerReadWrite | QFileDevice::ExeOwner | open);
+        if (writing)
+            testing::wait(file.write(renewed));
+        else
+            QCOMPARE(testing::wait(file.read()), stored);
+        QCOMPARE(systemPermissions(path), ownerReadWrite);
+        QCOMPARE(systemPermissions(QFileInfo(path).path()), ownerReadWrite | QFileDevice::ExeOwner);
+    }
+
     void fileEraseAndAbsence()
     {
         QTemporaryDir folder;

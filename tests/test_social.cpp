@@ -7,6 +7,7 @@
 
 #include <QHostAddress>
 #include <QNetworkInterface>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -84,41 +85,40 @@ private Q_SLOTS:
         const SessionTokens session { QStringLiteral("a-1"), QStringLiteral("r-1") };
         const QString noCode = QStringLiteral("The social login did not return a valid code.");
 
-        QTest::newRow("success") << QStringList { "/oauth/callback?code=abc123" } << tokens
-                                 << QList<int> { 200 } << "abc123"
+        QTest::newRow("success") << QStringList { "?code=abc123" } << tokens << QList<int> { 200 } << "abc123"
                                  << "" << session;
         QTest::newRow("other paths get 404 and the run goes on")
-            << QStringList { "/favicon.ico", "/", "/oauth/callback/more", "/oauth/callback?code=abc" }
-            << tokens << QList<int> { 404, 404, 404, 200 } << "abc"
+            << QStringList { "/favicon.ico", "/", "/oauth/callback", "/oauth/callback?code=guessed",
+                   "?code=abc" }
+            << tokens << QList<int> { 404, 404, 404, 404, 200 } << "abc"
             << "" << session;
-        QTest::newRow("a code with escapes") << QStringList { "/oauth/callback?state=x&code=a%2Fb%2Bc" }
-                                             << tokens << QList<int> { 200 } << "a/b+c"
-                                             << "" << session;
+        QTest::newRow("a code with escapes")
+            << QStringList { "?state=x&code=a%2Fb%2Bc" } << tokens << QList<int> { 200 } << "a/b+c"
+            << "" << session;
         QTest::newRow("error wins over code")
-            << QStringList { "/oauth/callback?code=abc&error=access_denied" } << tokens << QList<int> { 200 }
-            << ""
+            << QStringList { "?code=abc&error=access_denied" } << tokens << QList<int> { 200 } << ""
             << "Social login failed: access_denied" << SessionTokens {};
         QTest::newRow("error as a form encodes it")
-            << QStringList { "/oauth/callback?error=User+cancelled%21" } << tokens << QList<int> { 200 } << ""
+            << QStringList { "?error=User+cancelled%21" } << tokens << QList<int> { 200 } << ""
             << "Social login failed: User cancelled!" << SessionTokens {};
         QTest::newRow("empty error with a code")
-            << QStringList { "/oauth/callback?error=&code=abc" } << tokens << QList<int> { 200 } << "abc"
+            << QStringList { "?error=&code=abc" } << tokens << QList<int> { 200 } << "abc"
             << "" << session;
-        QTest::newRow("no query") << QStringList { "/oauth/callback" } << tokens << QList<int> { 200 } << ""
-                                  << noCode << SessionTokens {};
-        QTest::newRow("empty code") << QStringList { "/oauth/callback?code=" } << tokens << QList<int> { 200 }
-                                    << "" << noCode << SessionTokens {};
+        QTest::newRow("no query") << QStringList { "?" } << tokens << QList<int> { 200 } << "" << noCode
+                                  << SessionTokens {};
+        QTest::newRow("empty code") << QStringList { "?code=" } << tokens << QList<int> { 200 } << ""
+                                    << noCode << SessionTokens {};
         QTest::newRow("refused code")
-            << QStringList { "/oauth/callback?code=old" }
-            << QByteArray(R"({"error":"This code has expired."})") << QList<int> { 200 } << "old"
+            << QStringList { "?code=old" } << QByteArray(R"({"error":"This code has expired."})")
+            << QList<int> { 200 } << "old"
             << "This code has expired." << SessionTokens {};
         QTest::newRow("no refresh token")
-            << QStringList { "/oauth/callback?code=abc" } << QByteArray(R"({"access_token":"a-1"})")
-            << QList<int> { 200 } << "abc"
+            << QStringList { "?code=abc" } << QByteArray(R"({"access_token":"a-1"})") << QList<int> { 200 }
+            << "abc"
             << "The server did not return a valid session." << SessionTokens {};
         QTest::newRow("no access token")
-            << QStringList { "/oauth/callback?code=abc" }
-            << QByteArray(R"({"access_token":null,"refresh_token":"r-1"})") << QList<int> { 200 } << "abc"
+            << QStringList { "?code=abc" } << QByteArray(R"({"access_token":null,"refresh_token":"r-1"})")
+            << QList<int> { 200 } << "abc"
             << "The server did not return a valid session." << SessionTokens {};
     }
 
@@ -179,8 +179,16 @@ private Q_SLOTS:
         const QUrl callback = run.browser.callbackAddress();
         QCOMPARE(callback.scheme(), QStringLiteral("http"));
         QCOMPARE(callback.host(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(callback.path(), QStringLiteral("/oauth/callback"));
         QVERIFY(callback.port() > 0);
+        // A path no other program can guess: 128 random bits, new on every run.
+        QVERIFY2(QRegularExpression(QStringLiteral("^/oauth/callback/[0-9a-f]{32}$"))
+                     .match(callback.path())
+                     .hasMatch(),
+            qPrintable(callback.path()));
+        Run again;
+        again.state->setBrowserTimeout(std::chrono::milliseconds(200));
+        again.signIn(QStringLiteral("facebook"));
+        QVERIFY(again.browser.callbackAddress().path() != callback.path());
     }
 
     void secondCallbackGets404()
@@ -190,7 +198,7 @@ private Q_SLOTS:
         // server still listens.
         run.service.onApi("social-exchange.php",
             ScriptedAnswer::json(200, { { "access_token", "a-1" }, { "refresh_token", "r-1" } }).after(400));
-        run.browser.script = QStringList { "/oauth/callback?code=first", "/oauth/callback?code=second" };
+        run.browser.script = QStringList { "?code=first", "?code=second" };
         run.signIn();
         QVERIFY(run.browser.waitForVisits());
         QCOMPARE(run.browser.visits.at(0).status, 200);
@@ -206,7 +214,7 @@ private Q_SLOTS:
     {
         Run run;
         run.browser.opens = false;
-        run.browser.script = QStringList { "/oauth/callback?code=abc" };
+        run.browser.script = QStringList { "?code=abc" };
         run.signIn();
         QCOMPARE(run.state->error(), QStringLiteral("Could not open your browser."));
         QVERIFY(!listening(run.callbackPort()));
@@ -224,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(run.state->error(), QStringLiteral("Social login timed out."));
         QVERIFY(!listening(run.callbackPort()));
         // A browser that comes back late finds nobody.
-        QCOMPARE(run.browser.visit(QStringLiteral("/oauth/callback?code=late")).answered, false);
+        QCOMPARE(run.browser.visit(QStringLiteral("?code=late")).answered, false);
     }
 
     void defaultTimeOutIsFiveMinutes()

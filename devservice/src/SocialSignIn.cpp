@@ -7,6 +7,7 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -20,6 +21,23 @@ bool isValidPort(std::string_view digits)
     const auto [ptr, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
     return !digits.empty() && error == std::errc() && ptr == digits.data() + digits.size() && port > 0
         && port <= 65535;
+}
+
+/// "/oauth/callback", or that and one segment of its own: clients add a
+/// random one, so that no other program on the computer can guess the
+/// address and hand in a code.
+bool isCallbackPath(std::string_view path)
+{
+    constexpr std::string_view prefix = "/oauth/callback";
+    if (path.substr(0, prefix.size()) != prefix)
+        return false;
+    const std::string_view rest = path.substr(prefix.size());
+    if (rest.empty())
+        return true;
+    const std::string_view segment = rest.substr(1);
+    return rest.front() == '/' && !segment.empty() && segment.size() <= 128
+        && std::all_of(segment.begin(), segment.end(),
+            [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 } // namespace
@@ -38,14 +56,13 @@ std::optional<std::string> SocialSignIn::providerName(const std::string &provide
 bool SocialSignIn::isAllowedCallback(const std::string &callback)
 {
     constexpr std::string_view scheme = "http://";
-    constexpr std::string_view path = "/oauth/callback";
     const bool printable
         = std::all_of(callback.begin(), callback.end(), [](unsigned char c) { return c > 0x20 && c < 0x7F; });
     if (!printable || callback.size() > 512 || text::toLower(callback.substr(0, scheme.size())) != scheme)
         return false;
     const std::string rest = callback.substr(scheme.size());
     const auto slash = rest.find('/');
-    if (slash == std::string::npos || rest.substr(slash) != path)
+    if (slash == std::string::npos || !isCallbackPath(rest.substr(slash)))
         return false;
     const std::string authority = rest.substr(0, slash);
     std::string host;

@@ -188,6 +188,20 @@ void Api::addAuthorization(QNetworkRequest &request) const
         request.setRawHeader("Authorization", "Bearer " + m_accessToken.toUtf8());
 }
 
+QNetworkRequest Api::serviceRequest(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("X-Device-Name", deviceName);
+    // Qt's own guard against compressed answers that inflate without end
+    // ends such a reply with a broken body after 10 MiB, and left it waiting
+    // for the silence limit; it also refused sound answers of that size. The
+    // reply's watch counts the inflated bytes against the answer bound
+    // instead, and refuses an answer as soon as it passes it.
+    request.setDecompressedSafetyCheckThreshold(-1);
+    return request;
+}
+
 QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
 {
     auto *watch = new ReplyWatch(reply, m_stallTimeout, m_maxAnswerBytes);
@@ -223,9 +237,7 @@ QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
 
 QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
 {
-    QNetworkRequest request(endpointUrl(endpoint, options.query));
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("X-Device-Name", deviceName);
+    QNetworkRequest request = serviceRequest(endpointUrl(endpoint, options.query));
     request.setRawHeader("Content-Type", "application/json; charset=utf-8");
     if (options.auth)
         addAuthorization(request);
@@ -485,9 +497,7 @@ QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
     if (withCover)
         multiPart->append(filePart(QStringLiteral("cover"), *upload.coverPath, multiPart.get()));
 
-    QNetworkRequest request(endpointUrl(QStringLiteral("upload.php")));
-    request.setRawHeader("Accept", "application/json");
-    request.setRawHeader("X-Device-Name", deviceName);
+    QNetworkRequest request = serviceRequest(endpointUrl(QStringLiteral("upload.php")));
     addAuthorization(request);
 
     ReplyPtr reply(m_network->post(request, multiPart.get()));

@@ -150,6 +150,8 @@ private:
     /// throws for what every request shares: a stall, an answer too large, a
     /// redirect away from the service, a transfer that failed after the status.
     QCoro::Task<Received> receive(QNetworkReply *reply);
+    /// A request to the service's `url`, with the headers every request carries.
+    [[nodiscard]] static QNetworkRequest serviceRequest(const QUrl &url);
     [[nodiscard]] QUrl endpointUrl(
         const QString &endpoint, const std::optional<QueryItems> &query = {}) const;
     [[nodiscard]] bool isServiceAddress(const QUrl &url) const;

@@ -1,5 +1,7 @@
 #include "session/FileTokenBackend.h"
 
+#include "session/SessionLog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,18 +21,44 @@ constexpr QFileDevice::Permissions ownerOnlyFolder
         QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason).toStdString());
 }
 
-/// Creates the file's folder, owner-only when it is new. An existing folder
-/// keeps its permissions: it may be shared with other settings of the user.
+constexpr QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+/// Makes `place` owner-only (`wanted`) if it is not, saying so in the log
+/// when that fails: a file copied in, restored from a backup or opened up by
+/// hand would otherwise stay readable by others while the log says it is not.
+void keepPrivate(const QString &place, QFileDevice::Permissions wanted)
+{
+    const QFileInfo info(place);
+    // Qt adds the running user's own flags; only the system's nine bits count.
+    const QFileDevice::Permissions found = info.permissions() & everyone;
+    if (!info.exists() || found == wanted || QFile::setPermissions(place, wanted))
+        return;
+    // Qt keeps each class's three bits in a nibble of its own.
+    const int bits = found.toInt();
+    const QString mode = QStringLiteral("0%1%2%3").arg((bits >> 12) & 7).arg((bits >> 4) & 7).arg(bits & 7);
+    qCWarning(lcSession).noquote() << QStringLiteral(
+        "%1 is open to others (%2) and could not be made private.")
+                                          .arg(QDir::toNativeSeparators(place), mode);
+}
+
+/// The file and the folder that holds it (the application's own settings
+/// folder), owner-only.
+void keepPrivateWithFolder(const QString &path)
+{
+    keepPrivate(QFileInfo(path).absolutePath(), ownerOnlyFolder);
+    keepPrivate(path, ownerOnlyFile);
+}
+
+/// Creates the file's folder.
 void makeFolderFor(const QString &path)
 {
     const QDir folder = QFileInfo(path).dir();
-    if (folder.exists())
-        return;
-    if (!QDir().mkpath(folder.path()))
+    if (!folder.exists() && !QDir().mkpath(folder.path()))
         throw std::runtime_error(QStringLiteral("Could not create the folder %1.")
                                      .arg(QDir::toNativeSeparators(folder.path()))
                                      .toStdString());
-    QFile::setPermissions(folder.path(), ownerOnlyFolder);
 }
 
 } // namespace
@@ -55,6 +83,7 @@ QCoro::Task<SessionTokens> FileTokenBackend::read()
     QFile file(m_path);
     if (!file.exists())
         co_return SessionTokens {};
+    keepPrivateWithFolder(m_path);
     if (!file.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Could not read"), m_path, file.errorString());
     const Json stored = json::parse(file.readAll());
@@ -78,6 +107,7 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     file.write(json::serialize(stored));
     if (!file.commit())
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
+    keepPrivateWithFolder(m_path);
     co_return;
 }
 

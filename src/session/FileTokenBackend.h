@@ -3,8 +3,9 @@
 #include "session/TokenBackend.h"
 
 /// @brief The tokens in a small JSON file that only its owner may read or
-/// write (0600, in a folder that only the owner may enter when it is created
-/// here). Used only where the system offers no credential store.
+/// write (0600, in a folder that only the owner may enter, 0700: the
+/// application's own settings folder), made so again on every read and
+/// write. Used only where the system offers no credential store.
 class FileTokenBackend final : public TokenBackend
 {
 public:

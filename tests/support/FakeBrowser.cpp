@@ -55,8 +55,12 @@ void FakeBrowser::visitNext()
 void FakeBrowser::request(const QString &target, std::function<void(Visit)> done)
 {
     const QUrl callback = callbackAddress();
-    const QUrl address = QUrl::fromEncoded(
-        QStringLiteral("http://%1:%2%3").arg(callback.host()).arg(callback.port()).arg(target).toUtf8());
+    // "?code=abc" is the callback address itself with that query, as the
+    // service's redirect makes it; a path is a guess at another address there.
+    const QUrl address = target.startsWith(u'?')
+        ? QUrl::fromEncoded(callback.toEncoded(QUrl::RemoveQuery) + target.toUtf8())
+        : QUrl::fromEncoded(
+            QStringLiteral("http://%1:%2%3").arg(callback.host()).arg(callback.port()).arg(target).toUtf8());
     QNetworkReply *reply = m_network.get(QNetworkRequest(address));
     connect(reply, &QNetworkReply::finished, this, [reply, target, done = std::move(done)] {
         reply->deleteLater();

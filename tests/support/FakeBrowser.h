@@ -22,7 +22,9 @@ class FakeBrowser : public UrlLauncher
 public:
     struct Visit
     {
-        QString target; ///< path and query, e.g. "/oauth/callback?code=abc"
+        /// "?code=abc": the callback address with that query; "/favicon.ico":
+        /// that path on the callback's host and port.
+        QString target;
         bool answered = false;
         int status = 0; ///< 0 when no answer came (nothing listening)
         // Empty initialisers let Visit { target } leave them out without a
@@ -35,7 +37,7 @@ public:
 
     /// What openUrl() reports for a web address.
     bool opens = true;
-    /// Requests made after a start address has been opened.
+    /// Requests made after a start address has been opened (targets as in Visit).
     QStringList script;
     /// The addresses that passed the launcher's check, in order.
     QList<QUrl> opened;

@@ -30,7 +30,7 @@ void start(Backend &backend, const httplib::Request &request, httplib::Response 
         return refuse(response, 400, "Unknown sign-in provider. Use soundcloud, discord or facebook.");
     if (!SocialSignIn::isAllowedCallback(callback))
         return refuse(response, 400,
-            "The return address must be http://127.0.0.1:<port>/oauth/callback on this computer.");
+            "The return address must be http://127.0.0.1:<port>/oauth/callback[/<key>] on this computer.");
 
     std::lock_guard lock(backend.db.mutex());
     const auto userId = backend.accounts.socialUser(provider);

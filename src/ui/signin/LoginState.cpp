@@ -123,7 +123,7 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
     try {
         // Open from here until the code has been exchanged, closed on every way
         // out of this block, and at once when the screen goes away.
-        LoopbackServer server(QString::fromLatin1(social::callbackPath), social::callbackPage());
+        LoopbackServer server(social::newCallbackPath(), social::callbackPage());
         connect(this, &QObject::destroyed, &server, &LoopbackServer::close);
         server.listen();
         const QDeadlineTimer deadline(m_browserTimeout);

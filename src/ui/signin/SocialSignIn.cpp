@@ -1,6 +1,7 @@
 #include "ui/signin/SocialSignIn.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <optional>
 #include <stdexcept>
 
@@ -23,6 +24,13 @@ std::optional<QString> queryValue(const QUrl &address, QStringView name)
 }
 
 } // namespace
+
+QString newCallbackPath()
+{
+    QByteArray secret(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(secret.data()), secret.size() / 4);
+    return QString::fromLatin1(callbackPrefix) + QString::fromLatin1(secret.toHex());
+}
 
 QByteArray callbackPage()
 {

@@ -9,8 +9,14 @@
 /// address it comes back with means.
 namespace social {
 
-/// The path the service sends the browser back to, on the loopback server.
-inline constexpr char callbackPath[] = "/oauth/callback";
+/// Where the service's return addresses begin, on the loopback server.
+inline constexpr char callbackPrefix[] = "/oauth/callback/";
+
+/// A new path for the service to send the browser back to: the prefix and
+/// 128 random bits. Another program on this computer can find the loopback
+/// port, but not this path, so it cannot hand in a code of its own (which
+/// would sign the user in to an account of its choosing).
+[[nodiscard]] QString newCallbackPath();
 
 /// The page the browser shows when it has been sent back, whatever the
 /// sign-in's outcome: it closes itself where the browser allows it.
