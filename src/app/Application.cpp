@@ -15,6 +15,7 @@
 #include "player/MpvAudioEngine.h"
 #include "player/VorPlayer.h"
 #include "session/SessionStore.h"
+#include "ui/shell/FirstFrame.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -22,9 +23,11 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QWindow>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -36,12 +39,32 @@ void loadIconFont()
         qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";
 }
 
+/// Whether the command line holds `option` itself. Read from argv before the
+/// toolkit starts, so that `--version` needs no display.
+bool hasFlag(int argc, char *argv[], const char *option)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 namespace application {
 
 int run(int argc, char *argv[], const LoadedHook &onLoaded)
 {
+    if (hasFlag(argc, argv, "--version")) {
+        std::printf("vorsai %s\n", settings::applicationVersion);
+        return 0;
+    }
+    // A start that only proves the installed application comes up (the
+    // package's checks): it draws its first frame and quits with 0. It does
+    // not hand over to a running window, nor keep its state for the next run.
+    const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
+
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.
     webview::prepare();
@@ -49,7 +72,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     QGuiApplication::setApplicationName(QStringLiteral("Vorsai"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(settings::applicationVersion));
-    QGuiApplication::setDesktopFileName(QStringLiteral("vorsai"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORSAI_APP_ID));
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/Vorsai/assets/vorsai_icon.png")));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // libmpv reads numbers with the C library, which the toolkit has just set
@@ -74,11 +97,11 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // One window per user: a second start hands its arguments to the first,
     // which comes to the front, and ends here having built nothing.
     const QString instanceName = SingleInstance::nameForCurrentUser();
-    if (SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
+    if (!quitAfterFirstFrame && SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
         return 0;
     SingleInstance instance(instanceName);
     // Another start may have taken the name since nobody answered: hand over to it instead.
-    if (instance.listen() == SingleInstance::Listening::TakenByAnotherInstance
+    if (!quitAfterFirstFrame && instance.listen() == SingleInstance::Listening::TakenByAnotherInstance
         && SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
         return 0;
 
@@ -93,7 +116,8 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     app.screens()->setSoundCloud(&soundCloudPlaces);
     app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
+    if (!quitAfterFirstFrame)
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
 
     // Pictures (covers, avatars) load through one disk cache, so each is
     // fetched once across pages and runs. The engine does not own the factory.
@@ -119,6 +143,15 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     MediaSession media(&app, MediaControls::forSystem(), window);
     if (onLoaded)
         onLoaded(qml);
+    if (quitAfterFirstFrame) {
+        auto *firstFrame = new FirstFrame(&qml);
+        QObject::connect(firstFrame, &FirstFrame::shown, &application, [] {
+            std::printf("first frame shown\n");
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
+        firstFrame->setWindow(qobject_cast<QQuickWindow *>(window));
+    }
     return QGuiApplication::exec();
 }
 
