@@ -6,6 +6,7 @@
 #include "demo/DemoContent.h"
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
+#include "http/HttpServer.h"
 
 #include <atomic>
 #include <charconv>
@@ -76,7 +77,7 @@ DevService::DevService(const Options &options)
     m_backend = std::make_unique<Backend>(options);
     if (options.seedDemo)
         demo::seedIfNew(*m_backend);
-    m_server = std::make_unique<httplib::Server>();
+    m_server = std::make_unique<HttpServer>();
     configure();
 }
 
@@ -108,8 +109,9 @@ void DevService::configure()
 
     // Body sizes are checked per route: the upload while it streams, JSON
     // bodies by the router. A JSON body announced far over its limit is
-    // refused before a byte of it is read; one a little over it is still read
-    // (and refused by the router), because a client that sends its body
+    // refused before a byte of it is read, and the server then closes the
+    // connection rather than read the body; one a little over it is still
+    // read (and refused by the router), because a client that sends its body
     // without waiting would otherwise see a reset connection, not the 413.
     server.set_payload_max_length(std::numeric_limits<std::size_t>::max());
     server.set_pre_routing_handler([](const httplib::Request &request, httplib::Response &response) {

@@ -2,10 +2,17 @@
 
 #include "demo/AudioSynth.h"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
 #include <random>
 #include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace testing_support {
 
@@ -27,6 +34,92 @@ std::string Answer::header(const std::string &name) const
 {
     const auto found = headers.find(name);
     return found == headers.end() ? std::string() : found->second;
+}
+
+bool WireAnswer::hasHeaderLine(const std::string &lowerCaseLine) const
+{
+    return head.find("\r\n" + lowerCaseLine + "\r\n") != std::string::npos;
+}
+
+bool WireAnswer::hasHeaderNamed(const std::string &lowerCaseName) const
+{
+    return head.find("\r\n" + lowerCaseName + ":") != std::string::npos;
+}
+
+RawConnection::RawConnection(int port)
+    : m_socket(::socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    m_connected = ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+}
+
+bool RawConnection::send(const std::string &bytes)
+{
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const auto n = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+WireAnswer RawConnection::readAnswer(int timeoutMs)
+{
+    WireAnswer answer;
+    std::size_t headEnd = std::string::npos;
+    while ((headEnd = m_received.find("\r\n\r\n")) == std::string::npos)
+        if (!receive(timeoutMs))
+            return answer;
+    answer.head = m_received.substr(0, headEnd + 2);
+    std::transform(answer.head.begin(), answer.head.end(), answer.head.begin(),
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lengthHeader = "\r\ncontent-length:";
+    const auto lengthAt = answer.head.find(lengthHeader);
+    const std::size_t length
+        = lengthAt == std::string::npos ? 0 : std::stoul(answer.head.substr(lengthAt + lengthHeader.size()));
+    const std::size_t end = headEnd + 4 + length;
+    while (m_received.size() < end)
+        if (!receive(timeoutMs))
+            return answer;
+    answer.status = std::atoi(answer.head.c_str() + std::string_view("HTTP/1.1 ").size());
+    answer.body = m_received.substr(headEnd + 4, length);
+    m_received.erase(0, end);
+    return answer;
+}
+
+bool RawConnection::closedByService(int timeoutMs)
+{
+    while (receive(timeoutMs)) { }
+    return m_ended && m_received.empty();
+}
+
+void RawConnection::close()
+{
+    if (m_socket >= 0)
+        ::close(m_socket);
+    m_socket = -1;
+}
+
+bool RawConnection::receive(int timeoutMs)
+{
+    pollfd readable { m_socket, POLLIN, 0 };
+    if (m_ended || m_socket < 0 || ::poll(&readable, 1, timeoutMs) <= 0)
+        return false;
+    char buffer[16384];
+    const auto got = ::recv(m_socket, buffer, sizeof buffer, 0);
+    if (got <= 0) {
+        // A reset is an end too: a service that closes with bytes of the
+        // client still unread resets the connection.
+        m_ended = got == 0 || errno == ECONNRESET;
+        return false;
+    }
+    m_received.append(buffer, static_cast<std::size_t>(got));
+    return true;
 }
 
 Options TestService::quietOptions()

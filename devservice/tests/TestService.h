@@ -84,6 +84,52 @@ private:
     std::unique_ptr<DevService> m_service;
 };
 
+/// An answer as it came off the wire.
+struct WireAnswer
+{
+    int status = 0; ///< 0 when no whole answer came
+    std::string head; ///< the status line and the headers, in lower case
+    std::string body;
+
+    /// Whether the head has the line `lowerCaseLine`, such as "connection: close".
+    [[nodiscard]] bool hasHeaderLine(const std::string &lowerCaseLine) const;
+    [[nodiscard]] bool hasHeaderNamed(const std::string &lowerCaseName) const;
+};
+
+/// A bare TCP connection to a service on 127.0.0.1, for what an HTTP client
+/// library never sends: heads without end, bodies announced but never sent or
+/// cut off, requests back to back.
+class RawConnection
+{
+public:
+    explicit RawConnection(int port);
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+    ~RawConnection() { close(); }
+
+    [[nodiscard]] bool connected() const { return m_connected; }
+    /// Sends `bytes`; false when the service closed the connection before it
+    /// took them all.
+    bool send(const std::string &bytes);
+    /// The next answer, whole, as it arrives within `timeoutMs`.
+    WireAnswer readAnswer(int timeoutMs = 5000);
+    /// True when the service ends the connection within `timeoutMs` without
+    /// sending anything more.
+    bool closedByService(int timeoutMs = 5000);
+    /// What arrived and was not part of an answer read.
+    [[nodiscard]] const std::string &unread() const { return m_received; }
+    void close();
+
+private:
+    /// Appends what arrives within `timeoutMs`; false on timeout or the end.
+    bool receive(int timeoutMs);
+
+    int m_socket = -1;
+    bool m_connected = false;
+    bool m_ended = false;
+    std::string m_received;
+};
+
 /// Checks that the audio at `path` is served as `bytes`, whole and in the
 /// single ranges a player asks for when it starts, seeks and reads the end.
 void expectServedInRanges(const TestService &service, const std::string &path, const std::string &bytes);

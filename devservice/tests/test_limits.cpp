@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace testing_support;
 
@@ -45,6 +46,16 @@ std::string answerHeadTo(int port, const std::string &request, int timeoutMs)
     return received;
 }
 
+/// Tries to sign in to `identity` `times` with wrong passwords, each refused.
+void guessWrong(TestService &service, const std::string &identity, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        const auto wrong = service.post(
+            api("login.php"), { { "identity", identity }, { "password", "guess-" + std::to_string(i) } });
+        ASSERT_EQ(wrong.status, 401) << "attempt " << i << ": " << wrong.raw;
+    }
+}
+
 fs::perms modeOf(const fs::path &path)
 {
     return fs::status(path).permissions() & fs::perms::mask;
@@ -55,7 +66,7 @@ constexpr auto ownerOnlyFile = fs::perms::owner_read | fs::perms::owner_write;
 
 } // namespace
 
-TEST(SignInThrottle, HoldsOffAnAccountAfterTenFailuresInFiveMinutes)
+TEST(SignInThrottle, HoldsOffAnAccountFromAnAddressAfterTenFailuresInFiveMinutes)
 {
     SignInThrottle throttle;
     const std::int64_t start = 1'000'000;
@@ -65,41 +76,88 @@ TEST(SignInThrottle, HoldsOffAnAccountAfterTenFailuresInFiveMinutes)
     }
     // The oldest of the ten counts until it is five minutes old.
     EXPECT_EQ(throttle.waitFor("alice", "10.0.0.1", start + 10), SignInThrottle::windowSeconds - 10);
-    EXPECT_GT(throttle.waitFor(" ALICE ", "10.0.0.2", start + 10), 0)
-        << "the account is held off from anywhere";
+    EXPECT_GT(throttle.waitFor(" ALICE ", "10.0.0.1", start + 10), 0) << "the same account, typed otherwise";
     EXPECT_EQ(throttle.waitFor("alice", "10.0.0.1", start + SignInThrottle::windowSeconds), 0);
 }
 
-TEST(SignInThrottle, HoldsOffAnAddressThatTriesManyAccounts)
+// Who is held off after failed sign-ins on some accounts from some addresses;
+// every failure is at the same moment.
+TEST(SignInThrottle, HoldsOffTheGuessedAccountOnly)
 {
-    SignInThrottle throttle;
-    for (int i = 0; i < SignInThrottle::maxFailures; ++i)
-        throttle.recordFailure("user" + std::to_string(i), "10.0.0.1", 100);
-    EXPECT_GT(throttle.waitFor("someone-else", "10.0.0.1", 101), 0);
-    EXPECT_EQ(throttle.waitFor("someone-else", "10.0.0.2", 101), 0);
+    struct Guesses
+    {
+        std::string account;
+        std::string address;
+        int failures;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<Guesses> guesses;
+        std::string account;
+        std::string address;
+        std::int64_t after; ///< seconds after the failures
+        bool held;
+    };
+    constexpr int pair = SignInThrottle::maxFailures;
+    constexpr std::int64_t window = SignInThrottle::windowSeconds;
+    // Enough addresses, each held off on its own, to reach the bound of the account.
+    std::vector<Guesses> spread;
+    for (int i = 0; i * pair < SignInThrottle::maxAccountFailures; ++i)
+        spread.push_back({ "alice", "10.0.1." + std::to_string(i), pair });
+    const Case cases[] = {
+        { "the account from the guessing address", { { "alice", "127.0.0.1", pair } }, "alice", "127.0.0.1",
+            1, true },
+        { "one failure short", { { "alice", "127.0.0.1", pair - 1 } }, "alice", "127.0.0.1", 1, false },
+        { "another account from the same address", { { "alice", "127.0.0.1", pair } }, "bob", "127.0.0.1", 1,
+            false },
+        { "the account from another address", { { "alice", "127.0.0.1", pair } }, "alice", "10.0.0.9", 1,
+            false },
+        { "the account from any address after guesses from many", spread, "alice", "10.0.0.9", 1, true },
+        { "another account after guesses from many", spread, "bob", "10.0.1.0", 1, false },
+        { "the account from the guessing address, once the window has passed",
+            { { "alice", "127.0.0.1", pair } }, "alice", "127.0.0.1", window, false },
+        { "the account from anywhere, once the window has passed", spread, "alice", "10.0.0.9", window,
+            false },
+        { "failures on many accounts from one address",
+            { { "carol", "127.0.0.1", pair - 1 }, { "dave", "127.0.0.1", pair - 1 },
+                { "erin", "127.0.0.1", pair - 1 } },
+            "alice", "127.0.0.1", 1, false },
+    };
+    const std::int64_t start = 1'000'000;
+    for (const auto &c : cases) {
+        SignInThrottle throttle;
+        for (const auto &g : c.guesses)
+            for (int i = 0; i < g.failures; ++i)
+                throttle.recordFailure(g.account, g.address, start);
+        const auto wait = throttle.waitFor(c.account, c.address, start + c.after);
+        if (c.held)
+            EXPECT_EQ(wait, window - c.after) << c.name;
+        else
+            EXPECT_EQ(wait, 0) << c.name;
+    }
 }
 
-TEST(SignInThrottle, SuccessForgetsTheAccountsFailuresOnly)
+TEST(SignInThrottle, SuccessForgetsTheFailuresFromItsAddressAndTheAccountsCount)
 {
     SignInThrottle throttle;
     for (int i = 0; i < SignInThrottle::maxFailures - 1; ++i)
         throttle.recordFailure("alice", "10.0.0.1", 100);
-    throttle.recordSuccess("Alice");
-    throttle.recordFailure("alice", "10.0.0.2", 101);
-    EXPECT_EQ(throttle.waitFor("alice", "10.0.0.3", 102), 0);
-    throttle.recordFailure("bob", "10.0.0.1", 102);
-    EXPECT_GT(throttle.waitFor("carol", "10.0.0.1", 103), 0) << "the address keeps its failures";
+    throttle.recordSuccess("Alice", "10.0.0.1");
+    throttle.recordFailure("alice", "10.0.0.1", 101);
+    EXPECT_EQ(throttle.waitFor("alice", "10.0.0.1", 102), 0);
+
+    for (int i = 0; i < SignInThrottle::maxFailures; ++i)
+        throttle.recordFailure("alice", "10.0.0.2", 103);
+    throttle.recordSuccess("alice", "10.0.0.1");
+    EXPECT_GT(throttle.waitFor("alice", "10.0.0.2", 104), 0) << "another address keeps its failures";
 }
 
 TEST(SignInLimit, TenWrongPasswordsHoldOffEvenTheRightOne)
 {
     TestService service(TestService::quietOptions());
     service.createUser("target", "right-password");
-    for (int i = 0; i < SignInThrottle::maxFailures; ++i) {
-        const auto wrong = service.post(
-            api("login.php"), { { "identity", "target" }, { "password", "guess-" + std::to_string(i) } });
-        ASSERT_EQ(wrong.status, 401) << "attempt " << i << ": " << wrong.raw;
-    }
+    ASSERT_NO_FATAL_FAILURE(guessWrong(service, "target", SignInThrottle::maxFailures));
     const auto held
         = service.post(api("login.php"), { { "identity", "target" }, { "password", "right-password" } });
     EXPECT_EQ(held.status, 429) << held.raw;
@@ -109,6 +167,27 @@ TEST(SignInLimit, TenWrongPasswordsHoldOffEvenTheRightOne)
     const int retryAfter = std::atoi(held.header("Retry-After").c_str());
     EXPECT_GT(retryAfter, 0);
     EXPECT_LE(retryAfter, SignInThrottle::windowSeconds);
+}
+
+// Every client on this machine signs in from 127.0.0.1: one of them guessing
+// one account's password holds off that account, not everyone else's.
+TEST(SignInLimit, GuessesOnOneAccountLeaveTheOthersOnTheMachineAlone)
+{
+    TestService service(TestService::quietOptions());
+    service.createUser("target", "right-password");
+    service.createUser("bystander", "bystander-password");
+    ASSERT_NO_FATAL_FAILURE(guessWrong(service, "target", SignInThrottle::maxFailures));
+    const auto held
+        = service.post(api("login.php"), { { "identity", "target" }, { "password", "right-password" } });
+    EXPECT_EQ(held.status, 429) << held.raw;
+
+    const auto other = service.post(
+        api("login.php"), { { "identity", "bystander" }, { "password", "bystander-password" } });
+    EXPECT_EQ(other.status, 200) << other.raw;
+    EXPECT_TRUE(other.body.contains("access_token"));
+    const auto otherWrong
+        = service.post(api("login.php"), { { "identity", "bystander" }, { "password", "mistyped" } });
+    EXPECT_EQ(otherWrong.status, 401) << otherWrong.raw;
 }
 
 TEST(SignInLimit, AskingForATwoFactorCodeIsNoFailure)

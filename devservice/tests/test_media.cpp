@@ -3,14 +3,10 @@
 
 #include "TestService.h"
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace testing_support;
 
@@ -205,49 +201,6 @@ TEST(UploadLimit, LargerThanTheLimitIs413AsJson)
 
 namespace {
 
-/// A connection to the service that sends `head` and `body` as they are and
-/// is closed by its owner, however far the request got.
-class RawConnection
-{
-public:
-    explicit RawConnection(const std::string &baseUrl)
-    {
-        const auto port = std::stoi(baseUrl.substr(baseUrl.rfind(':') + 1));
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-    }
-    RawConnection(const RawConnection &) = delete;
-    RawConnection &operator=(const RawConnection &) = delete;
-    ~RawConnection() { close(); }
-
-    [[nodiscard]] bool connected() const { return m_connected; }
-    bool send(const std::string &bytes)
-    {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            const auto n = ::send(m_socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0)
-                return false;
-            sent += static_cast<std::size_t>(n);
-        }
-        return true;
-    }
-    void close()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-        m_socket = -1;
-    }
-
-private:
-    int m_socket = -1;
-    bool m_connected = false;
-};
-
 template<typename Predicate> bool waitFor(Predicate done)
 {
     for (int i = 0; i < 500 && !done(); ++i)
@@ -287,7 +240,7 @@ TEST_F(Media, AbortedUploadLeavesNothing)
         + "Content-Type: multipart/form-data; boundary=" + boundary + "\r\n"
         + "Content-Length: " + std::to_string(body.size() + audio.size() + 4096) + "\r\n\r\n";
 
-    RawConnection connection(service->baseUrl());
+    RawConnection connection(service->service().port());
     ASSERT_TRUE(connection.connected());
     ASSERT_TRUE(connection.send(head + body));
     // The audio is streamed to the staging folder as it comes.

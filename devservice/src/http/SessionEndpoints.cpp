@@ -65,7 +65,7 @@ Json login(Call &call)
         if (!backend.accounts.acceptSecondFactor(*user, code))
             throw refuse("Invalid two-factor authentication code.");
     }
-    throttle.recordSuccess(identity);
+    throttle.recordSuccess(identity, address);
     return tokenAnswer(call, user->id);
 }
 
