@@ -399,6 +399,14 @@ private Q_SLOTS:
         QCOMPARE(m_player->currentTrack(), track("2")); // the bar stays, at zero
         QCOMPARE(m_player->queue(), tracks("1 2 3"));
         QCOMPARE(m_player->queueIndex(), 1);
+
+        // Nothing is loaded: Play opens the track again from its start
+        // (a SoundCloud page stops the player this way).
+        m_player->toggle();
+        QTRY_COMPARE(openedTokens(*m_engine), QStringList({ "2", "2" })); // from 0: no " at"
+        QVERIFY(m_player->playing());
+        QCOMPARE(m_player->currentTrack(), track("2"));
+        QCOMPARE(m_player->queue(), tracks("1 2 3"));
     }
 
     // Each report of the engine lands in its field with one notification; a

@@ -92,6 +92,9 @@ QCoro::Task<> VorPlayer::stopAsync()
     setPlaying(false);
     setPosition(Duration { 0 });
     setDuration(Duration { 0 });
+    // Nothing is loaded now: Play opens the track that stays, from its start.
+    if (m_currentTrack)
+        m_restoredStart = std::chrono::milliseconds { 0 };
 }
 
 void VorPlayer::restore(

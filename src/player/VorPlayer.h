@@ -83,7 +83,8 @@ public:
     QCoro::Task<> nextAsync();
     /// Plays the track before the current one in the queue, if there is one.
     QCoro::Task<> previousAsync();
-    /// Stops and unloads the audio; the track and the queue stay.
+    /// Stops and unloads the audio; the track and the queue stay, and Play
+    /// starts the track again from its beginning.
     QCoro::Task<> stopAsync();
 
     /// Shows `queue` with the track at `index` as current, at `position` of
