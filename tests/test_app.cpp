@@ -314,6 +314,35 @@ private Q_SLOTS:
         }
     }
 
+    // A short message sits above the player bar, never over its controls.
+    void messagesSitAboveThePlayerBar()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        QQmlApplicationEngine engine;
+        app.loadWindow(engine);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QQuickItem *>(QStringLiteral("playerBar")), 10000);
+        const Track track = Track::fromJson(
+            { { "id", 1 }, { "title", "Intro" }, { "audio_url", "http://127.0.0.1:9/intro.mp3" } });
+        testing::wait(app.app.player()->playTrackAsync(track, { track }));
+        auto *bar = window->findChild<QQuickItem *>(QStringLiteral("playerBar"));
+        QTRY_VERIFY(bar->isVisible() && bar->height() > 0);
+
+        app.app.screens()->showMessage(QStringLiteral("Saved"));
+        auto *message = window->findChild<QQuickItem *>(QStringLiteral("messageBar"));
+        QVERIFY(message);
+        const auto bottomOf = [](QQuickItem *item) { return item->mapToScene({ 0, item->height() }).y(); };
+        const auto topOf = [](QQuickItem *item) { return item->mapToScene({ 0, 0 }).y(); };
+        // Once it has slid into place.
+        QTRY_VERIFY(message->opacity() == 1);
+        QTRY_VERIFY2(bottomOf(message) <= topOf(bar),
+            qPrintable(QStringLiteral("the message ends at %1, the bar begins at %2")
+                           .arg(bottomOf(message))
+                           .arg(topOf(bar))));
+    }
+
     // The window chooses its screen anew on every switch.
     void windowFollowsTheSession()
     {

@@ -175,6 +175,15 @@ ApplicationWindow {
     MessageBar {
         queue: ScreenContext.messages
         z: 1
+        // A screen or page with controls along the bottom of the window says
+        // how tall they are with `messageClearance`.
+        clearance: {
+            const top = pageStack.depth > 1 ? pageStack.currentItem : screen.item
+            // qmllint disable missing-property
+            // (Any screen or page may be on top; only some have the property.)
+            return top && typeof top.messageClearance === "number" ? top.messageClearance : 0
+            // qmllint enable missing-property
+        }
     }
 
     // The window's dialogs are the ones every screen asks.

@@ -14,6 +14,9 @@ PushedPage {
     // The conversation's id, or undefined for one that is still to start.
     required property var conversationId
 
+    // Short messages (a failed send) sit above the composer.
+    readonly property real messageClearance: composer.height + Theme.spacingLarge
+
     objectName: "messageThreadPage"
     title: user.name
     onCloseRequested: ScreenContext.navigator.back()
@@ -183,6 +186,8 @@ PushedPage {
         }
 
         MessageComposer {
+            id: composer
+
             Layout.fillWidth: true
             screenState: thread
         }

@@ -15,6 +15,8 @@ Item {
 
     // The section shown, for the window to remember.
     readonly property int currentSection: shellState.currentSection
+    // Short messages sit above the player bar.
+    readonly property real messageClearance: playerBar.height
 
     objectName: "shell"
 
@@ -216,6 +218,8 @@ Item {
         }
 
         PlayerBar {
+            id: playerBar
+
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             player: ScreenContext.player

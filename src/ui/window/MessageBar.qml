@@ -9,6 +9,9 @@ Rectangle {
     id: bar
 
     required property MessageQueue queue
+    // What the screen keeps at the bottom of the window (the player bar, a
+    // composer): the message sits above it and never covers a control.
+    property real clearance: 0
 
     objectName: "messageBar"
     width: Math.min(Math.max(content.implicitWidth + 32, 344), parent.width - 48)
@@ -21,7 +24,7 @@ Rectangle {
     visible: opacity > 0
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: queue.showing ? Theme.spacingXLarge : Theme.spacingSmall
+    anchors.bottomMargin: clearance + (queue.showing ? Theme.spacingXLarge : Theme.spacingSmall)
 
     Behavior on opacity {
         NumberAnimation { duration: 180 }
