@@ -179,10 +179,10 @@ ApplicationWindow {
         // how tall they are with `messageClearance`.
         clearance: {
             const top = pageStack.depth > 1 ? pageStack.currentItem : screen.item
-            // qmllint disable missing-property
+            // qmllint disable type
             // (Any screen or page may be on top; only some have the property.)
             return top && typeof top.messageClearance === "number" ? top.messageClearance : 0
-            // qmllint enable missing-property
+            // qmllint enable type
         }
     }
 
