@@ -527,6 +527,57 @@ private Q_SLOTS:
         QVERIFY(!shows("noPlaylists"));
     }
 
+    // Beside the shell's side panel (230 px) the narrowest cards of three
+    // and of four columns still hold every text inside their rounded
+    // corners: what does not fit is cut short, not drawn over the edge.
+    void cardTextsStayInsideTheCard_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1007, three columns") << 1007 << 3;
+        QTest::newRow("1337, four columns") << 1337 << 4;
+    }
+
+    void cardTextsStayInsideTheCard()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, columns);
+        Json longTitle = playlist(1, 1200, "private");
+        longTitle["title"] = "A very long playlist title for the late night drive home";
+        m_world = std::make_unique<World>();
+        m_world->answer({ { "playlists", Json::array({ longTitle, playlist(2, 1), playlist(3, 0) }) } });
+        showPage(QSize(windowWidth - 230, 800));
+        m_qml->click(item("playlistsChip"));
+        QCOMPARE(CardGridLayout::playlists.columns(item("playlistGrid")->width()), columns);
+
+        const QList<QQuickItem *> cards
+            = itemsearch::allNamed<QQuickItem>(m_qml->root(), "playlistCard", true);
+        QCOMPARE(cards.size(), 3);
+        const qreal margin = 14;
+        for (QQuickItem *card : cards) {
+            int texts = 0;
+            for (QObject *object : itemsearch::descendants(card)) {
+                auto *text = qobject_cast<QQuickItem *>(object);
+                if (!text || !text->isVisible() || text->metaObject()->indexOfProperty("contentWidth") < 0
+                    || text->metaObject()->indexOfProperty("elide") < 0)
+                    continue;
+                ++texts;
+                // The box laid out, or the glyphs when they run past it.
+                const qreal drawn = qMax(text->width(), text->property("contentWidth").toReal());
+                const qreal left = text->mapToItem(card, QPointF(0, 0)).x();
+                QVERIFY2(left >= margin && left + drawn <= card->width() - margin,
+                    qPrintable(QStringLiteral("\"%1\" spans %2 to %3 in a card of %4")
+                                   .arg(text->property("text").toString())
+                                   .arg(left)
+                                   .arg(left + drawn)
+                                   .arg(card->width())));
+            }
+            QVERIFY(texts >= 4); // title, count, the chevron and "Open playlist" at least
+        }
+        QCOMPARE(
+            itemsearch::textOf(cards.at(0), QStringLiteral("playlistOpen")), QStringLiteral("Open playlist"));
+    }
+
     // The dialog as the window shows it: the title field has the focus and
     // takes at most 150 characters; "Create" answers with the title as typed
     // and the visibility chosen, Cancel with nothing.

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Vorsai
 
 // One playlist of the library: its cover beside the title, the track count
@@ -79,21 +80,26 @@ AbstractButton {
             elide: Text.ElideRight
         }
 
-        Row {
+        // Three narrow columns leave less room than the line needs: it is
+        // cut short rather than drawn over the card's rounded corner.
+        RowLayout {
+            width: parent.width
             spacing: Theme.spacingTiny
 
             Icon {
-                anchors.verticalCenter: parent.verticalCenter
                 name: "chevron_right"
                 size: Theme.iconInline
                 color: Theme.dimmedText
             }
 
             PlainLabel {
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "playlistOpen"
+                Layout.fillWidth: true
                 text: qsTr("Open playlist")
                 color: Theme.dimmedText
                 font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
     }
