@@ -384,6 +384,40 @@ private Q_SLOTS:
         QCOMPARE(profile->property("userId").toLongLong(), 42);
     }
 
+    // The name at the foot of the side panel takes all the width between the
+    // avatar and the gear: a short name shows whole, and only a name longer
+    // than that is cut, inside the row and clear of the gear.
+    void userRowName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("ten letters") << "Rowan Hale" << false;
+        QTest::newRow("forty letters") << "Maximiliana Rosalind Featherstonehaugh-W" << true;
+    }
+    void userRowName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        Json user = me;
+        user["user"]["display_name"] = name.toStdString();
+        scriptService(user);
+        QVERIFY(showShell());
+        QTRY_VERIFY(item("userRow")->isVisible());
+        QCOMPARE(item("sidePanel")->width(), 230.0);
+        QQuickItem *row = item("userRow");
+        QQuickItem *label = item("userName");
+        QTRY_COMPARE(label->property("text").toString(), name);
+        QCOMPARE(label->property("truncated").toBool(), cut);
+        const qreal left = label->mapToItem(row, QPointF(0, 0)).x();
+        const qreal right = left + qMax(label->width(), label->property("contentWidth").toReal());
+        const qreal gear = item("settingsButton")->mapToItem(row, QPointF(0, 0)).x();
+        QVERIFY2(left > 0 && right <= gear,
+            qPrintable(QStringLiteral("the name spans %1 to %2, the gear starts at %3")
+                           .arg(left)
+                           .arg(right)
+                           .arg(gear)));
+    }
+
     void playbackFailureIsAShortMessage()
     {
         scriptService();

@@ -25,7 +25,7 @@ AbstractButton {
     hoverEnabled: true
     padding: Theme.spacingSmall
     // Room for the settings button, which is not part of the row's content.
-    rightPadding: Theme.spacingSmall + settingsButton.width + Theme.spacingTiny
+    rightPadding: Theme.spacingTiny + settingsButton.width + Theme.spacingTiny
     Accessible.name: user ? user.name : ""
 
     background: Rectangle {
@@ -33,8 +33,12 @@ AbstractButton {
         color: row.hovered ? Theme.hoverOverlay : Theme.raisedOverlay
     }
 
+    // The name has the width the panel leaves beside the avatar and the gear,
+    // never the width of the name itself: a long name would otherwise widen
+    // the row past the panel instead of being cut. The gaps are tight so
+    // that a usual first name and surname (about 95 px) fit whole.
     contentItem: RowLayout {
-        spacing: Theme.spacingMedium
+        spacing: Theme.spacingSmall
 
         Avatar {
             user: row.user
@@ -48,6 +52,7 @@ AbstractButton {
             PlainLabel {
                 objectName: "userName"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 text: row.user ? row.user.name : ""
                 font.bold: true
                 elide: Text.ElideRight
@@ -56,6 +61,7 @@ AbstractButton {
             PlainLabel {
                 objectName: "userHandle"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 text: row.user ? "@" + row.user.username : ""
                 color: Theme.dimmedText
                 font.pixelSize: Theme.fontCaption
@@ -70,10 +76,10 @@ AbstractButton {
 
         objectName: "settingsButton"
         anchors.right: parent.right
-        anchors.rightMargin: Theme.spacingSmall
+        anchors.rightMargin: Theme.spacingTiny
         anchors.verticalCenter: parent.verticalCenter
-        width: 36
-        height: 36
+        width: 32
+        height: 32
         padding: 0
         topInset: 0
         bottomInset: 0
