@@ -487,6 +487,52 @@ private Q_SLOTS:
         QVERIFY(description->hasActiveFocus());
     }
 
+    // The description is three lines high, grows with its text to six lines
+    // and then scrolls; the end of a long text can be scrolled into view.
+    void descriptionGrowsFromThreeToSixLines_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("high");
+        QTest::newRow("empty") << 0 << 3;
+        QTest::newRow("five lines") << 5 << 5;
+        QTest::newRow("six lines") << 6 << 6;
+        QTest::newRow("twelve lines") << 12 << 6;
+    }
+    void descriptionGrowsFromThreeToSixLines()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, high);
+        QVERIFY(showPage());
+        QQuickItem *field = item(QStringLiteral("descriptionField"));
+        QQuickItem *scroller = item(QStringLiteral("descriptionScroller"));
+        QVERIFY(field && scroller);
+        field->setProperty("text", QStringLiteral("x"));
+        const qreal oneLine = field->property("contentHeight").toReal();
+        QVERIFY(oneLine > 0);
+
+        QStringList text;
+        for (int line = 1; line <= lines; ++line)
+            text << QStringLiteral("Line %1").arg(line);
+        field->setProperty("text", text.join(u'\n'));
+        const qreal paddings
+            = field->property("topPadding").toReal() + field->property("bottomPadding").toReal();
+        QTRY_VERIFY2(qAbs(scroller->height() - paddings - high * oneLine) < 1,
+            qPrintable(QStringLiteral("%1 lines high").arg((scroller->height() - paddings) / oneLine)));
+
+        auto *flickable = scroller->property("contentItem").value<QQuickItem *>();
+        QVERIFY(flickable);
+        const qreal hidden = flickable->property("contentHeight").toReal() - flickable->height();
+        QCOMPARE(hidden > 1, lines > 6);
+        flickable->setProperty("contentY", qMax(0.0, hidden));
+        QRectF end;
+        QVERIFY(QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, end),
+            Q_ARG(int, field->property("length").toInt())));
+        const qreal endInScroller = field->mapToItem(scroller, end.bottomLeft()).y();
+        QVERIFY2(endInScroller > 0 && endInScroller <= scroller->height(),
+            qPrintable(
+                QStringLiteral("the last line ends at %1 of %2").arg(endInScroller).arg(scroller->height())));
+    }
+
     void titleFieldLimit()
     {
         showPage();

@@ -22,15 +22,16 @@ Column {
     }
 
     ScrollView {
+        objectName: "bioScroller"
         width: parent.width
-        height: Math.min(Math.max(area.implicitHeight, 3 * lines.lineSpacing + area.topPadding
-                                  + area.bottomPadding),
-                         6 * lines.lineSpacing + area.topPadding + area.bottomPadding)
+        height: area.fittedHeight
 
         MultiLineField {
             id: area
 
             objectName: "bioArea"
+            minimumLines: 3
+            maximumLines: 6
             text: box.text
             wrapMode: TextEdit.Wrap
             selectByMouse: true
@@ -56,17 +57,10 @@ Column {
         }
     }
 
-    PlainLabel {
+    CharacterCounter {
         objectName: "counter"
         anchors.right: parent.right
-        text: qsTr("%1/%2").arg(area.length).arg(box.limit)
-        color: Theme.dimmedText
-        font.pixelSize: Theme.fontCaption
-    }
-
-    FontMetrics {
-        id: lines
-
-        font: area.font
+        count: area.length
+        limit: box.limit
     }
 }

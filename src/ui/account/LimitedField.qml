@@ -26,11 +26,10 @@ Column {
         onTextEdited: box.textEdited()
     }
 
-    PlainLabel {
+    CharacterCounter {
         objectName: "counter"
         anchors.right: parent.right
-        text: qsTr("%1/%2").arg(field.length).arg(box.limit)
-        color: Theme.dimmedText
-        font.pixelSize: Theme.fontCaption
+        count: field.length
+        limit: box.limit
     }
 }

@@ -28,12 +28,14 @@ RequestDialog {
 
         ScrollView {
             width: parent.width
-            height: Math.min(Math.max(reason.implicitHeight, 4 * lineHeight.height + 24), 7 * lineHeight.height + 24)
+            height: reason.fittedHeight
 
             MultiLineField {
                 id: reason
 
                 objectName: "verificationReason"
+                minimumLines: 4
+                maximumLines: 7
                 wrapMode: TextEdit.Wrap
                 leftPadding: Theme.spacingMedium
                 rightPadding: Theme.spacingMedium
@@ -50,19 +52,10 @@ RequestDialog {
             }
         }
 
-        PlainLabel {
+        CharacterCounter {
             anchors.right: parent.right
-            text: qsTr("%1 / %2").arg(reason.length).arg(dialog.limit)
-            color: Theme.dimmedText
-            font.pixelSize: Theme.fontCaption
-        }
-
-        FontMetrics {
-            id: lineHeight
-
-            readonly property real height: lineHeight.lineSpacing
-
-            font: reason.font
+            count: reason.length
+            limit: dialog.limit
         }
     }
 

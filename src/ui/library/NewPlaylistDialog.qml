@@ -36,11 +36,10 @@ RequestDialog {
                 Accessible.name: qsTr("Playlist title")
             }
 
-            PlainLabel {
+            CharacterCounter {
                 anchors.right: parent.right
-                text: qsTr("%1 / %2").arg(titleField.length).arg(titleField.maximumLength)
-                color: Theme.dimmedText
-                font.pixelSize: Theme.fontCaption
+                count: titleField.length
+                limit: titleField.maximumLength
             }
         }
 

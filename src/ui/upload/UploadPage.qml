@@ -150,13 +150,11 @@ PageFrame {
                         }
                     }
 
-                    PlainLabel {
+                    CharacterCounter {
                         objectName: "titleCounter"
                         Layout.alignment: Qt.AlignRight
-                        text: qsTr("%1 / %2").arg(uploadState.perceivedLength(uploadState.title))
-                                             .arg(uploadState.maxTitleLength)
-                        color: Theme.dimmedText
-                        font.pixelSize: Theme.fontCaption
+                        count: uploadState.perceivedLength(uploadState.title)
+                        limit: uploadState.maxTitleLength
                     }
                 }
 
@@ -164,21 +162,21 @@ PageFrame {
                     Layout.fillWidth: true
                     label: qsTr("Description")
 
+                    // Three lines, growing to six, then scrolling.
                     ScrollView {
                         id: descriptionScroller
 
-                        readonly property real lineHeight: descriptionField.font.pixelSize * 1.4
-
+                        objectName: "descriptionScroller"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.min(
-                            Math.max(descriptionField.contentHeight, 3 * lineHeight), 6 * lineHeight)
-                            + descriptionField.topPadding + descriptionField.bottomPadding
+                        Layout.preferredHeight: descriptionField.fittedHeight
                         enabled: page.idle
 
                         MultiLineField {
                             id: descriptionField
 
                             objectName: "descriptionField"
+                            minimumLines: 3
+                            maximumLines: 6
                             placeholderText: qsTr("Tell listeners about the track")
                             wrapMode: TextEdit.Wrap
                             selectByMouse: true
