@@ -14,6 +14,7 @@
 #include "platform/QrCode.h"
 #include "ui/AsyncCallback.h"
 #include "ui/account/AccountSettingsPageState.h"
+#include "ui/library/PlaylistPageState.h"
 #include "ui/shell/ShellState.h"
 
 #include <QCoroTimer>
@@ -770,6 +771,70 @@ private Q_SLOTS:
         testing::wait(state->deactivateAsync());
         QCOMPARE(logouts.size(), 0);
         QCOMPARE(messages.first().first().toString(), QStringLiteral("The password is incorrect."));
+    }
+
+    // The counters under the limited fields read as every other counter of
+    // the application: "Nadia Voss" is 10 of the name's 100 characters.
+    void countersOfTheProfile()
+    {
+        QVERIFY(showPage(plainSecurity, unverified));
+        QCOMPARE(textOf(QStringLiteral("counter"), shown(QStringLiteral("displayNameField"))),
+            QStringLiteral("10 / 100"));
+        QCOMPARE(textOf(QStringLiteral("counter"), shown(QStringLiteral("bioField"))),
+            QStringLiteral("24 / 2000"));
+    }
+
+    // What cannot be taken back is asked as the window asks it: the
+    // confirming button in the error colour, and Cancel with the keyboard
+    // from the start, so a key pressed at once cancels and sends nothing.
+    void destructiveConfirmations_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("confirmLabel");
+        QTest::newRow("delete a playlist") << "delete"
+                                           << "Delete";
+        QTest::newRow("deactivate the account") << "deactivate"
+                                                << "Deactivate";
+    }
+    void destructiveConfirmations()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, confirmLabel);
+        QmlHarness host;
+        QVERIFY(host.create(R"(
+            import QtQuick
+            import Vorsai
+            DialogHost {
+                readonly property color errorColour: Theme.error
+                anchors.fill: parent
+            })"));
+        m_world->context.setDialogs(host.root()->property("dialogs").value<Dialogs *>());
+        auto account = loaded();
+        PlaylistPageState playlist;
+        playlist.setContext(&m_world->context);
+        playlist.setPlaylistId(3);
+        auto asked
+            = action == QLatin1String("delete") ? playlist.deletePlaylistAsync() : account->deactivateAsync();
+
+        QObject *dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            dialog = host.root()->findChild<QObject *>(QStringLiteral("confirmDialog"));
+            return dialog && dialog->property("opened").toBool();
+        }));
+        auto *confirm = dialog->findChild<QQuickItem *>(QStringLiteral("confirmButton"));
+        auto *cancel = dialog->findChild<QQuickItem *>(QStringLiteral("cancelButton"));
+        QCOMPARE(confirm->property("text").toString(), confirmLabel);
+        // The colour the label is drawn in, not a property set somewhere.
+        const QColor errorColour = host.root()->property("errorColour").value<QColor>();
+        QCOMPARE(confirm->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>(),
+            errorColour);
+        QVERIFY(cancel->property("contentItem").value<QQuickItem *>()->property("color").value<QColor>()
+            != errorColour);
+        QTRY_VERIFY(cancel->hasActiveFocus());
+        QTest::keyClick(host.window(), Qt::Key_Space);
+        testing::wait(std::move(asked));
+        QTRY_VERIFY(!host.root()->findChild<QObject *>(QStringLiteral("confirmDialog")));
+        QCOMPARE(postBodies(), QStringList());
     }
 
     // ---- in the shell -------------------------------------------------------

@@ -26,9 +26,20 @@ class Dialogs : public QObject
 public:
     using QObject::QObject;
 
+    /// What confirming a question does.
+    enum class Consequence {
+        Reversible,
+        /// Cannot be taken back (a deletion, a deactivation): the confirming
+        /// button is drawn as a warning, and Cancel has the keyboard when the
+        /// question opens, so an Enter pressed out of habit destroys nothing.
+        Destructive,
+    };
+
     /// A modal question with the buttons "Cancel" (false) and `confirmLabel`
     /// (true). Only true confirms.
-    virtual QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) = 0;
+    virtual QCoro::Task<std::optional<bool>> confirm(
+        QString title, QString text, QString confirmLabel, Consequence consequence = Consequence::Reversible)
+        = 0;
 
     /// A modal dialog with one text field labelled `label`: the text exactly as
     /// typed on "Continue" (neither trimmed nor checked), nothing on "Cancel".

@@ -39,10 +39,12 @@ void QmlDialogs::answer(int request, const QVariant &value)
     promise.finish();
 }
 
-QCoro::Task<std::optional<bool>> QmlDialogs::confirm(QString title, QString text, QString confirmLabel)
+QCoro::Task<std::optional<bool>> QmlDialogs::confirm(
+    QString title, QString text, QString confirmLabel, Consequence consequence)
 {
-    const QVariant answered
-        = co_await ask([&](int request) { Q_EMIT confirmRequested(request, title, text, confirmLabel); });
+    const bool destructive = consequence == Consequence::Destructive;
+    const QVariant answered = co_await ask(
+        [&](int request) { Q_EMIT confirmRequested(request, title, text, confirmLabel, destructive); });
     if (!answered.isValid() || answered.isNull())
         co_return std::nullopt;
     co_return answered.toBool();

@@ -21,7 +21,8 @@ public:
     explicit QmlDialogs(QObject *parent = nullptr);
     ~QmlDialogs() override;
 
-    QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) override;
+    QCoro::Task<std::optional<bool>> confirm(
+        QString title, QString text, QString confirmLabel, Consequence consequence) override;
     QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override;
     QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
     QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) override;
@@ -36,8 +37,8 @@ public:
     [[nodiscard]] int openRequests() const { return int(m_open.size()); }
 
 Q_SIGNALS:
-    void confirmRequested(
-        int request, const QString &title, const QString &text, const QString &confirmLabel);
+    void confirmRequested(int request, const QString &title, const QString &text, const QString &confirmLabel,
+        bool destructive);
     void promptRequested(int request, const QString &title, const QString &label, bool hidden);
     void openFileRequested(int request, const QString &title, const QStringList &nameFilters);
     void dialogRequested(int request, const QUrl &view, const QVariantMap &inputs);

@@ -32,6 +32,7 @@ public:
         bool hidden = false;
         QStringList nameFilters;
         QStringList shown; ///< the setup key and URI, or the recovery codes
+        bool destructive = false; ///< a confirmation that cannot be taken back
     };
 
     using Dialogs::Dialogs;
@@ -39,9 +40,11 @@ public:
     QList<QVariant> answers;
     QList<Request> requests;
 
-    QCoro::Task<std::optional<bool>> confirm(QString title, QString text, QString confirmLabel) override
+    QCoro::Task<std::optional<bool>> confirm(
+        QString title, QString text, QString confirmLabel, Consequence consequence) override
     {
-        requests.append({ QStringLiteral("confirm"), title, text, confirmLabel, false, {}, {} });
+        requests.append({ QStringLiteral("confirm"), title, text, confirmLabel, false, {}, {},
+            consequence == Consequence::Destructive });
         const QVariant answer = co_await next();
         if (!answer.isValid())
             co_return std::nullopt;

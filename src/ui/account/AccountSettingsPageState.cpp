@@ -395,7 +395,7 @@ QCoro::Task<> AccountSettingsPageState::deactivateAsync()
     auto asked = dialogs->confirm(tr("Deactivate account?"),
         tr("Your account will be deactivated and all active sessions will be signed out. This is not the "
            "same as permanently deleting your data."),
-        tr("Deactivate"));
+        tr("Deactivate"), Dialogs::Consequence::Destructive);
     const std::optional<bool> confirmed = co_await std::move(asked);
     if (!self || confirmed != true)
         co_return;

@@ -166,7 +166,8 @@ QCoro::Task<> PlaylistPageState::deletePlaylistAsync()
         co_return;
     QPointer self(this);
     const QString name = m_playlist ? m_playlist->title() : tr("this playlist");
-    auto asked = dialogs->confirm(tr("Delete playlist?"), tr("Delete “%1”?").arg(name), tr("Delete"));
+    auto asked = dialogs->confirm(tr("Delete playlist?"), tr("Delete “%1”?").arg(name), tr("Delete"),
+        Dialogs::Consequence::Destructive);
     const std::optional<bool> answer = co_await std::move(asked);
     if (!self || answer != true || !api())
         co_return;

@@ -15,8 +15,8 @@ Item {
     QmlDialogs {
         id: bridge
 
-        onConfirmRequested: (request, title, text, confirmLabel) => {
-            host.show(confirmDialog, { request, title, text, confirmLabel })
+        onConfirmRequested: (request, title, text, confirmLabel, destructive) => {
+            host.show(confirmDialog, { request, title, text, confirmLabel, destructive })
         }
         onPromptRequested: (request, title, label, hidden) => host.show(promptDialog, { request, title, label, hidden })
         onOpenFileRequested: (request, title, nameFilters) => host.show(fileDialog, { request, title, nameFilters })
@@ -51,6 +51,7 @@ Item {
 
             required property string text
             required property string confirmLabel
+            required property bool destructive
 
             objectName: "confirmDialog"
 
@@ -62,7 +63,14 @@ Item {
             }
 
             footer: DialogButtons {
+                dialog: dialog
+                destructive: dialog.destructive
+                confirmButton: confirm
+                cancelButton: cancel
+
                 PushButton {
+                    id: cancel
+
                     objectName: "cancelButton"
                     text: qsTr("Cancel")
                     flat: true
@@ -72,6 +80,8 @@ Item {
                     }
                 }
                 PushButton {
+                    id: confirm
+
                     objectName: "confirmButton"
                     text: dialog.confirmLabel
                     flat: true
