@@ -230,6 +230,9 @@ private Q_SLOTS:
         QCOMPARE(player.currentTrackId(), 5);
         QCOMPARE(player.position(), 754s);
         QCOMPARE(player.duration(), 60min);
+        // Written down again as it came back, not at zero.
+        QCOMPARE(state.queue()->position, 754s);
+        QCOMPARE(state.queue()->length, 60min);
         QVERIFY(!player.playing());
         player.seekBy(-10); // before it plays, the place to start from moves
         player.toggle();

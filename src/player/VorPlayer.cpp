@@ -103,11 +103,13 @@ void VorPlayer::restore(
     if (index < 0 || index >= queue.size())
         return;
     const Track track = queue.at(index);
-    setQueue(std::move(queue), index);
-    setCurrentTrack(track);
+    // The place first: whoever writes the queue down when the track changes
+    // must read the restored place, not zero.
     setDuration(length);
     setPosition(position);
     m_restoredStart = position;
+    setQueue(std::move(queue), index);
+    setCurrentTrack(track);
 }
 
 void VorPlayer::playTrack(Track track, QList<Track> queue, std::chrono::milliseconds start)
