@@ -5,11 +5,14 @@
 // refusals (ApiException, models::DecodeError); anything else, a crash, a
 // sanitizer report or another exception, is a finding.
 //
-// Built and run by scripts/fuzz; not part of the CMake build.
+// scripts/fuzz builds it with libFuzzer and runs it; the usual build links it
+// with a replay main (corpus_replay.cpp) and passes the seeds through it.
 #include "api/AnswerReader.h"
 #include "api/ApiException.h"
 #include "models/Decoding.h"
 #include "models/ListParsers.h"
+#include "models/SessionTokens.h"
+#include "models/UpdateRelease.h"
 #include "models/VorNotification.h"
 
 #include <QByteArray>
@@ -52,6 +55,8 @@ void decodeEverything(const Json &value)
     (void)VorConversation::fromJson(value);
     (void)VorMessage::fromJson(value);
     tolerant([&] { (void)VorNotification::fromJson(value); });
+    (void)UpdateRelease::fromJson(value);
+    (void)SessionTokens::fromAnswer(value);
 }
 
 } // namespace
@@ -62,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString invalid = QStringLiteral("invalid");
 
     for (const QByteArray &contentType : contentTypes)
-        (void)answer::decodeBody(contentType, body);
+        (void)answer::utf8Body(contentType, body);
 
     // A refusal: its `error` member becomes the message.
     try {
