@@ -110,18 +110,27 @@ public:
     }
     [[nodiscard]] qint64 pid() const { return m_process.processId(); }
 
+    /// Waits for the child to end by itself: its exit code, or -1 when it
+    /// crashed or did not end in time.
+    int waitForExit(int timeoutMs)
+    {
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs))
+            return -1;
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+
 private:
     QProcess m_process;
     QElapsedTimer m_clock;
 };
 
 /// The development service with its demo data, on a free loopback port, for
-/// as long as this object lives. The data folder is kept between runs (the
-/// first start creates the demo content, which takes a while).
+/// as long as this object lives, with `arguments` besides. The data folder
+/// is kept (the first start creates the demo content, which takes a while).
 class DevService
 {
 public:
-    DevService(const QString &program, const QString &dataDir)
+    DevService(const QString &program, const QString &dataDir, const QStringList &arguments = {})
     {
         // Its log goes to a file: a pipe nobody reads would stop it once full.
         QDir().mkpath(dataDir);
@@ -129,7 +138,8 @@ public:
         QFile::remove(log);
         m_process.setProgram(program);
         m_process.setArguments(
-            { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir });
+            QStringList { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"), dataDir }
+            + arguments);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setStandardOutputFile(log);
         m_process.start();
@@ -157,6 +167,8 @@ public:
 
     /// Invalid when the service did not start.
     [[nodiscard]] QUrl baseUrl() const { return m_baseUrl; }
+    /// It has not ended since it started.
+    [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
 
 private:
     QProcess m_process;

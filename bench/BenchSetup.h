@@ -18,15 +18,17 @@
 
 namespace bench {
 
-/// The development service with its demo data, in the benchmarks' data folder
-/// (VORSAI_BENCH_DATA, else bench-data beside the programs, kept between
-/// runs); nothing, saying why, when it did not start.
-inline std::unique_ptr<DevService> startDemoService()
+/// The development service with its demo data, in `data`, else the
+/// benchmarks' data folder (VORSAI_BENCH_DATA, else bench-data beside the
+/// programs, kept between runs), started with `arguments` besides; nothing,
+/// saying why, when it did not start.
+inline std::unique_ptr<DevService> startDemoService(QString data = {}, const QStringList &arguments = {})
 {
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString data = qEnvironmentVariable("VORSAI_BENCH_DATA", dir + QStringLiteral("/bench-data"));
-    auto service
-        = std::make_unique<DevService>(dir + QStringLiteral("/../devservice/vorsai-devservice"), data);
+    if (data.isEmpty())
+        data = qEnvironmentVariable("VORSAI_BENCH_DATA", dir + QStringLiteral("/bench-data"));
+    auto service = std::make_unique<DevService>(
+        dir + QStringLiteral("/../devservice/vorsai-devservice"), data, arguments);
     if (service->baseUrl().isValid())
         return service;
     std::fprintf(
@@ -42,14 +44,15 @@ class AppWorld
 {
 public:
     /// Prints why and returns nothing when something could not be set up.
-    static std::unique_ptr<AppWorld> start()
+    /// The service keeps its data in `serviceData` when given (see startDemoService).
+    static std::unique_ptr<AppWorld> start(const QString &serviceData = {})
     {
         auto world = std::unique_ptr<AppWorld>(new AppWorld);
         if (qEnvironmentVariableIsEmpty("DISPLAY") && !world->m_display.start()) {
             std::fprintf(stderr, "No display: %s\n", qPrintable(world->m_display.error()));
             return nullptr;
         }
-        world->m_service = startDemoService();
+        world->m_service = startDemoService(serviceData);
         if (!world->m_service)
             return nullptr;
         QProcess signIn;
@@ -66,6 +69,8 @@ public:
     }
 
     [[nodiscard]] QString baseUrl() const { return m_service->baseUrl().toString(QUrl::StripTrailingSlash); }
+    /// The service has not ended since it started.
+    [[nodiscard]] bool serviceRunning() const { return m_service->running(); }
     [[nodiscard]] QString program(const char *name) const
     {
         return QCoreApplication::applicationDirPath() + u'/' + QString::fromLatin1(name);

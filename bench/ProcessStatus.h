@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 namespace bench {
 
-/// A "Vm..." line of /proc/self/status (VmRSS, VmHWM), in KiB; -1 when unreadable.
-inline qint64 statusKiB(const QByteArray &key)
+/// The number of a line of /proc/self/status ("Threads"); -1 when unreadable.
+inline qint64 statusNumber(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -16,6 +17,26 @@ inline qint64 statusKiB(const QByteArray &key)
             return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+/// A "Vm..." line of /proc/self/status (VmRSS, VmHWM), in KiB; -1 when unreadable.
+inline qint64 statusKiB(const QByteArray &key)
+{
+    return statusNumber(key);
+}
+
+/// The threads of this process.
+inline qint64 threadCount()
+{
+    return statusNumber("Threads");
+}
+
+/// The files (and sockets, pipes, ...) this process has open.
+inline qint64 openFileCount()
+{
+    return QDir(QStringLiteral("/proc/self/fd"))
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
 }
 
 /// Starts a new peak-memory measurement (VmHWM) from the current resident size.

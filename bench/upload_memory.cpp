@@ -1,18 +1,26 @@
-// Publishes a generated file of the given size (MiB, default 512) from the
-// upload page's state to a loopback server, then uploads the same file to the
-// same server with `curl -F`, and prints:
-//   - the peak resident memory during the page's upload against the resident
-//     memory before it (the page must stream the file from disk, so the peak
-//     stays close to the start whatever the file's size; goal: +64 MiB at most);
-//   - both throughputs (goal: the page at least half as fast as curl).
+// Publishes a generated audio file of the given size (MiB, default 512) from
+// the upload page's state, and the same file with `curl -F`, to the
+// development service running as a process of its own (its data folder a
+// temporary one, its upload limit raised above the file), both signed in as
+// the demo account. The two take turns over the given rounds (default 3),
+// each starting every other round, and it prints:
+//   - min / median throughput of both, and the page's median against curl's
+//     (goal: the page at least half as fast as curl);
+//   - the page's peak resident memory during its uploads against its resident
+//     memory before them (the page must stream the file from disk, so the
+//     peak stays close to the start whatever the file's size; goal: +64 MiB
+//     at most).
 //
-// The loopback server runs in this process and throws the body away as it
-// arrives, so the memory figure is an upper bound for the client alone, and
-// both clients pay the same server.
+// Both clients pay the same receiver, which stores what arrives on disk, and
+// the memory figure is this process's alone: the page's state and its client.
+// Usage: upload_memory [MiB] [rounds]
 
-#include "FakeService.h"
+#include "BenchSetup.h"
 #include "ProcessStatus.h"
 #include "TaskRunner.h"
+#include "ToneWav.h"
+#include "api/Api.h"
+#include "models/SessionTokens.h"
 #include "ui/ScreenContext.h"
 #include "ui/upload/UploadPageState.h"
 
@@ -21,22 +29,34 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <cstdio>
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr qint64 memoryBudgetKiB = 64 * 1024;
 constexpr double throughputGoal = 0.5; // of curl's
 
+/// A WAV file of `mebibytes` whose header says how long it is, as the
+/// service checks what it is given; the samples are a repeating pattern.
 bool writeFile(const QString &path, qint64 mebibytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    QByteArray header = samples::toneWav(0ms, 440);
+    const qint64 dataSize = (mebibytes << 20) - header.size();
+    qToLittleEndian(quint32(header.size() - 8 + dataSize), header.data() + 4); // RIFF size
+    qToLittleEndian(quint32(dataSize), header.data() + header.size() - 4); // data size
     QByteArray chunk(1 << 20, '\0');
     for (int i = 0; i < chunk.size(); ++i)
         chunk[i] = char(i * 31 + 7);
-    for (qint64 i = 0; i < mebibytes; ++i) {
+    if (file.write(header) != header.size()
+        || file.write(chunk.constData(), chunk.size() - header.size()) < 0)
+        return false;
+    for (qint64 i = 1; i < mebibytes; ++i) {
         if (file.write(chunk) != chunk.size())
             return false;
     }
@@ -48,28 +68,75 @@ double mebibytesPerSecond(qint64 bytes, qint64 milliseconds)
     return milliseconds > 0 ? (bytes / double(1 << 20)) / (milliseconds / 1000.0) : 0;
 }
 
-/// Uploads `path` with curl's multipart form, as a person would try the
-/// service by hand; the event loop runs meanwhile, so the server in this
-/// process answers. Yields the elapsed milliseconds, or -1 when curl failed.
-qint64 curlUpload(const QString &path, const QUrl &address)
+/// The demo account's access token, or an empty text saying why there is none.
+QString signIn(Api &api)
 {
-    QProcess curl;
-    // Without "Expect:", curl waits a second for a "100 Continue" that the
-    // loopback server does not send; the page's client does not ask for one.
-    curl.start(QStringLiteral("curl"),
-        { QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--output"),
-            QStringLiteral("/dev/null"), QStringLiteral("--header"), QStringLiteral("Expect:"),
-            QStringLiteral("--form"), QStringLiteral("title=Benchmark"), QStringLiteral("--form"),
-            QStringLiteral("audio=@") + path + QStringLiteral(";type=application/octet-stream"),
-            address.toString() });
+    try {
+        const Json answer = testing::wait(
+            api.login(QStringLiteral("demo"), QStringLiteral("vorsai-demo"), QString()), 60000);
+        return SessionTokens::fromAnswer(answer).accessToken;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "The demo account could not sign in: %s\n", error.what());
+        return {};
+    }
+}
+
+/// Publishes `path` from the upload page's state; the elapsed milliseconds,
+/// or -1 when it failed. `peakKiB` grows to the highest resident memory seen.
+qint64 pageUpload(Api &api, const QString &path, qint64 &peakKiB)
+{
+    ScreenContext context;
+    context.setApi(&api);
+    UploadPageState page;
+    page.setContext(&context);
+    page.setTitle(QStringLiteral("Benchmark"));
+    page.chooseDropped({ QUrl::fromLocalFile(path) });
+    bench::resetPeak();
     QElapsedTimer timer;
     timer.start();
+    testing::wait(page.uploadAsync(), 600000);
+    const qint64 elapsed = timer.elapsed();
+    peakKiB = std::max(peakKiB, bench::statusKiB("VmHWM"));
+    if (!page.error().isEmpty()) {
+        std::fprintf(stderr, "The page's upload failed: %s\n", qPrintable(page.error()));
+        return -1;
+    }
+    return elapsed;
+}
+
+/// Publishes `path` with curl's multipart form, the fields the page sends,
+/// as a person would try the service by hand; the elapsed milliseconds, or
+/// -1 when it failed. The token goes to curl on its standard input, not on
+/// its command line, where every user of the machine could read it.
+qint64 curlUpload(const QString &path, const QString &baseUrl, const QString &token)
+{
+    QStringList arguments { QStringLiteral("--silent"), QStringLiteral("--show-error"),
+        QStringLiteral("--output"), QStringLiteral("/dev/null"), QStringLiteral("--write-out"),
+        QStringLiteral("%{http_code}"), QStringLiteral("--header"), QStringLiteral("@-"),
+        // The page's client does not wait for a "100 Continue" either.
+        QStringLiteral("--header"), QStringLiteral("Expect:") };
+    const QStringList fields { QStringLiteral("title=Benchmark"), QStringLiteral("description="),
+        QStringLiteral("genre="), QStringLiteral("tags="), QStringLiteral("visibility=public"),
+        QStringLiteral("track_type=original"), QStringLiteral("downloads_enabled=0"),
+        QStringLiteral("audio=@") + path + QStringLiteral(";type=application/octet-stream") };
+    for (const QString &field : fields)
+        arguments << QStringLiteral("--form") << field;
+    arguments << baseUrl + QStringLiteral("/api/v1/upload.php");
+
+    QProcess curl;
+    QElapsedTimer timer;
+    timer.start();
+    curl.start(QStringLiteral("curl"), arguments);
     if (!curl.waitForStarted(10000))
         return -1;
-    const bool ended = testing::spinUntil([&] { return curl.state() == QProcess::NotRunning; }, 600000);
+    curl.write("Authorization: Bearer " + token.toUtf8() + "\nAccept: application/json\n");
+    curl.closeWriteChannel();
+    const bool ended = curl.waitForFinished(600000);
     const qint64 elapsed = timer.elapsed();
-    if (!ended || curl.exitStatus() != QProcess::NormalExit || curl.exitCode() != 0) {
-        std::fprintf(stderr, "curl failed: %s\n", curl.readAllStandardError().constData());
+    const QByteArray status = curl.readAllStandardOutput();
+    if (!ended || curl.exitStatus() != QProcess::NormalExit || curl.exitCode() != 0 || status != "201") {
+        std::fprintf(stderr, "curl failed (status %s): %s\n", status.constData(),
+            curl.readAllStandardError().constData());
         return -1;
     }
     return elapsed;
@@ -81,6 +148,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const qint64 mebibytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 512;
+    const int rounds = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
+    if (mebibytes < 1 || rounds < 1) {
+        std::fprintf(stderr, "Usage: upload_memory [MiB, at least 1] [rounds, at least 1]\n");
+        return 2;
+    }
     const qint64 fileBytes = mebibytes << 20;
 
     QTemporaryDir dir;
@@ -89,46 +161,54 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Could not write %s\n", qPrintable(path));
         return 1;
     }
-
-    FakeService service;
-    service.setDiscardBodies(true);
-    service.onApi("upload.php", ScriptedAnswer::json(201, Json { { "message", "Uploaded." } }));
-    Api api(service.baseUrl());
-    ScreenContext context;
-    context.setApi(&api);
-    UploadPageState page;
-    page.setContext(&context);
-    page.setTitle(QStringLiteral("Benchmark"));
-    page.chooseDropped({ QUrl::fromLocalFile(path) });
+    // Every upload is stored: the service's data of this run goes with it.
+    QTemporaryDir serviceData;
+    const QString limitMb = QString::number(fileBytes / 1000000 + 16);
+    const auto service
+        = bench::startDemoService(serviceData.path(), { QStringLiteral("--max-upload-mb"), limitMb });
+    if (!service)
+        return 1;
+    const QString baseUrl = service->baseUrl().toString(QUrl::StripTrailingSlash);
+    Api api(service->baseUrl());
+    const QString token = signIn(api);
+    if (token.isEmpty())
+        return 1;
+    api.setAccessToken(token);
 
     const qint64 before = bench::statusKiB("VmRSS");
-    bench::resetPeak();
-    QElapsedTimer timer;
-    timer.start();
-    testing::wait(page.uploadAsync(), 600000);
-    const qint64 pageMs = timer.elapsed();
-    const qint64 peak = bench::statusKiB("VmHWM");
-    const qint64 pageReceived = service.requests().value(0).bodySize;
-    const bool pageDone = page.error().isEmpty() && pageReceived > fileBytes;
+    qint64 peak = before;
+    QList<double> pageRates, curlRates;
+    for (int round = 0; round < rounds; ++round) {
+        const auto page = [&] { return pageUpload(api, path, peak); };
+        const auto curl = [&] { return curlUpload(path, baseUrl, token); };
+        // Each starts every other round, so neither always meets a service
+        // still busy with the other's file.
+        const qint64 first = round % 2 == 0 ? page() : curl();
+        const qint64 second = round % 2 == 0 ? curl() : page();
+        const qint64 pageMs = round % 2 == 0 ? first : second;
+        const qint64 curlMs = round % 2 == 0 ? second : first;
+        if (pageMs < 0 || curlMs < 0)
+            return 1;
+        pageRates << mebibytesPerSecond(fileBytes, pageMs);
+        curlRates << mebibytesPerSecond(fileBytes, curlMs);
+        std::fprintf(stderr, "round %d: page %.0f MiB/s, curl %.0f MiB/s\n", round + 1, pageRates.last(),
+            curlRates.last());
+    }
 
-    const qint64 curlMs = curlUpload(
-        path, QUrl(service.baseUrl().toString() + FakeService::apiPath(QStringLiteral("upload.php"))));
-    const qint64 curlReceived = service.requests().value(1).bodySize;
-
-    const double pageRate = mebibytesPerSecond(pageReceived, pageMs);
-    const double curlRate = curlMs > 0 ? mebibytesPerSecond(curlReceived, curlMs) : 0;
-    std::printf("file: %lld MiB\n", mebibytes);
-    std::printf("page upload: %lld bytes in %.2f s = %.0f MiB/s%s\n", pageReceived, pageMs / 1000.0, pageRate,
-        pageDone ? "" : qPrintable(QStringLiteral(" (failed: %1)").arg(page.error())));
-    std::printf("curl -F:     %lld bytes in %.2f s = %.0f MiB/s\n", curlReceived, curlMs / 1000.0, curlRate);
-    std::printf("resident before upload: %.1f MiB, peak during it: %.1f MiB (+%.1f MiB)\n", before / 1024.0,
-        peak / 1024.0, (peak - before) / 1024.0);
+    const bench::Spread pageRate = bench::spreadOf(pageRates);
+    const bench::Spread curlRate = bench::spreadOf(curlRates);
+    std::printf("file: %lld MiB, %d rounds, to the development service (min / median)\n", mebibytes, rounds);
+    std::printf("page upload: %5.0f / %5.0f MiB/s\n", pageRate.min, pageRate.median);
+    std::printf("curl -F:     %5.0f / %5.0f MiB/s\n", curlRate.min, curlRate.median);
+    std::printf("resident before the uploads: %.1f MiB, peak during the page's: %.1f MiB (+%.1f MiB)\n",
+        before / 1024.0, peak / 1024.0, (peak - before) / 1024.0);
 
     const bool withinBudget = peak - before <= memoryBudgetKiB;
-    const bool fastEnough = curlRate > 0 && pageRate >= throughputGoal * curlRate;
+    const double ratio = pageRate.median / curlRate.median;
+    const bool fastEnough = ratio >= throughputGoal;
     std::printf("%s: memory growth %.1f MiB, goal at most %lld MiB\n", withinBudget ? "PASS" : "FAIL",
         (peak - before) / 1024.0, memoryBudgetKiB / 1024);
-    std::printf("%s: throughput %.0f%% of curl's, goal at least %.0f%%\n", fastEnough ? "PASS" : "FAIL",
-        curlRate > 0 ? 100 * pageRate / curlRate : 0.0, 100 * throughputGoal);
-    return withinBudget && fastEnough && pageDone ? 0 : 1;
+    std::printf("%s: throughput %.0f%% of curl's (medians), goal at least %.0f%%\n",
+        fastEnough ? "PASS" : "FAIL", 100 * ratio, 100 * throughputGoal);
+    return withinBudget && fastEnough ? 0 : 1;
 }
