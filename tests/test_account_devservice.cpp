@@ -47,7 +47,7 @@ public:
     QStringList recoveryCodes;
     QString scanFolder;
 
-    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri) override
+    QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri, QString) override
     {
         shownUri = uri;
         const auto code = QrCode::encode(uri);

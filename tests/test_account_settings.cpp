@@ -155,6 +155,78 @@ class AccountSettingsTest : public QObject
         }
         return bodies;
     }
+    /// The set-up on the service: a key, then the recovery codes for the
+    /// code "123456" and a refusal for any other, each after `delay` ms.
+    void scriptSetUp(int delay)
+    {
+        m_world->service.on(
+            "POST", FakeService::apiPath("security.php"), [delay](const RecordedRequest &request) {
+                const Json body = request.jsonBody();
+                if (body.at("action") == "begin_2fa")
+                    return ScriptedAnswer::json(
+                        200, { { "secret", "JBSWY3DPEHPK3PXP" }, { "otpauth_uri", setupUri.toStdString() } });
+                if (body.at("code") != "123456")
+                    return ScriptedAnswer::json(
+                        400, { { "error", "Invalid two-factor authentication code." } })
+                        .after(delay);
+                return ScriptedAnswer::json(
+                    200, { { "recovery_codes", Json::array({ "aaaa-bbbb", "cccc-dddd" }) } })
+                    .after(delay);
+            });
+    }
+    /// "begin_2fa", "enable_2fa:<code>": the set-up's requests in order.
+    [[nodiscard]] QStringList setUpRequests() const
+    {
+        QStringList sent;
+        for (const auto &request : posts(QStringLiteral("security.php"))) {
+            const Json body = request.jsonBody();
+            QString line = QString::fromStdString(body.at("action").get<std::string>());
+            if (body.contains("code"))
+                line += u':' + QString::fromStdString(body.at("code").get<std::string>());
+            sent << line;
+        }
+        return sent;
+    }
+    /// The window's dialog host in `host`, asked by the page from now on.
+    bool hostDialogs(QmlHarness &host)
+    {
+        if (!host.create(R"(
+            import QtQuick
+            import Vorsai
+            DialogHost {
+                anchors.fill: parent
+            })",
+                {}, { 1000, 800 }))
+            return false;
+        m_world->context.setDialogs(host.root()->property("dialogs").value<Dialogs *>());
+        return true;
+    }
+    /// The set-up dialog once it has opened with the keyboard in its code
+    /// field; null when it does not.
+    static QObject *setUpDialog(QmlHarness &host)
+    {
+        QObject *dialog = openedDialog(host, QStringLiteral("authenticatorDialog"));
+        auto *code = dialog ? dialog->findChild<QQuickItem *>(QStringLiteral("authenticatorCode")) : nullptr;
+        return code && QTest::qWaitFor([code] { return code->hasActiveFocus(); }, 5000) ? dialog : nullptr;
+    }
+    /// The dialog named `name` once it has opened; null when none does.
+    static QObject *openedDialog(QmlHarness &host, const QString &name)
+    {
+        QObject *dialog = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] {
+                dialog = host.root()->findChild<QObject *>(name);
+                return dialog && dialog->property("opened").toBool();
+            },
+            5000);
+        return opened ? dialog : nullptr;
+    }
+    /// Types `text` into what has the keyboard in `host`'s window.
+    static void type(QmlHarness &host, const QString &text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(host.window(), character.toLatin1());
+    }
     [[nodiscard]] QStringList promptLabels() const
     {
         QStringList labels;
@@ -625,35 +697,141 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), 0);
     }
 
-    // The codes of the answer are shown, as text, in their order; a refused
-    // code shows the service's text and leaves two-factor sign-in off.
-    void setUpShowsRecoveryCodesOrTheRefusal()
+    // A refused code keeps the set-up and its key: the service's text shows
+    // under the field for the next try, nothing goes to the message bar, and
+    // the service is asked for one key only. The codes of the accepting
+    // answer are shown, as text, in their order.
+    void setUpRetriesWithTheSameKey_data()
     {
+        QTest::addColumn<QVariantList>("answers");
+        QTest::addColumn<QStringList>("codesSent");
+        QTest::addColumn<bool>("enabled");
+        const QVariant closed;
+        QTest::newRow("wrong, then right")
+            << QVariantList { QStringLiteral("000000"), QStringLiteral("123456"), true }
+            << QStringList { "000000", "123456" } << true;
+        QTest::newRow("wrong twice, then right") << QVariantList { QStringLiteral("000000"),
+            QStringLiteral(" 000000 "), QStringLiteral("123456"), true }
+                                                 << QStringList { "000000", "000000", "123456" } << true;
+        QTest::newRow("wrong, then Cancel")
+            << QVariantList { QStringLiteral("000000"), closed } << QStringList { "000000" } << false;
+    }
+    void setUpRetriesWithTheSameKey()
+    {
+        QFETCH(QVariantList, answers);
+        QFETCH(QStringList, codesSent);
+        QFETCH(bool, enabled);
         auto state = loaded();
-        bool refuse = true;
-        m_world->service.on(
-            "POST", FakeService::apiPath("security.php"), [&](const RecordedRequest &request) {
-                if (request.jsonBody().at("action") == "begin_2fa")
-                    return ScriptedAnswer::json(200, { { "secret", 12345 } });
-                if (refuse)
-                    return ScriptedAnswer::json(
-                        400, { { "error", "Invalid two-factor authentication code." } });
-                return ScriptedAnswer::json(200, { { "recovery_codes", Json::array({ "aaaa-bbbb", 42 }) } });
-            });
-        m_dialogs->answers = { QStringLiteral("000000") };
+        m_world->service.on("POST", FakeService::apiPath("security.php"), [](const RecordedRequest &request) {
+            const Json body = request.jsonBody();
+            if (body.at("action") == "begin_2fa")
+                return ScriptedAnswer::json(200, { { "secret", 12345 } });
+            if (body.at("code") != "123456")
+                return ScriptedAnswer::json(400, { { "error", "Invalid two-factor authentication code." } });
+            return ScriptedAnswer::json(200, { { "recovery_codes", Json::array({ "aaaa-bbbb", 42 }) } });
+        });
+        m_dialogs->answers = answers;
         QSignalSpy messages(&m_world->messages, &MessageQueue::enqueued);
         testing::wait(state->setup2faAsync());
-        QVERIFY(!state->twoFactorEnabled());
-        QCOMPARE(
-            messages.first().first().toString(), QStringLiteral("Invalid two-factor authentication code."));
-        QCOMPARE(m_dialogs->requests.first().shown, (QStringList { "12345", "" }));
 
-        refuse = false;
-        m_dialogs->requests.clear();
-        m_dialogs->answers = { QStringLiteral("123456"), true };
-        testing::wait(state->setup2faAsync());
+        QStringList bodies { R"({"action":"begin_2fa"})" };
+        for (const QString &code : codesSent)
+            bodies << QStringLiteral(R"({"action":"enable_2fa","secret":"12345","code":"%1"})").arg(code);
+        QCOMPARE(postBodies(), bodies);
+        QCOMPARE(state->twoFactorEnabled(), enabled);
+        QCOMPARE(messages.size(), 0);
+        // Every try shows the same key, and the error of the one before.
+        const qsizetype tries = answers.size() - (enabled ? 1 : 0);
+        QStringList errorsShown;
+        for (qsizetype i = 0; i < tries; ++i) {
+            const auto &asked = m_dialogs->requests.at(i);
+            QCOMPARE(asked.kind, QStringLiteral("authenticatorCode"));
+            QCOMPARE(asked.shown, (QStringList { "12345", "" }));
+            errorsShown << asked.text;
+        }
+        QCOMPARE(errorsShown.first(), QString());
+        for (const QString &shown : errorsShown.mid(1))
+            QCOMPARE(shown, QStringLiteral("Invalid two-factor authentication code."));
+        if (enabled) {
+            QCOMPARE(m_dialogs->requests.size(), tries + 1);
+            QCOMPARE(m_dialogs->requests.last().kind, QStringLiteral("recoveryCodes"));
+            QCOMPARE(m_dialogs->requests.last().shown, (QStringList { "aaaa-bbbb", "42" }));
+        } else {
+            QCOMPARE(m_dialogs->requests.size(), tries);
+        }
+    }
+
+    // The dialog itself: a wrong code shows the service's text under the
+    // field, whose code is selected with the keyboard still in it; the
+    // button is busy and disabled while the service checks. The right code,
+    // sent with Enter, closes it and brings the recovery codes.
+    void setUpDialogStaysOpenUntilTheCodeIsRight()
+    {
+        auto state = loaded();
+        QmlHarness host;
+        QVERIFY(hostDialogs(host));
+        scriptSetUp(300);
+        auto setUp = state->setup2faAsync();
+        QObject *dialog = setUpDialog(host);
+        QVERIFY(dialog);
+        auto *code = dialog->findChild<QQuickItem *>(QStringLiteral("authenticatorCode"));
+        auto *enable = dialog->findChild<QQuickItem *>(QStringLiteral("enableButton"));
+        auto *busy = dialog->findChild<QQuickItem *>(QStringLiteral("enableBusy"));
+        auto *error = dialog->findChild<QQuickItem *>(QStringLiteral("authenticatorError"));
+        QVERIFY(!enable->isEnabled());
+        QVERIFY(!error->isVisible());
+
+        type(host, QStringLiteral("000000"));
+        QVERIFY(enable->isEnabled());
+        host.click(enable);
+        QVERIFY(!enable->isEnabled());
+        QVERIFY(busy->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 5000);
+        QCOMPARE(
+            error->property("text").toString(), QStringLiteral("Invalid two-factor authentication code."));
+        QVERIFY(!busy->isVisible());
+        QVERIFY(enable->isEnabled());
+        QVERIFY(dialog->property("opened").toBool());
+        QVERIFY(code->hasActiveFocus());
+        QCOMPARE(code->property("selectedText").toString(), QStringLiteral("000000"));
+        QVERIFY(!state->twoFactorEnabled());
+
+        // Typing replaces the selected code.
+        type(host, QStringLiteral("123456"));
+        QCOMPARE(code->property("text").toString(), QStringLiteral("123456"));
+        QTest::keyClick(host.window(), Qt::Key_Return);
+        QVERIFY(busy->isVisible());
+        QObject *codes = openedDialog(host, QStringLiteral("recoveryCodesDialog"));
+        QVERIFY(codes);
+        QVERIFY(!host.root()->findChild<QObject *>(QStringLiteral("authenticatorDialog")));
+        QCOMPARE(codes->findChild<QQuickItem *>(QStringLiteral("recoveryCodes"))->property("text").toString(),
+            QStringLiteral("aaaa-bbbb\ncccc-dddd"));
+        host.click(codes->findChild<QQuickItem *>(QStringLiteral("savedButton")));
+        testing::wait(std::move(setUp));
         QVERIFY(state->twoFactorEnabled());
-        QCOMPARE(m_dialogs->requests.last().shown, (QStringList { "aaaa-bbbb", "42" }));
+        QCOMPARE(setUpRequests(), (QStringList { "begin_2fa", "enable_2fa:000000", "enable_2fa:123456" }));
+    }
+
+    // Cancel while the service checks a right code: two-factor sign-in is on
+    // all the same, so its recovery codes are still shown.
+    void cancelDuringTheCheckStillShowsTheRecoveryCodes()
+    {
+        auto state = loaded();
+        QmlHarness host;
+        QVERIFY(hostDialogs(host));
+        scriptSetUp(500);
+        auto setUp = state->setup2faAsync();
+        QObject *dialog = setUpDialog(host);
+        QVERIFY(dialog);
+        type(host, QStringLiteral("123456"));
+        QTest::keyClick(host.window(), Qt::Key_Return);
+        host.click(dialog->findChild<QQuickItem *>(QStringLiteral("cancelButton")));
+        QTRY_VERIFY(!host.root()->findChild<QObject *>(QStringLiteral("authenticatorDialog")));
+        QObject *codes = openedDialog(host, QStringLiteral("recoveryCodesDialog"));
+        QVERIFY(codes);
+        QVERIFY(state->twoFactorEnabled());
+        host.click(codes->findChild<QQuickItem *>(QStringLiteral("savedButton")));
+        testing::wait(std::move(setUp));
     }
 
     void disableTwoFactor_data()

@@ -7,7 +7,9 @@
 #include "models/Track.h"
 #include "platform/DesktopNotifications.h"
 
+#include <QCoroTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -26,17 +28,43 @@ const SessionTokens stored { QStringLiteral("a-1"), QStringLiteral("r-1") };
 const QByteArray renewedAnswer = R"({"access_token":"a-2","refresh_token":"r-2"})";
 const Json user = { { "user", { { "id", 7 }, { "username", "dj" } } } };
 
+/// A sign-out answer the service holds back for longer than any test runs.
+const ScriptedAnswer neverAnswered = ScriptedAnswer::json(200, Json::object()).after(10 * 60 * 1000);
+
+/// A vault that takes its time to remove the tokens, as a keyring that must
+/// first be unlocked does.
+struct SlowVault : MemoryTokenBackend
+{
+    std::chrono::milliseconds delay;
+
+    explicit SlowVault(std::chrono::milliseconds delay)
+        : delay(delay)
+    { }
+
+    QCoro::Task<> erase() override
+    {
+        co_await QCoro::sleepFor(delay);
+        auto erased = MemoryTokenBackend::erase();
+        co_await std::move(erased);
+    }
+};
+
 /// The application root over the FakeService, with a store whose vault lives
 /// in memory and whose file lives in a temporary folder.
 struct App
 {
     FakeService service;
     QTemporaryDir folder;
-    MemoryTokenBackend *vault = new MemoryTokenBackend;
+    MemoryTokenBackend *vault;
     FakeAudioEngine *engine = new FakeAudioEngine;
-    AppState app { service.baseUrl(), storeForTests(vault, folder), new VorPlayer(engine) };
+    AppState app;
 
-    explicit App(const SessionTokens &inStore = {}) { vault->tokens = inStore; }
+    explicit App(const SessionTokens &inStore = {}, MemoryTokenBackend *vaultInUse = new MemoryTokenBackend)
+        : vault(vaultInUse)
+        , app(service.baseUrl(), storeForTests(vault, folder), new VorPlayer(engine))
+    {
+        vault->tokens = inStore;
+    }
 
     void boot()
     {
@@ -203,11 +231,82 @@ private Q_SLOTS:
         QCOMPARE(app.vault->tokens, SessionTokens {});
         QCOMPARE(app.client(), SessionTokens {});
         if (connected) {
+            // Its answer is not waited for: the request may still be on its way.
+            QTRY_COMPARE(app.service.apiRequests("logout.php").size(), 1);
             const RecordedRequest request = app.service.apiRequests("logout.php").value(0);
             QCOMPARE(request.method, QByteArray("POST"));
             QCOMPARE(request.body, QByteArray("{}"));
             QCOMPARE(request.header("Authorization"), QByteArray("Bearer a-1"));
         }
+    }
+
+    // A service that never answers the sign-out keeps nobody signed in: the
+    // stored tokens and the client's go at once, and the request, sent with
+    // the session's token, is left to the background.
+    void signOutDoesNotWaitForTheService()
+    {
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("logout.php", neverAnswered);
+        app.boot();
+        QElapsedTimer clock;
+        clock.start();
+
+        app.app.logout();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 3000);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(app.vault->tokens, SessionTokens {});
+        QCOMPARE(app.client(), SessionTokens {});
+        QTRY_COMPARE(app.service.apiRequests("logout.php").size(), 1);
+        QCOMPARE(
+            app.service.apiRequests("logout.php").first().header("Authorization"), QByteArray("Bearer a-1"));
+        QVERIFY(!app.app.session()->signingOut());
+    }
+
+    // While the stored session is removed, the side panel's "Sign out" is
+    // busy and the menu's waits; a second sign-out meanwhile does nothing.
+    // The sign-in screen follows the removal, not the service's answer.
+    void signOutShowsItsProgress()
+    {
+        App app(stored, new SlowVault(std::chrono::milliseconds(800)));
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("logout.php", neverAnswered);
+        QQmlApplicationEngine engine;
+        app.loadWindow(engine);
+        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+        QVERIFY(window);
+        auto *screen = window->findChild<QQuickItem *>(QStringLiteral("screen"));
+        const auto shown = [screen] {
+            auto *item = screen->property("item").value<QQuickItem *>();
+            return item ? item->objectName() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("shell"), 10000);
+        auto *entry = window->findChild<QQuickItem *>(QStringLiteral("signOut"));
+        auto *spinner = window->findChild<QQuickItem *>(QStringLiteral("signOutBusy"));
+        QObject *menuEntry = window->findChild<QObject *>(QStringLiteral("menuItem_Sign out"));
+        QVERIFY(entry && spinner && menuEntry);
+        QVERIFY(entry->isEnabled());
+        QVERIFY(!spinner->isVisible());
+        QVERIFY(menuEntry->property("enabled").toBool());
+        QElapsedTimer clock;
+        clock.start();
+
+        QMetaObject::invokeMethod(entry, "clicked");
+        QVERIFY(app.app.session()->signingOut());
+        QVERIFY(!entry->isEnabled());
+        QVERIFY(spinner->isVisible());
+        QCOMPARE(entry->property("label").toString(), QStringLiteral("Signing out…"));
+        QVERIFY(!menuEntry->property("enabled").toBool());
+        QCOMPARE(shown(), QStringLiteral("shell"));
+        QMetaObject::invokeMethod(menuEntry, "triggered");
+        app.app.logout();
+
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("loginPage"), 3000);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(app.vault->erasures, 1);
+        QCOMPARE(app.vault->tokens, SessionTokens {});
+        QCOMPARE(app.client(), SessionTokens {});
+        QTRY_COMPARE(app.service.apiRequests("logout.php").size(), 1);
     }
 
     void signOutStopsWhenTheSessionCannotBeForgotten()
@@ -219,11 +318,15 @@ private Q_SLOTS:
         app.vault->eraseFailure = QStringLiteral("The collection is locked");
 
         app.app.logout();
-        QVERIFY(messages.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(messages.size(), 1, 10000);
         QCOMPARE(messages.first().first().toString(),
             QStringLiteral("Could not remove your saved session: The collection is locked"));
         QVERIFY(app.app.signedIn());
         QCOMPARE(app.client(), stored);
+        // The session stays whole at the service too, and signing out can be tried again.
+        QVERIFY(!app.app.session()->signingOut());
+        QTest::qWait(200);
+        QCOMPARE(app.service.apiRequests("logout.php").size(), 0);
     }
 
     void signOutLeavesThePlayerPlaying()

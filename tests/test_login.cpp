@@ -423,6 +423,36 @@ private Q_SLOTS:
         QVERIFY(harness.find<LoginState>(QStringLiteral("loginState"))->busy());
     }
 
+    // While the browser has the sign-in, the screen says where to finish it
+    // and offers Cancel, which gives it up at once and makes the screen as
+    // it was before.
+    void browserWaitCanBeCancelled()
+    {
+        World world;
+        TestWindow window;
+        QmlHarness harness;
+        QVERIFY(createView(harness, window, world));
+        QQuickItem *wait = harness.find(QStringLiteral("browserWait"));
+        QVERIFY(!wait->isVisible());
+
+        harness.click(harness.find(QStringLiteral("discordButton")));
+        QVERIFY(wait->isVisible());
+        QCOMPARE(harness.find(QStringLiteral("browserHint"))->property("text").toString(),
+            QStringLiteral("Finish signing in in your browser"));
+        QVERIFY(harness.find(QStringLiteral("signInSpinner"))->isVisible());
+        // Under the busy button.
+        QTRY_VERIFY(
+            wait->mapToScene({}).y() > harness.find(QStringLiteral("signInButton"))->mapToScene({}).y());
+
+        harness.click(harness.find(QStringLiteral("cancelBrowserButton")));
+        QVERIFY(!wait->isVisible());
+        QVERIFY(!harness.find(QStringLiteral("signInSpinner"))->isVisible());
+        for (const char *name : { "signInButton", "soundcloudButton", "discordButton", "facebookButton" })
+            QVERIFY2(harness.find(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!harness.find(QStringLiteral("errorLine"))->isVisible());
+        QCOMPARE(window.browser.visit(QStringLiteral("?code=late")).answered, false);
+    }
+
 private:
     static QQuickItem *createView(QmlHarness &harness, TestWindow &window, World &world)
     {

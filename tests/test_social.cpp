@@ -276,6 +276,69 @@ private Q_SLOTS:
         QCOMPARE(run.api.accessToken(), QString());
     }
 
+    // Cancel ends the wait at once: the port no longer takes connections, the
+    // screen is ready for another try without an error, and neither a browser
+    // that comes back later nor a code already on its way signs anyone in.
+    void cancelEndsTheWaitAtOnce_data()
+    {
+        QTest::addColumn<bool>("callbackCame");
+        QTest::newRow("while the browser has it") << false;
+        QTest::newRow("while its code is exchanged") << true;
+    }
+    void cancelEndsTheWaitAtOnce()
+    {
+        QFETCH(bool, callbackCame);
+        Run run;
+        run.service.onApi("social-exchange.php",
+            ScriptedAnswer::json(200, { { "access_token", "a-1" }, { "refresh_token", "r-1" } }).after(300));
+        run.state->social(QStringLiteral("soundcloud"));
+        const quint16 port = run.callbackPort();
+        QVERIFY(run.state->busy());
+        QVERIFY(run.state->waitingForBrowser());
+        if (callbackCame) {
+            QCOMPARE(run.browser.visit(QStringLiteral("?code=first")).status, 200);
+            QVERIFY(run.service.waitForRequests(1));
+        }
+
+        QSignalSpy changed(run.state.get(), &LoginState::changed);
+        run.state->cancelBrowserSignIn();
+        QVERIFY(!run.state->busy());
+        QVERIFY(!run.state->waitingForBrowser());
+        QVERIFY(changed.count() > 0);
+        QCOMPARE(run.state->error(), QString());
+        QVERIFY2(!listening(port), "the callback port still takes connections after Cancel");
+
+        QCOMPARE(run.browser.visit(QStringLiteral("?code=late")).answered, false);
+        QTest::qWait(500); // past the exchange's answer
+        QCOMPARE(run.loggedIn.count(), 0);
+        QCOMPARE(run.api.accessToken(), QString());
+        QCOMPARE(run.vault->writes, 0);
+        QCOMPARE(run.state->error(), QString());
+        QVERIFY(!run.state->busy());
+        QCOMPARE(run.service.apiRequests("social-exchange.php").size(), callbackCame ? 1 : 0);
+
+        // Ready again: the next button starts a new run on a new port.
+        run.state->social(QStringLiteral("discord"));
+        QVERIFY(run.state->waitingForBrowser());
+        QCOMPARE(run.browser.opened.size(), 2);
+        QVERIFY(listening(run.callbackPort()));
+        run.state->cancelBrowserSignIn();
+    }
+
+    void cancelIsForTheBrowserOnly()
+    {
+        Run run;
+        run.service.onApi(
+            "login.php", ScriptedAnswer::json(401, { { "error", "Wrong password." } }).after(200));
+        run.state->go();
+        QVERIFY(run.state->busy());
+        QVERIFY(!run.state->waitingForBrowser());
+        run.state->cancelBrowserSignIn();
+        QVERIFY(run.state->busy());
+        QTRY_VERIFY(!run.state->busy());
+        QCOMPARE(run.state->error(), QStringLiteral("Wrong password."));
+    }
+
     // The loopback server on its own
 
     void serverListensOnLoopbackOnly()

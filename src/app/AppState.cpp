@@ -82,7 +82,10 @@ void AppState::loggedIn()
 
 void AppState::logout()
 {
-    signOut();
+    // The menu and the side panel may both ask before the first has ended.
+    if (m_session->signingOut())
+        return;
+    tasks::start(signOut(), "Signing out");
 }
 
 void AppState::setSignedIn(bool signedIn)

@@ -67,8 +67,9 @@ public:
     Q_INVOKABLE void start();
     /// A sign-in has put its tokens into the client and the store: show the shell.
     Q_INVOKABLE void loggedIn();
-    /// Signs out: tells the service, forgets the session, shows the sign-in
-    /// screen. The player goes on playing.
+    /// Signs out: forgets the session, tells the service without waiting for
+    /// its answer, shows the sign-in screen. The player goes on playing.
+    /// Does nothing while a sign-out runs (the session's `signingOut`).
     Q_INVOKABLE void logout();
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "platform/Tasks.h"
 #include "session/SessionLog.h"
 #include "session/SessionStore.h"
 
@@ -76,18 +77,49 @@ QCoro::Task<> Session::adopt(SessionTokens tokens, RefreshToken refreshToken)
     co_await m_store->save(tokens.accessToken, tokens.refreshToken);
 }
 
+namespace {
+
+/// Waits for the service's answer to a sign-out, which nobody else waits for.
+QCoro::Task<> tellService(QCoro::Task<Json> signOut)
+{
+    try {
+        co_await std::move(signOut);
+    } catch (const std::exception &error) {
+        // Expired, refused or offline: the local session has gone in any case.
+        qCInfo(lcSession).noquote() << "The service was not told of the sign-out:" << errorText(error);
+    }
+}
+
+} // namespace
+
+void Session::setSigningOut(bool signingOut)
+{
+    if (signingOut == m_signingOut)
+        return;
+    m_signingOut = signingOut;
+    Q_EMIT signingOutChanged();
+}
+
 QCoro::Task<> Session::clear()
 {
+    if (m_signingOut)
+        co_return;
     QPointer self(this);
+    setSigningOut(true);
     try {
-        co_await m_api->logout();
-    } catch (const std::exception &error) {
-        // Expired, refused or offline: the local session goes in any case.
-        qCInfo(lcSession).noquote() << "The service was not told of the sign-out:" << errorText(error);
+        // The stored tokens first: when they cannot be removed, the session
+        // stays whole, here and at the service.
+        co_await m_store->clear();
+    } catch (...) {
+        if (self)
+            setSigningOut(false);
+        throw;
     }
     if (!self)
         co_return;
-    co_await m_store->clear();
-    if (self)
-        setClientTokens({});
+    // The request takes the client's token as it is sent, which is now, so
+    // the client may forget it right after.
+    tasks::start(tellService(m_api->logout()), "Telling the service of the sign-out");
+    setClientTokens({});
+    setSigningOut(false);
 }

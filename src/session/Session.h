@@ -21,6 +21,8 @@ class Session : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application creates the one session.")
+    /// clear() runs: the controls that sign out show it and wait.
+    Q_PROPERTY(bool signingOut READ signingOut NOTIFY signingOutChanged)
 
 public:
     /// What an adopted answer must carry besides an access token. The browser
@@ -30,6 +32,8 @@ public:
 
     /// Writes the tokens of `api` and keeps them in `store`; owns neither.
     Session(Api *api, SessionStore *store, QObject *parent = nullptr);
+
+    [[nodiscard]] bool signingOut() const { return m_signingOut; }
 
     /// Loads the stored tokens into the client and checks them with the
     /// service, trading the refresh token for new tokens once when the access
@@ -43,16 +47,24 @@ public:
     /// of it), and SessionStoreError when they could not be saved.
     QCoro::Task<> adopt(SessionTokens tokens, RefreshToken refreshToken);
 
-    /// Ends the session: tells the service (whatever it answers), forgets the
-    /// stored tokens, then the client's. Throws SessionStoreError, with the
-    /// session kept, when the stored tokens could not be removed.
+    /// Ends the session: forgets the stored tokens, tells the service, then
+    /// forgets the client's. The service's answer is not waited for (nor
+    /// looked at): a service that does not answer keeps nobody signed in.
+    /// Throws SessionStoreError, with the session kept here and at the
+    /// service, when the stored tokens could not be removed. A call while
+    /// one runs does nothing.
     QCoro::Task<> clear();
 
+Q_SIGNALS:
+    void signingOutChanged();
+
 private:
+    void setSigningOut(bool signingOut);
     /// Whether the service accepts the client's tokens, renewing them once.
     QCoro::Task<bool> resume();
     void setClientTokens(const SessionTokens &tokens);
 
     QPointer<Api> m_api;
     QPointer<SessionStore> m_store;
+    bool m_signingOut = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "ui/account/TwoFactorEnrolment.h"
 #include "ui/library/NewPlaylist.h"
 
 #include <QCoroTimer>
@@ -15,7 +16,8 @@
 /// newPlaylist, anything for showRecoveryCodes, or an invalid QVariant for
 /// "closed without a choice"; an empty script answers nothing. A feature's
 /// dialog (open()) is one of the last four, by its view's file, and answers
-/// as that view does. Answers arrive after a turn of the event
+/// as that view does: the authenticator set-up asks for one code after
+/// another until the service accepts one. Answers arrive after a turn of the event
 /// loop, as a real dialog's would, so code that checks its screen after the
 /// wait is exercised. Every request is recorded.
 class ScriptedDialogs : public Dialogs
@@ -27,7 +29,7 @@ public:
     {
         QString kind; ///< "confirm", "prompt" or "openFile"
         QString title;
-        QString text; ///< the question, or the prompt's label
+        QString text; ///< the question, the prompt's label, or the error under a code field
         QString confirmLabel;
         bool hidden = false;
         QStringList nameFilters;
@@ -75,11 +77,8 @@ public:
         }
         if (file == QLatin1String("VerificationRequestDialog.qml"))
             co_return variantOf(co_await verificationReason());
-        if (file == QLatin1String("AuthenticatorSetupDialog.qml")) {
-            co_return variantOf(
-                co_await authenticatorCode(inputs.value(QStringLiteral("setupKey")).toString(),
-                    inputs.value(QStringLiteral("uri")).toString()));
-        }
+        if (file == QLatin1String("AuthenticatorSetupDialog.qml"))
+            co_return co_await setUpAuthenticator(inputs);
         if (file == QLatin1String("RecoveryCodesDialog.qml")) {
             co_await showRecoveryCodes(inputs.value(QStringLiteral("codes")).toStringList());
             co_return true;
@@ -107,10 +106,13 @@ public:
         co_return textOf(co_await next());
     }
 
-    virtual QCoro::Task<std::optional<QString>> authenticatorCode(QString setupKey, QString uri)
+    /// One code typed into the set-up dialog, which shows `error` under the
+    /// field ("" before the first try).
+    virtual QCoro::Task<std::optional<QString>> authenticatorCode(
+        QString setupKey, QString uri, QString error)
     {
-        requests.append({ QStringLiteral("authenticatorCode"), QStringLiteral("Set up authenticator"), {}, {},
-            false, {}, { setupKey, uri } });
+        requests.append({ QStringLiteral("authenticatorCode"), QStringLiteral("Set up authenticator"), error,
+            {}, false, {}, { setupKey, uri } });
         co_return textOf(co_await next());
     }
 
@@ -122,6 +124,25 @@ public:
     }
 
 private:
+    /// The set-up dialog: every code goes to the enrolment, until it accepts
+    /// one (true) or the user cancels (nothing).
+    QCoro::Task<QVariant> setUpAuthenticator(QVariantMap inputs)
+    {
+        auto *enrolment = inputs.value(QStringLiteral("enrolment")).value<TwoFactorEnrolment *>();
+        const QString setupKey = inputs.value(QStringLiteral("setupKey")).toString();
+        const QString uri = inputs.value(QStringLiteral("uri")).toString();
+        while (enrolment) {
+            const std::optional<QString> code = co_await authenticatorCode(setupKey, uri, enrolment->error());
+            if (!code)
+                break;
+            auto checked = enrolment->checkAsync(*code);
+            co_await std::move(checked);
+            if (enrolment->enabled())
+                co_return true;
+        }
+        co_return QVariant();
+    }
+
     QCoro::Task<QVariant> next()
     {
         const QVariant answer = answers.isEmpty() ? QVariant() : answers.takeFirst();

@@ -1,5 +1,7 @@
 #include "ui/account/AccountDialogs.h"
 
+#include <QQmlEngine>
+
 namespace accountDialogs {
 
 namespace {
@@ -28,10 +30,16 @@ QCoro::Task<std::optional<QString>> askVerificationReason(Dialogs *dialogs)
     co_return co_await askText(dialogs, viewOf("VerificationRequestDialog.qml"), inputs);
 }
 
-QCoro::Task<std::optional<QString>> askAuthenticatorCode(Dialogs *dialogs, QString setupKey, QString uri)
+QCoro::Task<> setUpAuthenticator(
+    Dialogs *dialogs, QString setupKey, QString uri, TwoFactorEnrolment *enrolment)
 {
-    const QVariantMap inputs { { QStringLiteral("setupKey"), setupKey }, { QStringLiteral("uri"), uri } };
-    co_return co_await askText(dialogs, viewOf("AuthenticatorSetupDialog.qml"), inputs);
+    if (!dialogs)
+        co_return;
+    // The set-up action owns it; the dialog only holds on to it while open.
+    QQmlEngine::setObjectOwnership(enrolment, QQmlEngine::CppOwnership);
+    const QVariantMap inputs { { QStringLiteral("setupKey"), setupKey }, { QStringLiteral("uri"), uri },
+        { QStringLiteral("enrolment"), QVariant::fromValue(enrolment) } };
+    co_await dialogs->open(viewOf("AuthenticatorSetupDialog.qml"), inputs);
 }
 
 QCoro::Task<> showRecoveryCodes(Dialogs *dialogs, QStringList codes)

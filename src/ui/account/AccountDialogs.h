@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "ui/account/TwoFactorEnrolment.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -16,9 +17,11 @@ namespace accountDialogs {
 QCoro::Task<std::optional<QString>> askVerificationReason(Dialogs *dialogs);
 
 /// "Set up authenticator" (AuthenticatorSetupDialog.qml), showing the setup
-/// key and the authenticator URI: the code as typed on "Enable", nothing on
-/// "Cancel".
-QCoro::Task<std::optional<QString>> askAuthenticatorCode(Dialogs *dialogs, QString setupKey, QString uri);
+/// key and the authenticator URI. Every code typed goes to `enrolment`; the
+/// dialog stays open until it accepts one or the user cancels. Done when it
+/// has closed: enrolment->enabled() tells which.
+QCoro::Task<> setUpAuthenticator(
+    Dialogs *dialogs, QString setupKey, QString uri, TwoFactorEnrolment *enrolment);
 
 /// "Save your recovery codes" (RecoveryCodesDialog.qml); done when the user
 /// has closed it with "I saved them" (a click outside does not close it).

@@ -283,7 +283,7 @@ void AccountSettingsPageState::setup2fa()
 
 QCoro::Task<> AccountSettingsPageState::setup2faAsync()
 {
-    Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
+    const QPointer<Dialogs> dialogs = context() ? context()->dialogs() : nullptr;
     if (!dialogs || !api())
         co_return;
     QPointer self(this);
@@ -295,23 +295,25 @@ QCoro::Task<> AccountSettingsPageState::setup2faAsync()
     });
     if (!co_await std::move(begun))
         co_return;
-    auto asked = accountDialogs::askAuthenticatorCode(dialogs, setupKey, uri);
-    const std::optional<QString> code = co_await std::move(asked);
-    // Cancel ends the set-up here; the next "Set up" begins it again.
-    if (!self || !code)
+    // The dialog checks every code with this key until one is right; Cancel
+    // ends the set-up here, and the next "Set up" begins it again.
+    TwoFactorEnrolment enrolment(api(), setupKey);
+    auto asked = accountDialogs::setUpAuthenticator(dialogs, setupKey, uri, &enrolment);
+    co_await std::move(asked);
+    // A Cancel while the service checked a right code still turns it on.
+    auto checked = enrolment.settled();
+    co_await std::move(checked);
+    if (!enrolment.enabled())
         co_return;
-    // Not checked here: the service tells a wrong code.
-    QStringList recoveryCodes;
-    auto enabled
-        = attempt(endpoints::enableTwoFactor(api(), setupKey, code->trimmed()), [&](RecoveryCodes codes) {
-              recoveryCodes = codes.codes;
-              m_twoFactorEnabled = true;
-              Q_EMIT changed();
-          });
-    if (!co_await std::move(enabled))
-        co_return;
-    auto shown = accountDialogs::showRecoveryCodes(dialogs, recoveryCodes);
-    co_await std::move(shown);
+    if (self) {
+        m_twoFactorEnabled = true;
+        Q_EMIT changed();
+    }
+    // Shown even when the page has gone: the codes are never given again.
+    if (dialogs) {
+        auto shown = accountDialogs::showRecoveryCodes(dialogs, enrolment.recoveryCodes());
+        co_await std::move(shown);
+    }
 }
 
 void AccountSettingsPageState::disable2fa()

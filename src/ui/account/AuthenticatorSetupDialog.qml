@@ -3,19 +3,41 @@ import QtQuick.Controls
 import Vorsai
 
 // "Set up authenticator": the setup key to type into an authenticator app,
-// the key URI on request, and the code field. Nothing typed is kept after it
-// closes.
+// the key URI on request, and the code field. It stays open until the
+// service accepts a code or the user cancels: a wrong code shows why under
+// the field, selected for the next try, and the key stays the same. Nothing
+// typed is kept after it closes.
 RequestDialog {
     id: dialog
 
     required property string setupKey
     required property string uri
+    required property TwoFactorEnrolment enrolment
+
+    // Sends the code typed, unless one is already with the service.
+    function submit() {
+        if (enableButton.enabled)
+            enrolment.check(code.text)
+    }
 
     objectName: "authenticatorDialog"
     title: qsTr("Set up authenticator")
     preferredWidth: 520
     onOpened: code.forceActiveFocus()
     onClosed: code.clear()
+
+    Connections {
+        target: dialog.enrolment
+
+        function onAccepted() {
+            dialog.answer = true
+            dialog.close()
+        }
+        function onRefused() {
+            code.forceActiveFocus()
+            code.selectAll()
+        }
+    }
 
     Column {
         width: parent.width
@@ -105,6 +127,17 @@ RequestDialog {
             // Some authenticators give eight digits.
             maximumLength: 8
             inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            onAccepted: dialog.submit()
+        }
+
+        PlainLabel {
+            objectName: "authenticatorError"
+            width: parent.width
+            visible: text !== ""
+            text: dialog.enrolment.error
+            color: Theme.error
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontSmall
         }
     }
 
@@ -116,12 +149,27 @@ RequestDialog {
             onClicked: dialog.close()
         }
         PushButton {
+            id: enableButton
+
+            readonly property bool busy: dialog.enrolment.checking
+
             objectName: "enableButton"
             text: qsTr("Enable")
             flat: true
-            onClicked: {
-                dialog.answer = code.text
-                dialog.close()
+            enabled: !busy && code.text.trim() !== ""
+            // Room before the label for the progress circle while the code is checked.
+            leftPadding: busy ? horizontalPadding + Theme.iconSmall + Theme.spacingSmall : horizontalPadding
+            onClicked: dialog.submit()
+
+            BusyIndicator {
+                objectName: "enableBusy"
+                x: enableButton.horizontalPadding
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconSmall
+                height: Theme.iconSmall
+                padding: 0
+                visible: enableButton.busy
+                running: visible
             }
         }
     }

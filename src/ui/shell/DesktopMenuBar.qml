@@ -112,6 +112,7 @@ MenuBar {
 
         contentItem: RowLayout {
             spacing: Theme.spacingMedium
+            opacity: entry.enabled ? 1 : Theme.disabledOpacity
 
             Icon {
                 name: entry.glyph
@@ -192,7 +193,13 @@ MenuBar {
         title: qsTr("File")
 
         SectionEntries { menu: fileMenu; name: "File" }
-        Entry { glyph: "logout"; text: qsTr("Sign out"); onTriggered: bar.logout() }
+        // Waits while a sign-out runs, whichever control started it.
+        Entry {
+            glyph: "logout"
+            text: qsTr("Sign out")
+            enabled: !(ScreenContext.session?.signingOut ?? false)
+            onTriggered: bar.logout()
+        }
         Entry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
     }
 

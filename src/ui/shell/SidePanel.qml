@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Vorsai
 
@@ -104,11 +105,29 @@ Rectangle {
         }
 
         Nav {
+            id: signOut
+
+            // The stored session is being removed: no second click meanwhile.
+            readonly property bool busy: ScreenContext.session?.signingOut ?? false
+
             objectName: "signOut"
             Layout.fillWidth: true
             glyph: "logout"
-            label: qsTr("Sign out")
+            label: busy ? qsTr("Signing out…") : qsTr("Sign out")
+            enabled: !busy
             onClicked: panel.logout()
+
+            BusyIndicator {
+                objectName: "signOutBusy"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.spacingMedium
+                anchors.verticalCenter: parent.verticalCenter
+                width: Theme.iconSmall
+                height: Theme.iconSmall
+                padding: 0
+                visible: signOut.busy
+                running: visible
+            }
         }
     }
 }

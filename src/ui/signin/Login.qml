@@ -235,6 +235,31 @@ Rectangle {
                     }
                 }
 
+                // While the browser has the sign-in: where to finish it, and
+                // the way out when the user changes their mind there.
+                RowLayout {
+                    objectName: "browserWait"
+                    Layout.fillWidth: true
+                    visible: loginState.waitingForBrowser
+                    spacing: Theme.spacingSmall
+
+                    PlainLabel {
+                        objectName: "browserHint"
+                        Layout.fillWidth: true
+                        text: qsTr("Finish signing in in your browser")
+                        color: Theme.dimmedText
+                        font.pixelSize: Theme.fontBody
+                        wrapMode: Text.Wrap
+                    }
+                    PushButton {
+                        objectName: "cancelBrowserButton"
+                        text: qsTr("Cancel")
+                        flat: true
+                        font.capitalization: Font.MixedCase
+                        onClicked: loginState.cancelBrowserSignIn()
+                    }
+                }
+
                 RowLayout {
                     Layout.fillWidth: true
                     Layout.topMargin: 6

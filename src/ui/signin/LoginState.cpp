@@ -58,10 +58,19 @@ void LoginState::setBusy(bool busy)
     Q_EMIT changed();
 }
 
+void LoginState::setWaitingForBrowser(bool waiting)
+{
+    if (waiting == m_waitingForBrowser)
+        return;
+    m_waitingForBrowser = waiting;
+    Q_EMIT changed();
+}
+
 void LoginState::endAttempt(const std::optional<QString> &error)
 {
     if (error)
         setError(*error);
+    setWaitingForBrowser(false);
     setBusy(false);
 }
 
@@ -85,6 +94,18 @@ void LoginState::social(const QString &provider)
         return;
     if (canSignIn())
         signInThroughBrowser(provider);
+}
+
+void LoginState::cancelBrowserSignIn()
+{
+    if (!m_waitingForBrowser)
+        return;
+    // Counted first: closing the server resumes the run at once, and it must
+    // find itself cancelled.
+    ++m_browserRun;
+    if (m_callbackServer)
+        m_callbackServer->close();
+    endAttempt(std::nullopt);
 }
 
 QCoro::Task<> LoginState::signIn()
@@ -117,14 +138,20 @@ QCoro::Task<> LoginState::signIn()
 QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
 {
     QPointer self(this);
+    const quint64 run = ++m_browserRun;
+    // Gone with the screen, or given up with Cancel: nothing of it is used.
+    const auto dropped = [&] { return !self || run != m_browserRun; };
     setError(QString());
     setBusy(true);
+    setWaitingForBrowser(true);
     std::optional<QString> error;
     try {
         // Open from here until the code has been exchanged, closed on every way
-        // out of this block, and at once when the screen goes away.
+        // out of this block, and at once when the screen goes away or the
+        // user cancels.
         LoopbackServer server(social::newCallbackPath(), social::callbackPage());
         connect(this, &QObject::destroyed, &server, &LoopbackServer::close);
+        m_callbackServer = &server;
         server.listen();
         const QDeadlineTimer deadline(m_browserTimeout);
         const QUrl start = api()->socialStartUrl(provider, server.callbackUrl().toString());
@@ -134,20 +161,22 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
 
         const std::optional<QUrl> callback
             = co_await server.waitForCallback(std::chrono::milliseconds(deadline.remainingTime()));
-        if (!self)
+        if (dropped())
             co_return;
         if (!callback)
             throw std::runtime_error(LoginState::tr("Social login timed out.").toStdString());
 
         auto exchange = endpoints::exchangeSocialCode(api(), social::codeFrom(*callback));
         const SessionTokens tokens = co_await std::move(exchange);
-        if (!self)
+        if (dropped())
             co_return;
+        // The session is being kept: too late to cancel.
+        setWaitingForBrowser(false);
         co_await keep(tokens, Session::RefreshToken::Required);
     } catch (const std::exception &failure) {
         error = errorText(failure);
     }
-    if (self)
+    if (!dropped())
         endAttempt(error);
 }
 

@@ -3,10 +3,13 @@
 #include "ui/ScreenState.h"
 
 #include <QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
+
+class LoopbackServer;
 
 /// @brief The sign-in screen: user name or e-mail with password (and a
 /// two-factor code when the account asks for one), or a provider's sign-in in
@@ -26,6 +29,8 @@ class LoginState : public ScreenState
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The service asked for a two-factor code: the code field is shown.
     Q_PROPERTY(bool twoFactorRequired READ twoFactorRequired NOTIFY changed)
+    /// A sign-in in the browser waits for the user there, and may be cancelled.
+    Q_PROPERTY(bool waitingForBrowser READ waitingForBrowser NOTIFY changed)
 
 public:
     /// How long a sign-in in the browser may take before it is given up.
@@ -38,6 +43,7 @@ public:
     [[nodiscard]] QString codeField() const { return m_codeField; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool twoFactorRequired() const { return m_twoFactorRequired; }
+    [[nodiscard]] bool waitingForBrowser() const { return m_waitingForBrowser; }
 
     void setIdentityField(const QString &text);
     void setPasswordField(const QString &text);
@@ -50,6 +56,10 @@ public:
     /// Signs in through `provider` ("soundcloud", "discord", "facebook") in the
     /// system's browser; does nothing while an attempt runs.
     Q_INVOKABLE void social(const QString &provider);
+    /// Gives up the sign-in in the browser at once: the loopback port is
+    /// closed, so a browser that comes back later finds nobody, and a code
+    /// already on its way to the service is not used.
+    Q_INVOKABLE void cancelBrowserSignIn();
 
 Q_SIGNALS:
     /// A field was typed into; it changes with every key, so apart from changed().
@@ -68,11 +78,18 @@ private:
     [[nodiscard]] bool canSignIn() const;
     /// Ends an attempt: shows why it failed, if it did, and leaves busy.
     void endAttempt(const std::optional<QString> &error);
+    void setWaitingForBrowser(bool waiting);
 
     QString m_identityField;
     QString m_passwordField;
     QString m_codeField;
     bool m_busy = false;
     bool m_twoFactorRequired = false;
+    bool m_waitingForBrowser = false;
+    /// Counts the browser sign-ins begun or cancelled: a run whose number is
+    /// no longer the last has been cancelled.
+    quint64 m_browserRun = 0;
+    /// The callback server of the running browser sign-in.
+    QPointer<LoopbackServer> m_callbackServer;
     std::chrono::milliseconds m_browserTimeout = defaultBrowserTimeout;
 };
