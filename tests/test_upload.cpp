@@ -1,9 +1,9 @@
 #include "FakeService.h"
 #include "TaskRunner.h"
+#include "WrittenFile.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,11 +17,7 @@ class UploadTest : public QObject
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return testing::writeFile(m_dir.filePath(name), bytes);
     }
 
     TrackUpload upload(const QString &audioPath, std::optional<QString> coverPath = {})

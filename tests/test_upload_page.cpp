@@ -1,15 +1,20 @@
 // The upload page: the form's checks and their order, the title's two
-// measures, choosing files (dialogs and drops), what an answer shows and
-// opens, cancelling, a failure half way, and the form's controls while busy.
+// measures, choosing files (dialogs and drops) and where the dialogs open,
+// what an answer shows and opens, cancelling, a failure half way, the state
+// going while it uploads, and the form's controls while busy and when the
+// page comes back.
 #include "ItemSearch.h"
 #include "QmlHarness.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
+#include "WrittenFile.h"
+#include "config/RememberedState.h"
 #include "ui/upload/UploadPageState.h"
 
-#include <QFile>
+#include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -65,14 +70,12 @@ class UploadPageTest : public QObject
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QmlHarness> m_qml;
+    /// The state the shown page shows, as the shell keeps it.
+    std::unique_ptr<UploadPageState> m_shown;
 
     QString writeFile(const QString &name, qint64 size = 64)
     {
-        const QString path = m_dir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(size, 'x')) != size)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
+        return testing::writeFile(m_dir->filePath(name), QByteArray(size, 'x'));
     }
 
     std::unique_ptr<UploadPageState> newState()
@@ -94,15 +97,18 @@ class UploadPageTest : public QObject
 
     [[nodiscard]] int uploads() const { return int(m_world->service.apiRequests("upload.php").size()); }
 
+    /// The page over the state the context holds, made anew as the shell
+    /// makes it on every visit; a state of its own on the first.
     QQuickItem *showPage()
     {
+        if (!m_shown) {
+            m_shown = newState();
+            m_world->context.setUpload(m_shown.get());
+        }
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(pageQml, m_world->inputs(), { 1000, 1400 });
     }
-    [[nodiscard]] UploadPageState *pageState() const
-    {
-        return m_qml->root()->findChild<UploadPageState *>("uploadState");
-    }
+    [[nodiscard]] UploadPageState *pageState() const { return m_shown.get(); }
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {
         const auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, false);
@@ -122,6 +128,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_qml.reset();
+        m_shown.reset();
         m_dialogs.reset();
         m_world.reset();
         m_dir.reset();
@@ -219,9 +226,56 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->requests.size(), 2);
         QCOMPARE(m_dialogs->requests[0].kind, QStringLiteral("openFile"));
         QCOMPARE(m_dialogs->requests[0].nameFilters,
-            QStringList { QStringLiteral("Audio files (*.mp3 *.wav *.flac *.m4a *.aac)") });
-        QCOMPARE(m_dialogs->requests[1].nameFilters,
-            QStringList { QStringLiteral("Pictures (*.jpg *.jpeg *.png *.webp)") });
+            QStringList { QStringLiteral("*.mp3 *.wav *.flac *.m4a *.aac") });
+        QCOMPARE(
+            m_dialogs->requests[1].nameFilters, QStringList { QStringLiteral("*.jpg *.jpeg *.png *.webp") });
+    }
+
+    // The dialogs open in Music and Pictures (home where one is missing),
+    // then in the folder a file of their kind was last chosen from, by a
+    // dialog or a drop, in this run and in the next; a folder gone since
+    // gives way to the first choice again.
+    void dialogFolders()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        });
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Music"))); // no Pictures
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("sets"))
+            && QDir(m_dir->path()).mkdir(QStringLiteral("art")));
+        const QString statePath = m_dir->filePath(QStringLiteral("state.conf"));
+        auto remembered = std::make_unique<RememberedState>(statePath);
+        m_world->context.setRemembered(remembered.get());
+        auto state = newState();
+        const auto nextFolder = [&](bool audio, const QVariant &answer = {}) {
+            m_dialogs->answers << answer;
+            testing::wait(audio ? state->pickAudioAsync() : state->pickCoverAsync());
+            return m_dialogs->requests.last().folder;
+        };
+
+        QCOMPARE(nextFolder(true), home.filePath(QStringLiteral("Music")));
+        QCOMPARE(nextFolder(false), home.path());
+        QCOMPARE(nextFolder(true, writeFile(QStringLiteral("sets/a.mp3"))),
+            home.filePath(QStringLiteral("Music")));
+        QCOMPARE(nextFolder(true), m_dir->filePath(QStringLiteral("sets")));
+        QCOMPARE(nextFolder(false), home.path());
+        state->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("art/c.png"))) });
+        QCOMPARE(nextFolder(false), m_dir->filePath(QStringLiteral("art")));
+
+        // The next run.
+        remembered->sync();
+        remembered = std::make_unique<RememberedState>(statePath);
+        m_world->context.setRemembered(remembered.get());
+        state = newState();
+        QCOMPARE(nextFolder(true), m_dir->filePath(QStringLiteral("sets")));
+        QVERIFY(QDir(m_dir->filePath(QStringLiteral("sets"))).removeRecursively());
+        QCOMPARE(nextFolder(true), home.filePath(QStringLiteral("Music")));
     }
 
     // Removing the artwork leaves both lines as they are.
@@ -313,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(state->trackType(), QStringLiteral("original"));
     }
 
-    // Only a track with an id above 0 brings the short message and its page.
+    // The end is told in a short message; only a track with an id above 0
+    // gets "Open", which opens its page, and nothing opens by itself.
     void answers_data()
     {
         QTest::addColumn<QByteArray>("answer");
@@ -341,9 +396,12 @@ private Q_SLOTS:
         QCOMPARE(state->success(), success);
         QCOMPARE(state->error(), QString());
         QVERIFY(!state->busy());
+        QCOMPARE(m_world->messages.text(), QStringLiteral("Track published: Night Drive"));
+        QCOMPARE(m_world->messages.actionText(), opened > 0 ? QStringLiteral("Open") : QString());
+        QCOMPARE(m_world->messages.currentDuration(), UploadPageState::endMessageDuration);
+        QCOMPARE(m_world->opened.pages.size(), 0);
+        m_world->messages.triggerAction();
         QCOMPARE(m_world->opened.pages.size(), opened > 0 ? 1 : 0);
-        QCOMPARE(m_world->messages.text(),
-            opened > 0 ? QStringLiteral("Track published successfully.") : QString());
         if (opened > 0) {
             const auto page = m_world->opened.pages.first();
             QCOMPARE(page.view, QStringLiteral("TrackPage.qml"));
@@ -352,6 +410,7 @@ private Q_SLOTS:
         }
     }
 
+    // The form's line and a short message say why; the form stays as it was.
     void failures_data()
     {
         QTest::addColumn<ScriptedAnswer>("answer");
@@ -367,10 +426,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         m_world->service.onApi("upload.php", answer);
         auto state = filledState();
+        state->setTags(QStringLiteral("club"));
         testing::wait(state->uploadAsync());
         QCOMPARE(state->error(), error);
         QCOMPARE(state->success(), QString());
         QVERIFY(!state->busy());
+        QCOMPARE(m_world->messages.text(), QStringLiteral("“Night Drive” was not published: ") + error);
+        QCOMPARE(m_world->messages.actionText(), QString());
+        QCOMPARE(state->title(), QStringLiteral("Night Drive"));
+        QCOMPARE(state->tags(), QStringLiteral("club"));
+        QVERIFY(state->audioPath().has_value());
     }
 
     // A second publish while one runs does nothing.
@@ -404,6 +469,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(uploads(), 0);
         QCOMPARE(m_world->opened.pages.size(), 0);
+        QCOMPARE(m_world->messages.text(), QString()); // the user's own doing
         QCOMPARE(state->title(), QStringLiteral("Night Drive"));
         QVERIFY(state->audioPath().has_value());
     }
@@ -428,17 +494,28 @@ private Q_SLOTS:
             QStringLiteral("night drive.mp3"));
     }
 
-    // The page went away while its upload ran: the answer opens nothing.
-    void pageGoneDropsTheAnswer()
+    // The state went (the shell, at a sign-out) while its upload ran: the
+    // upload is cancelled before its body is through, and a message says so.
+    void stateGoneCancelsTheUpload()
     {
-        m_world->service.onApi(
-            "upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":5}})").after(200));
-        auto state = filledState();
+        m_world->service.onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":5}})"));
+        auto state = filledState(48LL << 20);
         auto running = state->uploadAsync();
+        QVERIFY(testing::spinUntil([&] { return state->sentBytes() > 0; }, 10000));
         state.reset();
         testing::wait(std::move(running));
-        QTest::qWait(50);
+        QTest::qWait(200);
+        QCOMPARE(uploads(), 0);
         QCOMPARE(m_world->opened.pages.size(), 0);
+        QCOMPARE(
+            m_world->messages.text(), QStringLiteral("Upload cancelled: “Night Drive” was not published."));
+    }
+
+    // A state that goes while idle says nothing.
+    void idleStateGoesQuietly()
+    {
+        auto state = filledState();
+        state.reset();
         QCOMPARE(m_world->messages.text(), QString());
     }
 
@@ -562,6 +639,37 @@ private Q_SLOTS:
         trackType->setProperty("currentIndex", 3);
         QMetaObject::invokeMethod(trackType, "activated", Q_ARG(int, 3));
         QCOMPARE(pageState()->trackType(), QStringLiteral("mix"));
+    }
+
+    // The page is made anew on every visit and shows the form as it was
+    // left, with the running upload, its bar and its Cancel.
+    void comingBackShowsTheRunningUpload()
+    {
+        m_world->service.onApi(
+            "upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":0}})").after(3000));
+        QVERIFY(showPage());
+        const QList<std::pair<QString, QString>> fields { { "titleField", "Night Drive" },
+            { "descriptionField", "long one" }, { "genreField", "House" }, { "tagsField", "club" } };
+        for (const auto &[name, text] : fields)
+            item(name)->setProperty("text", text);
+        pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"), 1 << 20)) });
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QVERIFY(pageState()->busy());
+
+        QVERIFY(showPage()); // another section, then back
+        for (const auto &[name, text] : fields)
+            QCOMPARE(item(name)->property("text").toString(), text);
+        QVERIFY(!item(QStringLiteral("publishButton"))->isEnabled());
+        QVERIFY(!item(QStringLiteral("titleField"))->isEnabled());
+        QVERIFY(item(QStringLiteral("uploadProgress"))->isVisible());
+        QTRY_VERIFY(
+            item(QStringLiteral("uploadProgressText"))->property("text").toString().contains(u" of "));
+        m_qml->click(item(QStringLiteral("cancelUploadButton")));
+        QTRY_VERIFY(!pageState()->busy());
+        QCOMPARE(item(QStringLiteral("uploadError"))->property("text").toString(),
+            QStringLiteral("Upload cancelled."));
+        QCOMPARE(
+            item(QStringLiteral("titleField"))->property("text").toString(), QStringLiteral("Night Drive"));
     }
 
     // While an upload runs every control of the form is disabled, and the

@@ -32,6 +32,7 @@ void AppState::remember(RememberedState *state)
         return;
     m_remembered = state;
     m_remembered->setParent(this);
+    m_screens->setRemembered(m_remembered);
     m_playbackMemory = new PlaybackMemory(m_player, m_remembered, this);
     if (DesktopNotifications *notices = m_screens->notices()) {
         notices->setEnabled(m_remembered->desktopNotices());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@ const QString muted = QStringLiteral("player/muted");
 const QString queue = QStringLiteral("player/queue");
 const QString resume = QStringLiteral("player/resume");
 const QString desktopNotices = QStringLiteral("notices/desktop");
+const QString folders = QStringLiteral("folders/");
 } // namespace key
 
 /// A damaged file is put aside, so that the next write starts a sound one
@@ -236,6 +238,17 @@ void RememberedState::forgetPosition(qint64 trackId)
     QList<Place> kept = places();
     if (kept.removeIf([trackId](const Place &place) { return place.trackId == trackId; }) > 0)
         setPlaces(kept);
+}
+
+QString RememberedState::lastFolder(const QString &kind) const
+{
+    const QString folder = m_settings.value(key::folders + kind).toString();
+    return QFileInfo(folder).isAbsolute() ? folder : QString();
+}
+
+void RememberedState::setLastFolder(const QString &kind, const QString &folder)
+{
+    m_settings.setValue(key::folders + kind, folder);
 }
 
 void RememberedState::sync()

@@ -11,8 +11,8 @@
 
 /// @brief What the application remembers between runs, in a settings file of
 /// the user's configuration folder: the window's place, the section, the
-/// volume, the play queue, where long tracks were left, and whether desktop
-/// notices are wanted. Never a token:
+/// volume, the play queue, where long tracks were left, whether desktop
+/// notices are wanted, and the folders files were last chosen from. Never a token:
 /// those stay in the credential store.
 ///
 /// Every value is checked as it is read: a file that was edited by hand or
@@ -80,6 +80,11 @@ public:
     /// Remembers where `trackId` was left, as the most recent of the places kept.
     void rememberPosition(qint64 trackId, Milliseconds position);
     void forgetPosition(qint64 trackId);
+
+    /// The folder a file of `kind` (a name of the caller's, such as "audio")
+    /// was last chosen from: an absolute path, or "" when none is known.
+    [[nodiscard]] QString lastFolder(const QString &kind) const;
+    void setLastFolder(const QString &kind, const QString &folder);
 
     /// Writes what changed to the file now (it is also written on its own,
     /// soon after a change).

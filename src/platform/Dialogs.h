@@ -48,8 +48,12 @@ public:
     virtual QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) = 0;
 
     /// The system's open-file dialog for one existing file. `nameFilters` are
-    /// in Qt's form, e.g. "Audio (*.mp3 *.wav)". Yields the local path.
-    virtual QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) = 0;
+    /// in Qt's form, e.g. "Audio (*.mp3 *.wav)"; the dialog opens in the local
+    /// folder `folder`, or where it chooses itself when that is "". Yields the
+    /// local path.
+    virtual QCoro::Task<std::optional<QString>> openFile(
+        QString title, QStringList nameFilters, QString folder = QString())
+        = 0;
 
     /// A feature's own dialog: the view in the QML file `view`, made with
     /// `inputs` as its properties. Yields what it answers, or an invalid

@@ -63,10 +63,12 @@ QCoro::Task<std::optional<QString>> QmlDialogs::prompt(QString title, QString la
     co_return co_await askText([&](int request) { Q_EMIT promptRequested(request, title, label, hidden); });
 }
 
-QCoro::Task<std::optional<QString>> QmlDialogs::openFile(QString title, QStringList nameFilters)
+QCoro::Task<std::optional<QString>> QmlDialogs::openFile(
+    QString title, QStringList nameFilters, QString folder)
 {
+    const QUrl start = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
     const QVariant answered
-        = co_await ask([&](int request) { Q_EMIT openFileRequested(request, title, nameFilters); });
+        = co_await ask([&](int request) { Q_EMIT openFileRequested(request, title, nameFilters, start); });
     const QUrl file = answered.toUrl();
     if (!file.isLocalFile())
         co_return std::nullopt;

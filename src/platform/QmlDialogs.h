@@ -24,7 +24,8 @@ public:
     QCoro::Task<std::optional<bool>> confirm(
         QString title, QString text, QString confirmLabel, Consequence consequence) override;
     QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override;
-    QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override;
+    QCoro::Task<std::optional<QString>> openFile(
+        QString title, QStringList nameFilters, QString folder = QString()) override;
     QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) override;
 
     /// The host's answer to request `request`: a boolean for a confirmation,
@@ -40,7 +41,9 @@ Q_SIGNALS:
     void confirmRequested(int request, const QString &title, const QString &text, const QString &confirmLabel,
         bool destructive);
     void promptRequested(int request, const QString &title, const QString &label, bool hidden);
-    void openFileRequested(int request, const QString &title, const QStringList &nameFilters);
+    /// `folder` is a file URL, or empty for the dialog's own choice.
+    void openFileRequested(
+        int request, const QString &title, const QStringList &nameFilters, const QUrl &folder);
     void dialogRequested(int request, const QUrl &view, const QVariantMap &inputs);
 
 private:

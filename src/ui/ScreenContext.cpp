@@ -1,5 +1,7 @@
 #include "ui/ScreenContext.h"
 
+#include "ui/ScreenState.h"
+
 #include <QJSEngine>
 #include <QQmlEngine>
 
@@ -91,6 +93,21 @@ void ScreenContext::setNotices(DesktopNotifications *notices)
 void ScreenContext::setSoundCloud(SoundCloudSettings *soundCloud)
 {
     set(m_soundCloud, soundCloud);
+}
+
+void ScreenContext::setRemembered(RememberedState *remembered)
+{
+    set(m_remembered, remembered);
+}
+
+ScreenState *ScreenContext::upload() const
+{
+    return static_cast<ScreenState *>(m_upload.data());
+}
+
+void ScreenContext::setUpload(ScreenState *upload)
+{
+    set<QObject>(m_upload, upload);
 }
 
 void ScreenContext::showMessage(const QString &text) const

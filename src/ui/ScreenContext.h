@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Api.h"
+#include "config/RememberedState.h"
 #include "config/SoundCloudSettings.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopNotifications.h"
@@ -18,11 +19,15 @@
 
 class QQmlEngine;
 class QJSEngine;
+class ScreenState;
+
+Q_MOC_INCLUDE("ui/ScreenState.h")
 
 /// @brief Everything a screen works with, in one object: the API client, the
 /// player, the session, the way to other pages, short messages at the bottom,
 /// dialogs, the system's browser, clipboard and desktop notices, and where
-/// SoundCloud tracks play.
+/// SoundCloud tracks play, what is kept between runs, and the signed-in
+/// account's upload.
 ///
 /// The composition root makes one and provides it to its QML engine; every
 /// view reads it as the singleton `ScreenContext`, and every screen state made
@@ -43,6 +48,13 @@ class ScreenContext : public QObject
     Q_PROPERTY(DesktopNotifications *notices READ notices WRITE setNotices NOTIFY changed)
     /// Where SoundCloud tracks play; null means SoundCloud's real places.
     Q_PROPERTY(SoundCloudSettings *soundCloud READ soundCloud WRITE setSoundCloud NOTIFY changed)
+    /// What is kept between runs; null where nothing is.
+    Q_PROPERTY(RememberedState *remembered READ remembered WRITE setRemembered NOTIFY changed)
+    /// The state of the signed-in account's upload (an UploadPageState):
+    /// the shell keeps it, so the upload goes on while other pages show and
+    /// ends with the shell at sign-out; the Upload page shows it. Null while
+    /// signed out.
+    Q_PROPERTY(ScreenState *upload READ upload WRITE setUpload NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -65,6 +77,8 @@ public:
     [[nodiscard]] Clipboard *clipboard() const { return m_clipboard; }
     [[nodiscard]] DesktopNotifications *notices() const { return m_notices; }
     [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
+    [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
+    [[nodiscard]] ScreenState *upload() const;
 
     void setApi(Api *api);
     void setPlayer(VorPlayer *player);
@@ -76,6 +90,8 @@ public:
     void setClipboard(Clipboard *clipboard);
     void setNotices(DesktopNotifications *notices);
     void setSoundCloud(SoundCloudSettings *soundCloud);
+    void setRemembered(RememberedState *remembered);
+    void setUpload(ScreenState *upload);
 
     /// A short message at the bottom of the window, for the standard time.
     Q_INVOKABLE void showMessage(const QString &text) const;
@@ -96,6 +112,9 @@ private:
     QPointer<Clipboard> m_clipboard;
     QPointer<DesktopNotifications> m_notices;
     QPointer<SoundCloudSettings> m_soundCloud;
+    QPointer<RememberedState> m_remembered;
+    /// A QObject pointer: ScreenState is declared after this class.
+    QPointer<QObject> m_upload;
 };
 
 /// @brief Registers ScreenContext as the singleton `ScreenContext` of each QML

@@ -35,6 +35,7 @@ public:
         QStringList nameFilters;
         QStringList shown; ///< the setup key and URI, or the recovery codes
         bool destructive = false; ///< a confirmation that cannot be taken back
+        QString folder {}; ///< where a file dialog opens
     };
 
     using Dialogs::Dialogs;
@@ -59,9 +60,10 @@ public:
         co_return textOf(co_await next());
     }
 
-    QCoro::Task<std::optional<QString>> openFile(QString title, QStringList nameFilters) override
+    QCoro::Task<std::optional<QString>> openFile(
+        QString title, QStringList nameFilters, QString folder = QString()) override
     {
-        requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters, {} });
+        requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters, {}, false, folder });
         co_return textOf(co_await next());
     }
 

@@ -17,6 +17,8 @@ Item {
     readonly property int currentSection: shellState.currentSection
     // Short messages sit above the player bar.
     readonly property real messageClearance: playerBar.height
+    // The section whose page shows the account's upload.
+    readonly property int uploadSection: Sections.all.find(row => row.view.endsWith("/UploadPage.qml")).section
 
     objectName: "shell"
 
@@ -165,6 +167,7 @@ Item {
                     Layout.preferredWidth: 230
                     Layout.fillHeight: true
                     shellState: shellState
+                    sectionProgress: accountUpload.busy ? { [shell.uploadSection]: accountUpload.progress } : ({})
                     onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
                     onLogout: shell.logout()
                 }
@@ -232,5 +235,21 @@ Item {
         BusyPage {
             objectName: "sectionBusy"
         }
+    }
+
+    // The account's upload lives as long as the shell, not as the Upload
+    // page: it goes on in other sections, and a sign-out, which ends the
+    // shell, cancels it. Declared last, so that it goes after the page that
+    // shows it.
+    UploadPageState {
+        id: accountUpload
+
+        objectName: "accountUpload"
+    }
+
+    Binding {
+        target: ScreenContext
+        property: "upload"
+        value: accountUpload
     }
 }

@@ -9,6 +9,9 @@ Rectangle {
     id: panel
 
     required property ShellState shellState
+    // Work under way for a section, by section number: the share done, 0 to
+    // 1, or -1 while unknown. That section's row shows it.
+    property var sectionProgress: ({})
 
     signal openProfile(var userId)
     signal logout()
@@ -87,6 +90,8 @@ Rectangle {
                 glyph: modelData.icon
                 label: modelData.title
                 selected: panel.shellState.currentSection === modelData.section
+                working: panel.sectionProgress[modelData.section] !== undefined
+                progress: panel.sectionProgress[modelData.section] ?? -1
                 onClicked: panel.shellState.go(modelData.section)
             }
         }

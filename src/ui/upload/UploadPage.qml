@@ -9,18 +9,16 @@ import Vorsai
 PageFrame {
     id: page
 
-    readonly property bool idle: !uploadState.busy
-    readonly property var visibilityChoices: uploadState.visibilityChoices()
-    readonly property var trackTypeChoices: uploadState.trackTypeChoices()
+    // The signed-in account's upload, which the shell keeps: it goes on when
+    // the page closes, and the page shows it again when it comes back.
+    readonly property UploadPageState uploadState: ScreenContext.upload as UploadPageState
+    readonly property bool idle: !page.uploadState.busy
+    readonly property var visibilityChoices: page.uploadState.visibilityChoices()
+    readonly property var trackTypeChoices: page.uploadState.trackTypeChoices()
 
     objectName: "uploadPage"
     title: qsTr("Upload Track")
 
-    UploadPageState {
-        id: uploadState
-
-        objectName: "uploadState"
-    }
 
     // At least as tall as the visible area, so a file dropped anywhere on the
     // page below the card is taken too.
@@ -31,10 +29,10 @@ PageFrame {
         width: parent.width
         height: Math.max(card.height, page.viewportHeight)
         onEntered: drag => {
-            drag.accepted = uploadState.acceptsDrop(drag.urls)
+            drag.accepted = page.uploadState.acceptsDrop(drag.urls)
         }
         onDropped: drop => {
-            uploadState.chooseDropped(drop.urls)
+            page.uploadState.chooseDropped(drop.urls)
             drop.acceptProposedAction()
         }
 
@@ -88,10 +86,11 @@ PageFrame {
                         objectName: "audioButton"
                         Layout.fillWidth: true
                         iconName: "audio_file"
-                        text: uploadState.audioPath === "" ? qsTr("Choose audio file")
-                                                           : uploadState.fileName(uploadState.audioPath)
+                        text: page.uploadState.audioPath === ""
+                              ? qsTr("Choose audio file")
+                              : page.uploadState.fileName(page.uploadState.audioPath)
                         enabled: page.idle
-                        onClicked: uploadState.pickAudio()
+                        onClicked: page.uploadState.pickAudio()
                     }
                 }
 
@@ -107,19 +106,20 @@ PageFrame {
                             objectName: "coverButton"
                             Layout.fillWidth: true
                             iconName: "image"
-                            text: uploadState.coverPath === "" ? qsTr("Choose JPG, PNG or WebP (optional)")
-                                                               : uploadState.fileName(uploadState.coverPath)
+                            text: page.uploadState.coverPath === ""
+                                  ? qsTr("Choose JPG, PNG or WebP (optional)")
+                                  : page.uploadState.fileName(page.uploadState.coverPath)
                             enabled: page.idle
-                            onClicked: uploadState.pickCover()
+                            onClicked: page.uploadState.pickCover()
                         }
 
                         IconButton {
                             objectName: "removeCoverButton"
-                            visible: uploadState.coverPath !== ""
+                            visible: page.uploadState.coverPath !== ""
                             name: "close"
                             label: qsTr("Remove artwork")
                             enabled: page.idle
-                            onClicked: uploadState.removeCover()
+                            onClicked: page.uploadState.removeCover()
                         }
                     }
                 }
@@ -141,20 +141,22 @@ PageFrame {
                         background: FormFieldFrame {
                             focused: titleField.activeFocus
                         }
+                        // The form as it was left: the state outlives the page.
+                        Component.onCompleted: text = page.uploadState.title
                         // The limit counts the characters a reader sees, so an
                         // emoji is one; the publish check counts UTF-16 units.
                         onTextChanged: {
-                            if (uploadState.perceivedLength(text) > uploadState.maxTitleLength)
-                                text = uploadState.perceivedPrefix(text, uploadState.maxTitleLength)
-                            uploadState.title = text
+                            if (page.uploadState.perceivedLength(text) > page.uploadState.maxTitleLength)
+                                text = page.uploadState.perceivedPrefix(text, page.uploadState.maxTitleLength)
+                            page.uploadState.title = text
                         }
                     }
 
                     CharacterCounter {
                         objectName: "titleCounter"
                         Layout.alignment: Qt.AlignRight
-                        count: uploadState.perceivedLength(uploadState.title)
-                        limit: uploadState.maxTitleLength
+                        count: page.uploadState.perceivedLength(page.uploadState.title)
+                        limit: page.uploadState.maxTitleLength
                     }
                 }
 
@@ -187,7 +189,8 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: descriptionField.activeFocus
                             }
-                            onTextChanged: uploadState.description = text
+                            Component.onCompleted: text = page.uploadState.description
+                            onTextChanged: page.uploadState.description = text
                         }
                     }
                 }
@@ -214,7 +217,8 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: genreField.activeFocus
                             }
-                            onTextChanged: uploadState.genre = text
+                            Component.onCompleted: text = page.uploadState.genre
+                            onTextChanged: page.uploadState.genre = text
                         }
                     }
 
@@ -236,7 +240,8 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: tagsField.activeFocus
                             }
-                            onTextChanged: uploadState.tags = text
+                            Component.onCompleted: text = page.uploadState.tags
+                            onTextChanged: page.uploadState.tags = text
                         }
                     }
                 }
@@ -260,13 +265,13 @@ PageFrame {
                             model: page.visibilityChoices
                             // From the list itself: indexOfValue() knows no
                             // values before the box has read its model.
-                            currentIndex: page.visibilityChoices.findIndex(entry => entry.value === uploadState.visibility)
+                            currentIndex: page.visibilityChoices.findIndex(entry => entry.value === page.uploadState.visibility)
                             enabled: page.idle
                             background: FormFieldFrame {
                                 focused: visibilityChoice.visualFocus
                             }
                             Accessible.name: qsTr("Visibility")
-                            onActivated: uploadState.visibility = visibilityChoice.currentValue
+                            onActivated: page.uploadState.visibility = visibilityChoice.currentValue
                         }
                     }
 
@@ -285,13 +290,13 @@ PageFrame {
                             model: page.trackTypeChoices
                             // From the list itself: indexOfValue() knows no
                             // values before the box has read its model.
-                            currentIndex: page.trackTypeChoices.findIndex(entry => entry.value === uploadState.trackType)
+                            currentIndex: page.trackTypeChoices.findIndex(entry => entry.value === page.uploadState.trackType)
                             enabled: page.idle
                             background: FormFieldFrame {
                                 focused: trackTypeChoice.visualFocus
                             }
                             Accessible.name: qsTr("Track type")
-                            onActivated: uploadState.trackType = trackTypeChoice.currentValue
+                            onActivated: page.uploadState.trackType = trackTypeChoice.currentValue
                         }
                     }
                 }
@@ -329,10 +334,10 @@ PageFrame {
                             downloadsSwitch.toggle()
                             downloadsSwitch.toggled()
                         }
-                        checked: uploadState.downloadsEnabled
+                        checked: page.uploadState.downloadsEnabled
                         enabled: page.idle
                         Accessible.name: qsTr("Allow downloads")
-                        onToggled: uploadState.downloadsEnabled = checked
+                        onToggled: page.uploadState.downloadsEnabled = checked
 
                         FocusRing {
                             shown: downloadsSwitch.visualFocus
@@ -344,8 +349,8 @@ PageFrame {
                 PlainLabel {
                     objectName: "uploadError"
                     Layout.fillWidth: true
-                    visible: uploadState.error !== ""
-                    text: uploadState.error
+                    visible: page.uploadState.error !== ""
+                    text: page.uploadState.error
                     color: Theme.error
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
@@ -354,8 +359,8 @@ PageFrame {
                 PlainLabel {
                     objectName: "uploadSuccess"
                     Layout.fillWidth: true
-                    visible: uploadState.success !== ""
-                    text: uploadState.success
+                    visible: page.uploadState.success !== ""
+                    text: page.uploadState.success
                     color: Theme.success
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
@@ -365,17 +370,17 @@ PageFrame {
                     objectName: "publishButton"
                     Layout.fillWidth: true
                     filled: true
-                    busy: uploadState.busy
+                    busy: page.uploadState.busy
                     enabled: page.idle
                     iconName: "cloud_upload"
-                    text: uploadState.busy ? qsTr("Uploading…") : qsTr("Publish Track")
-                    onClicked: uploadState.upload()
+                    text: page.uploadState.busy ? qsTr("Uploading…") : qsTr("Publish Track")
+                    onClicked: page.uploadState.upload()
                 }
 
                 ColumnLayout {
                     objectName: "uploadProgress"
                     Layout.fillWidth: true
-                    visible: uploadState.busy
+                    visible: page.uploadState.busy
                     spacing: Theme.spacingSmall
 
                     RowLayout {
@@ -385,15 +390,15 @@ PageFrame {
                         ProgressBar {
                             objectName: "uploadProgressBar"
                             Layout.fillWidth: true
-                            indeterminate: uploadState.progress < 0
-                            value: Math.max(0, uploadState.progress)
+                            indeterminate: page.uploadState.progress < 0
+                            value: Math.max(0, page.uploadState.progress)
                         }
 
                         LabeledButton {
                             objectName: "cancelUploadButton"
                             iconName: "close"
                             text: qsTr("Cancel upload")
-                            onClicked: uploadState.cancelUpload()
+                            onClicked: page.uploadState.cancelUpload()
                         }
                     }
 
@@ -401,7 +406,7 @@ PageFrame {
                         objectName: "uploadProgressText"
                         Layout.fillWidth: true
                         visible: text !== ""
-                        text: uploadState.progressText
+                        text: page.uploadState.progressText
                         color: Theme.secondaryText
                         font.pixelSize: Theme.fontSmall
                         horizontalAlignment: Text.AlignHCenter
@@ -409,7 +414,7 @@ PageFrame {
 
                     PlainLabel {
                         Layout.fillWidth: true
-                        text: qsTr("Uploading to Vorsai. Keep the app open until this finishes.")
+                        text: qsTr("The upload goes on while you visit other sections. Signing out or quitting cancels it.")
                         color: Theme.dimmedText
                         font.pixelSize: Theme.fontSmall
                         horizontalAlignment: Text.AlignHCenter

@@ -5,8 +5,10 @@
 #include "models/Track.h"
 #include "platform/Tasks.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTextBoundaryFinder>
 #include <QVariantMap>
 #include <QtMath>
@@ -22,13 +24,15 @@ QVariantMap choice(const QString &label, const QString &value)
     return { { QStringLiteral("label"), label }, { QStringLiteral("value"), value } };
 }
 
-/// A name filter of the file dialog, in Qt's form: "Audio (*.mp3 *.wav)".
-QString nameFilter(const QString &label, const QStringList &extensions)
+/// A name filter of the file dialog: the patterns alone, "*.mp3 *.wav". The
+/// dialog's title names the kind of file, and Qt Quick's dialog cuts a label
+/// with the five audio patterns after it short, in a box no wider than this.
+QString nameFilter(const QStringList &extensions)
 {
     QStringList patterns;
     for (const QString &extension : extensions)
         patterns << QStringLiteral("*.") + extension;
-    return QStringLiteral("%1 (%2)").arg(label, patterns.join(QLatin1Char(' ')));
+    return patterns.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -38,6 +42,19 @@ UploadPageState::UploadPageState(QObject *parent)
     , m_visibility(defaultVisibility)
     , m_trackType(defaultTrackType)
 { }
+
+UploadPageState::~UploadPageState()
+{
+    if (!m_busy)
+        return;
+    // The shell goes (a sign-out, the window closing) while the upload runs:
+    // it ends with it, and says so.
+    showMessage(tr("Upload cancelled: “%1” was not published.").arg(m_sentTitle));
+    // Queued: the cancelled upload resumes inside the cancellation, and must
+    // find this state gone rather than half destroyed.
+    if (Api *client = api())
+        QMetaObject::invokeMethod(client, &Api::cancelUpload, Qt::QueuedConnection);
+}
 
 void UploadPageState::setText(QString &field, const QString &text, UploadPageState *state)
 {
@@ -174,6 +191,22 @@ QCoro::Task<> UploadPageState::pickCoverAsync()
     return pick(FileKind::Cover);
 }
 
+QString UploadPageState::folderName(FileKind kind)
+{
+    return kind == FileKind::Audio ? QStringLiteral("uploadAudio") : QStringLiteral("uploadCover");
+}
+
+QString UploadPageState::startFolder(FileKind kind) const
+{
+    const RememberedState *remembered = context() ? context()->remembered() : nullptr;
+    const QString last = remembered ? remembered->lastFolder(folderName(kind)) : QString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString standard = QStandardPaths::writableLocation(
+        kind == FileKind::Audio ? QStandardPaths::MusicLocation : QStandardPaths::PicturesLocation);
+    return !standard.isEmpty() && QFileInfo(standard).isDir() ? standard : QDir::homePath();
+}
+
 QCoro::Task<> UploadPageState::pick(FileKind kind)
 {
     Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
@@ -182,9 +215,8 @@ QCoro::Task<> UploadPageState::pick(FileKind kind)
     QPointer self(this);
     const bool audio = kind == FileKind::Audio;
     const QString title = audio ? tr("Choose audio file") : tr("Choose cover artwork");
-    const QStringList filters { audio ? nameFilter(tr("Audio files"), audioExtensions())
-                                      : nameFilter(tr("Pictures"), coverExtensions()) };
-    auto asked = dialogs->openFile(title, filters);
+    const QStringList filters { nameFilter(audio ? audioExtensions() : coverExtensions()) };
+    auto asked = dialogs->openFile(title, filters, startFolder(kind));
     const std::optional<QString> path = co_await std::move(asked);
     if (!self || !path || m_busy)
         co_return;
@@ -194,6 +226,8 @@ QCoro::Task<> UploadPageState::pick(FileKind kind)
 void UploadPageState::choose(FileKind kind, const QString &path)
 {
     (kind == FileKind::Audio ? m_audioPath : m_coverPath) = path;
+    if (RememberedState *remembered = context() ? context()->remembered() : nullptr)
+        remembered->setLastFolder(folderName(kind), QFileInfo(path).absolutePath());
     m_success.clear();
     setError({});
     Q_EMIT changed();
@@ -263,6 +297,8 @@ QCoro::Task<> UploadPageState::uploadAsync()
     QPointer self(this);
     Api *client = api();
     m_busy = true;
+    m_cancelled = false;
+    m_sentTitle = m_title.trimmed();
     m_success.clear();
     m_sentBytes = 0;
     m_totalBytes = 0;
@@ -272,7 +308,7 @@ QCoro::Task<> UploadPageState::uploadAsync()
 
     TrackUpload request { .audioPath = *m_audioPath,
         .coverPath = m_coverPath,
-        .title = m_title.trimmed(),
+        .title = m_sentTitle,
         .description = m_description.trimmed(),
         .genre = m_genre.trimmed(),
         .tags = m_tags.trimmed(),
@@ -303,15 +339,21 @@ QCoro::Task<> UploadPageState::uploadAsync()
 
 void UploadPageState::finishWith(const UploadResult &result)
 {
-    const std::optional<Track> track = result.track;
+    const qint64 trackId = result.track ? result.track->id() : 0;
     m_success = result.messageOr(tr("Track published."));
     m_busy = false;
     Q_EMIT changed();
-    if (!track || track->id() <= 0)
+    const QString published = tr("Track published: %1").arg(m_sentTitle);
+    if (trackId <= 0) {
+        announce(published);
         return;
-    showMessage(tr("Track published successfully."));
-    if (Navigator *pages = navigator())
-        pages->openTrack(track->id(), QList<Track>());
+    }
+    // The state lives while the account is signed in: after a sign-out the
+    // message may still show, and then opens nothing.
+    announce(published, tr("Open"), [self = QPointer(this), trackId] {
+        if (Navigator *pages = self ? self->navigator() : nullptr)
+            pages->openTrack(trackId, QList<Track>());
+    });
 }
 
 void UploadPageState::failWith(const QString &text)
@@ -319,12 +361,28 @@ void UploadPageState::failWith(const QString &text)
     m_busy = false;
     setError(text);
     Q_EMIT changed();
+    // The user's own cancel needs no message: the form says it.
+    if (!m_cancelled)
+        announce(tr("“%1” was not published: %2").arg(m_sentTitle, text));
+}
+
+void UploadPageState::announce(
+    const QString &text, const QString &actionText, std::function<void()> action) const
+{
+    if (MessageQueue *messages = context() ? context()->messages() : nullptr) {
+        messages->enqueue({ .text = text,
+            .actionText = actionText,
+            .action = std::move(action),
+            .duration = endMessageDuration });
+    }
 }
 
 void UploadPageState::cancelUpload()
 {
-    if (m_busy && api())
-        api()->cancelUpload();
+    if (!m_busy || !api())
+        return;
+    m_cancelled = true;
+    api()->cancelUpload();
 }
 
 qreal UploadPageState::progress() const

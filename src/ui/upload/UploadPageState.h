@@ -10,14 +10,23 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 /// @brief The form that publishes a new track: the audio file and an optional
 /// cover from the local disk, the texts and choices, and the upload with its
 /// progress, its cancellation and its outcome.
 ///
-/// The form is kept after a success, so the same track can go out again. Its
-/// `error` is the error line under the form; `loading` is not used.
+/// One lives as long as the signed-in shell, not as its page: the upload goes
+/// on while other pages show, its end is told in a short message (with a way
+/// to the new track), and the Upload page shows the same form again. When the
+/// state goes (a sign-out) a running upload is cancelled.
+///
+/// The form is kept after a success, so the same track can go out again, and
+/// after a failure, so nothing typed is lost. Its `error` is the error line
+/// under the form; `loading` is not used. The file dialogs open in the folder
+/// a file of their kind was last chosen from, else in Music or Pictures.
 class UploadPageState : public ScreenState
 {
     Q_OBJECT
@@ -50,7 +59,11 @@ public:
     /// The longest title, in UTF-16 code units of the trimmed text.
     static constexpr int maxTitleLength = 160;
 
+    /// How long the message about an upload's end stays, so there is time to open the track.
+    static constexpr std::chrono::milliseconds endMessageDuration { 8000 };
+
     explicit UploadPageState(QObject *parent = nullptr);
+    ~UploadPageState() override;
 
     [[nodiscard]] static int titleLimit() { return maxTitleLength; }
 
@@ -109,7 +122,7 @@ public:
     /// Checks the form and publishes it, unless an upload is running.
     Q_INVOKABLE void upload();
     QCoro::Task<> uploadAsync();
-    /// Aborts the running upload.
+    /// Aborts the running upload; the form tells it, no message does.
     Q_INVOKABLE void cancelUpload();
 
 Q_SIGNALS:
@@ -120,6 +133,11 @@ private:
     enum class FileKind { Audio, Cover };
 
     [[nodiscard]] static std::optional<FileKind> kindOf(const QString &path);
+    /// The name under which the last folder of `kind` is remembered.
+    [[nodiscard]] static QString folderName(FileKind kind);
+    /// Where the file dialog for `kind` opens: the folder a file of that kind
+    /// was last chosen from, else the user's Music (or Pictures), else home.
+    [[nodiscard]] QString startFolder(FileKind kind) const;
     QCoro::Task<> pick(FileKind kind);
     /// Keeps a newly chosen file and clears both lines.
     void choose(FileKind kind, const QString &path);
@@ -127,6 +145,9 @@ private:
     [[nodiscard]] QString formProblem() const;
     void finishWith(const UploadResult &result);
     void failWith(const QString &text);
+    /// Tells the end of the upload in a short message, with `actionText` running `action`.
+    void announce(
+        const QString &text, const QString &actionText = {}, std::function<void()> action = {}) const;
     void setProgress(qint64 sent, qint64 total);
     static void setText(QString &field, const QString &text, UploadPageState *state);
 
@@ -140,6 +161,10 @@ private:
     QString m_trackType;
     bool m_downloadsEnabled = false;
     bool m_busy = false;
+    /// The user cancelled the running upload.
+    bool m_cancelled = false;
+    /// The title the running upload sends, for the messages about its end.
+    QString m_sentTitle;
     QString m_success;
     qint64 m_sentBytes = 0;
     qint64 m_totalBytes = 0;

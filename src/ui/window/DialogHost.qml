@@ -19,7 +19,9 @@ Item {
             host.show(confirmDialog, { request, title, text, confirmLabel, destructive })
         }
         onPromptRequested: (request, title, label, hidden) => host.show(promptDialog, { request, title, label, hidden })
-        onOpenFileRequested: (request, title, nameFilters) => host.show(fileDialog, { request, title, nameFilters })
+        onOpenFileRequested: (request, title, nameFilters, folder) => {
+            host.show(fileDialog, { request, title, nameFilters, startFolder: folder })
+        }
         onDialogRequested: (request, view, inputs) => host.showView(view, Object.assign({ request }, inputs))
     }
 
@@ -161,8 +163,14 @@ Item {
         FileDialog {
             required property QmlDialogs bridge
             required property int request
+            // Where the dialog opens; empty leaves the choice to it.
+            required property url startFolder
 
             fileMode: FileDialog.OpenFile
+            Component.onCompleted: {
+                if (String(startFolder) !== "")
+                    currentFolder = startFolder
+            }
             onAccepted: {
                 bridge.answer(request, selectedFile)
                 destroy()
