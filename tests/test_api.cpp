@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "LogLines.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
@@ -310,21 +311,43 @@ private Q_SLOTS:
         QCOMPARE(json::textOf(answer["name"]), name);
     }
 
+    // The screen gets words a person can act on; the network's own reason
+    // goes to the log.
     void connectionRefusedIsATransportError()
     {
         const QUrl base = m_service->baseUrl();
         m_service->close();
         Api api(base);
+        LogLines log("vorsai.api");
         const auto failure = testing::failureOf<TransportError>(api.me());
         QVERIFY(failure.has_value());
-        QVERIFY(!failure->message().isEmpty());
-        QCOMPARE(errorText(*failure), failure->message());
+        QCOMPARE(errorText(*failure),
+            QStringLiteral("Could not reach Vorsai. Check your connection and try again."));
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().at(0).contains(QStringLiteral("/api/v1/me.php - Connection refused")),
+            qPrintable(log.lines().at(0)));
     }
 
     void droppedConnectionIsATransportError()
     {
         m_service->onApi("me.php", ScriptedAnswer::dropped());
-        QVERIFY(testing::failureOf<TransportError>(m_api->me()).has_value());
+        const auto failure = testing::failureOf<TransportError>(m_api->me());
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(),
+            QStringLiteral("Could not reach Vorsai. Check your connection and try again."));
+    }
+
+    // Reset after the status and part of the body: the answer broke off.
+    void answerResetMidwayIsATransportError()
+    {
+        ScriptedAnswer answer = ScriptedAnswer::jsonText(200, R"({"user":{"id":1}})");
+        answer.bodyBytesSent = 5;
+        answer.ending = ScriptedAnswer::Ending::Reset;
+        m_service->onApi("me.php", answer);
+        const auto failure = testing::failureOf<TransportError>(m_api->me());
+        QVERIFY(failure.has_value());
+        QCOMPARE(failure->message(),
+            QStringLiteral("The connection to Vorsai broke off. Check your connection and try again."));
     }
 
     void tokenChangeAffectsOnlyLaterRequests()

@@ -1,9 +1,11 @@
 #include "api/AnswerReader.h"
 
 #include "api/ApiException.h"
+#include "api/ApiLog.h"
 #include "platform/Background.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
 
 namespace answer {
 namespace {
@@ -68,14 +70,30 @@ std::optional<QByteArray> utf8Body(const QByteArray &contentType, const QByteArr
     return std::nullopt;
 }
 
+QString tooLargeMessage()
+{
+    return QCoreApplication::translate("Api", "The server's answer is too large.");
+}
+
 Json read(int status, const QByteArray &contentType, const QByteArray &body, const QString &invalidMessage)
 {
     const std::optional<QByteArray> text = utf8Body(contentType, body);
-    const Json object = text ? json::parse(*text) : Json(Json::value_t::discarded);
+    if (!text)
+        throw ApiException(status, invalidMessage);
+    json::BoundedParse parsed
+        = json::parseBounded(*text, { maxListRecords, maxObjectMembers, maxAnswerValues });
+    if (parsed.tooManyValues)
+        throw ApiException(status, tooLargeMessage());
+    Json &object = parsed.value;
     if (!object.is_object())
         throw ApiException(status, invalidMessage);
+    if (parsed.droppedElements > 0) {
+        qCWarning(lcApi) << "The answer was larger than the client keeps: left out" << parsed.droppedElements
+                         << "records past the first" << maxListRecords
+                         << "of a list (or members past the first" << maxObjectMembers << "of an object)";
+    }
     if (status >= 200 && status <= 299)
-        return object;
+        return std::move(object);
     const Json &error = json::member(object, "error");
     throw ApiException(status, error.is_null() ? QStringLiteral("HTTP %1").arg(status) : json::textOf(error));
 }

@@ -2,6 +2,7 @@
 
 #include "api/AnswerReader.h"
 #include "api/ApiException.h"
+#include "api/ApiLog.h"
 #include "api/FileNames.h"
 #include "api/ReplyWatch.h"
 #include "platform/NetworkAccess.h"
@@ -33,9 +34,14 @@ QString stoppedResponding()
     return Api::tr("The server stopped responding.");
 }
 
-QString answerTooLarge()
+QString unreachable()
 {
-    return Api::tr("The server's answer is too large.");
+    return Api::tr("Could not reach Vorsai. Check your connection and try again.");
+}
+
+QString brokeOff()
+{
+    return Api::tr("The connection to Vorsai broke off. Check your connection and try again.");
 }
 
 QString cutOff()
@@ -213,19 +219,24 @@ QCoro::Task<Api::Received> Api::receive(QNetworkReply *reply)
     case ReplyWatch::Stop::Stalled:
         throw TransportError(stoppedResponding());
     case ReplyWatch::Stop::TooLarge:
-        throw ApiException(received.status.value_or(0), answerTooLarge());
+        throw ApiException(received.status.value_or(0), answer::tooLargeMessage());
     case ReplyWatch::Stop::None:
         break;
     }
     if (redirectRefusedIn(*reply, received.status))
         throw ApiException(received.status.value_or(0), redirectRefused());
+    // The network's own words ("Connection refused", "Host ... not found")
+    // help whoever reads the log; the screen says what a person can do.
     if (!received.status) {
-        received.failure = reply->errorString();
+        qCWarning(lcApi).noquote() << "No answer to" << reply->url().path() << "-" << reply->errorString();
         co_return received;
     }
     // An answer cut off after its status is not an answer.
-    if (transferFailed(reply->error()))
-        throw TransportError(reply->errorString());
+    if (transferFailed(reply->error())) {
+        qCWarning(lcApi).noquote() << "The answer to" << reply->url().path() << "broke off -"
+                                   << reply->errorString();
+        throw TransportError(brokeOff());
+    }
     // Qt reports a connection that closed too early as RemoteHostClosedError,
     // except on an answer with an error status, whose own error code hides it.
     if (watch->endedShort())
@@ -252,7 +263,7 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
     // which owns every reply, may be gone by the time the reading ends.
     reply.reset();
     if (!received.status)
-        throw TransportError(received.failure);
+        throw TransportError(unreachable());
     auto reading = answer::readInBackground(
         *received.status, std::move(received.contentType), std::move(received.body), invalidResponse());
     co_return co_await std::move(reading);

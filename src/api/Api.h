@@ -139,10 +139,9 @@ private:
     /// What came back for one request.
     struct Received
     {
-        std::optional<int> status; ///< nothing when no answer came at all
+        std::optional<int> status; ///< nothing when no answer came at all (its reason is logged)
         QByteArray contentType;
         QByteArray body;
-        QString failure; ///< the network layer's text when no answer came
     };
 
     QCoro::Task<Json> call(QString endpoint, CallOptions options);

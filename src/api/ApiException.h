@@ -30,7 +30,8 @@ private:
 };
 
 /// @brief The request never got an HTTP answer (no connection, name lookup,
-/// TLS, connection reset). Carries the network layer's own text.
+/// TLS, connection reset), or the answer broke off. Carries words a person
+/// can act on; the network layer's own reason is in the log.
 class TransportError : public std::exception
 {
 public:
@@ -48,6 +49,6 @@ private:
 };
 
 /// The text any screen shows for a failure: the service's message for an
-/// ApiException, the network layer's text for a TransportError, and the
+/// ApiException, the plain words of a TransportError, and the
 /// exception's own text otherwise.
 [[nodiscard]] QString errorText(const std::exception &error);

@@ -32,6 +32,37 @@ inline constexpr int maxDepth = 256;
 /// and for text nested deeper than maxDepth.
 [[nodiscard]] Json parse(const QByteArray &utf8);
 
+/// How far parseBounded() builds an answer.
+struct Bounds
+{
+    /// Elements kept of any one array; the rest are read past without being built.
+    qsizetype arrayElements = 0;
+    /// Members kept of any one object, the same way. Besides their memory,
+    /// they bound the time: an ordered object finds a member by looking at
+    /// each before it.
+    qsizetype objectMembers = 0;
+    /// Values built in all (each array, object, member value and element counts).
+    qsizetype values = 0;
+};
+
+/// What parseBounded() made of its text.
+struct BoundedParse
+{
+    /// The value; discarded (is_discarded()) for text that is not JSON, that
+    /// nests deeper than maxDepth or that needs more values than the bound.
+    Json value;
+    /// Array elements and object members left out, over all.
+    qsizetype droppedElements = 0;
+    /// The value was discarded for the number of its values alone.
+    bool tooManyValues = false;
+};
+
+/// parse(), in one pass and within `bounds`: the memory a value takes grows
+/// with the number of its values far more than with its text (a two-byte
+/// element costs some sixty bytes built), so a list is cut at its bound
+/// rather than built whole.
+[[nodiscard]] BoundedParse parseBounded(const QByteArray &utf8, Bounds bounds);
+
 /// Compact JSON text as UTF-8 bytes.
 [[nodiscard]] QByteArray serialize(const Json &value);
 
