@@ -383,7 +383,13 @@ private Q_SLOTS:
 
         m_qml->click(item("playlistsChip"));
         m_qml->click(item("newPlaylistButton"));
+        // Busy from the request to the end of the reload.
+        QTRY_VERIFY(state()->creating());
+        QVERIFY(!item("newPlaylistButton")->isEnabled());
+        QVERIFY(itemsearch::named(item("newPlaylistButton"), "buttonBusy")->isVisible());
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
+        QVERIFY(!state()->creating());
+        QVERIFY(item("newPlaylistButton")->isEnabled());
         QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("Playlist created."));
         QCOMPARE(playlistsWhenShown, 1);
         QCOMPARE(m_world->libraryLoads(), 2);
@@ -406,6 +412,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
         QCOMPARE(
             m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("You have too many playlists."));
+        QVERIFY(!state()->creating());
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->libraryLoads(), 1);
     }

@@ -325,6 +325,58 @@ private Q_SLOTS:
         QCOMPARE(rows().size(), 2);
     }
 
+    // While a removal runs, its row's button turns busy and every change of
+    // the playlist waits; a failure gives the buttons back.
+    void removalShowsItsRowBusyUntilItsEnd_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("removed") << 200;
+        QTest::newRow("refused") << 403;
+    }
+    void removalShowsItsRowBusyUntilItsEnd()
+    {
+        QFETCH(int, status);
+        showPage();
+        m_world->service.onApi(
+            "POST", "playlists.php", ScriptedAnswer::json(status, Json::object()).after(400));
+        m_qml->click(rowButton(1, "rowRemoveButton"));
+        QTRY_COMPARE(state()->removingTrackId(), qint64(12));
+        QVERIFY(itemsearch::named(rowButton(1, "rowRemoveButton"), "buttonBusy")->isVisible());
+        QVERIFY(!rowButton(1, "rowRemoveButton")->isEnabled());
+        QVERIFY(!rowButton(0, "rowRemoveButton")->isEnabled());
+        QVERIFY(!item("deletePlaylistButton")->isEnabled());
+        state()->remove(0);
+        state()->deletePlaylist();
+        QTRY_COMPARE(state()->removingTrackId(), qint64(0));
+        QCOMPARE(m_world->countOf("playlists.php", "POST"), 1);
+        QVERIFY(m_world->dialogs.requests.isEmpty());
+        QVERIFY(item("deletePlaylistButton")->isEnabled());
+        QVERIFY(rowButton(0, "rowRemoveButton")->isEnabled());
+    }
+
+    void deletionShowsItsButtonBusyUntilItsEnd_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("deleted") << 200;
+        QTest::newRow("refused") << 403;
+    }
+    void deletionShowsItsButtonBusyUntilItsEnd()
+    {
+        QFETCH(int, status);
+        showPage();
+        m_world->dialogs.answers = { true };
+        m_world->service.onApi(
+            "POST", "playlists.php", ScriptedAnswer::json(status, Json::object()).after(400));
+        m_qml->click(item("deletePlaylistButton"));
+        QTRY_VERIFY(state()->deleting());
+        QVERIFY(itemsearch::named(item("deletePlaylistButton"), "buttonBusy")->isVisible());
+        QVERIFY(!item("deletePlaylistButton")->isEnabled());
+        QVERIFY(!rowButton(0, "rowRemoveButton")->isEnabled());
+        QTRY_VERIFY(!state()->deleting());
+        QCOMPARE(m_world->backs.size(), status == 200 ? 1 : 0);
+        QCOMPARE(m_world->countOf("playlists.php", "POST"), 1);
+    }
+
     // A page closed before the removal's answer reloads neither itself nor the library.
     void removalAnsweredAfterTheCloseGoesNoFurther()
     {

@@ -89,6 +89,7 @@ LoadablePage {
 
             PlaylistLibrary {
                 playlists: library.playlists
+                creating: library.creating
                 onCreateRequested: library.createPlaylist()
                 onOpenRequested: playlistId => library.openPlaylist(playlistId)
             }

@@ -159,7 +159,7 @@ void LibraryPageState::createPlaylist()
 QCoro::Task<> LibraryPageState::createPlaylistAsync()
 {
     Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
-    if (!dialogs || !api())
+    if (!dialogs || !api() || m_creating)
         co_return;
     QPointer self(this);
     auto asked = playlists::askNewPlaylist(dialogs);
@@ -169,16 +169,29 @@ QCoro::Task<> LibraryPageState::createPlaylistAsync()
     const QString title = draft->title.trimmed();
     if (title.isEmpty())
         co_return;
+    setCreating(true);
     auto request = endpoints::createPlaylist(api(), title, draft->visibility);
     auto created = attempt(std::move(request), [](ActionReply) {});
-    if (!co_await std::move(created))
+    const bool done = co_await std::move(created);
+    if (done) {
+        // The message follows the reload, so the new playlist is already
+        // counted and listed when the user reads it, even when the reload failed.
+        auto reloaded = loadAsync();
+        co_await std::move(reloaded);
+    }
+    if (!self)
         co_return;
-    // The message follows the reload, so the new playlist is already counted
-    // and listed when the user reads it, even when the reload failed.
-    auto reloaded = loadAsync();
-    co_await std::move(reloaded);
-    if (self)
+    setCreating(false);
+    if (done)
         showMessage(tr("Playlist created."));
+}
+
+void LibraryPageState::setCreating(bool creating)
+{
+    if (creating == m_creating)
+        return;
+    m_creating = creating;
+    Q_EMIT changed();
 }
 
 void LibraryPageState::openPlaylist(double playlistId)

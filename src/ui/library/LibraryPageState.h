@@ -34,6 +34,8 @@ class LibraryPageState : public ScreenState
     Q_PROPERTY(RecordListModel *shownTracks READ shownTracks NOTIFY changed)
     /// What the chosen track section says when it is empty.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    /// A new playlist is on its way: its request and the reload after it run.
+    Q_PROPERTY(bool creating READ creating NOTIFY changed)
 
 public:
     enum Tab {
@@ -55,6 +57,7 @@ public:
     [[nodiscard]] TrackListModel *uploads() const { return m_uploads; }
     [[nodiscard]] TrackListModel *shownTracks() const;
     [[nodiscard]] QString emptyText() const;
+    [[nodiscard]] bool creating() const { return m_creating; }
 
     /// Shows another section; a value that names none is ignored.
     void setTab(int tab);
@@ -78,8 +81,10 @@ public:
 
 private:
     void apply(Content content);
+    void setCreating(bool creating);
 
     int m_tab = Likes;
+    bool m_creating = false;
     TrackListModel *m_likes;
     TrackListModel *m_reposts;
     TrackListModel *m_recentlyPlayed;

@@ -10,6 +10,8 @@ Column {
     id: library
 
     required property RecordListModel playlists
+    // A new playlist is on its way.
+    property bool creating: false
 
     // "New playlist" was pressed.
     signal createRequested()
@@ -36,6 +38,8 @@ Column {
             text: qsTr("New playlist")
             iconName: "playlist_add"
             filled: true
+            busy: library.creating
+            enabled: !library.creating
             onClicked: library.createRequested()
         }
     }

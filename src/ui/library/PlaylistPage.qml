@@ -39,6 +39,8 @@ LoadablePushedPage {
         visible: playlistState.hasPlaylist
         name: "delete"
         label: qsTr("Delete playlist")
+        busy: playlistState.deleting
+        enabled: !playlistState.deleting && playlistState.removingTrackId === 0
         onClicked: playlistState.deletePlaylist()
     }
 
@@ -117,11 +119,14 @@ LoadablePushedPage {
 
         delegate: PlaylistTrackRow {
             required property int index
+            required property double recordId
 
             x: list.sideMargin
             width: list.width - 2 * list.sideMargin
             onClicked: playlistState.openTrack(index)
             onPlayRequested: playlistState.play(index)
+            removing: playlistState.removingTrackId === recordId
+            removable: !playlistState.deleting && playlistState.removingTrackId === 0
             onRemoveRequested: playlistState.remove(index)
         }
 

@@ -135,23 +135,26 @@ void PlaylistPageState::remove(int row)
 
 QCoro::Task<> PlaylistPageState::removeAsync(int row)
 {
-    if (!api() || row < 0 || row >= m_tracks->count())
+    if (!api() || row < 0 || row >= m_tracks->count() || changing())
         co_return;
     QPointer self(this);
     const qint64 trackId = m_tracks->records().at(row).id();
+    setRemovingTrackId(trackId);
     auto request = endpoints::removeFromPlaylist(api(), m_playlistId, trackId);
     auto removed = attempt(std::move(request), [](ActionReply) {});
-    if (!co_await std::move(removed) || !api())
-        co_return;
-    // This page first, without its busy face so the list keeps its place;
-    // then the library underneath.
-    auto reloaded = reload(endpoints::playlist(api(), m_playlistId),
-        [this](PlaylistAnswer answer) { take(std::move(answer.playlist)); });
-    co_await std::move(reloaded);
-    if (!self)
-        co_return;
-    auto told = tellOpener();
-    co_await std::move(told);
+    if (co_await std::move(removed) && api()) {
+        // This page first, without its busy face so the list keeps its
+        // place; then the library underneath.
+        auto reloaded = reload(endpoints::playlist(api(), m_playlistId),
+            [this](PlaylistAnswer answer) { take(std::move(answer.playlist)); });
+        co_await std::move(reloaded);
+        if (!self)
+            co_return;
+        auto told = tellOpener();
+        co_await std::move(told);
+    }
+    if (self)
+        setRemovingTrackId(0);
 }
 
 void PlaylistPageState::deletePlaylist()
@@ -162,24 +165,45 @@ void PlaylistPageState::deletePlaylist()
 QCoro::Task<> PlaylistPageState::deletePlaylistAsync()
 {
     Dialogs *dialogs = context() ? context()->dialogs() : nullptr;
-    if (!dialogs || !api())
+    if (!dialogs || !api() || changing())
         co_return;
     QPointer self(this);
     const QString name = m_playlist ? m_playlist->title() : tr("this playlist");
     auto asked = dialogs->confirm(tr("Delete playlist?"), tr("Delete “%1”?").arg(name), tr("Delete"),
         Dialogs::Consequence::Destructive);
     const std::optional<bool> answer = co_await std::move(asked);
-    if (!self || answer != true || !api())
+    if (!self || answer != true || !api() || changing())
         co_return;
+    setDeleting(true);
     auto request = endpoints::deletePlaylist(api(), m_playlistId);
     auto deleted = attempt(std::move(request), [](ActionReply) {});
-    if (!co_await std::move(deleted))
+    const bool done = co_await std::move(deleted);
+    if (done) {
+        // The library is current before the user sees it again.
+        auto told = tellOpener();
+        co_await std::move(told);
+    }
+    if (!self)
         co_return;
-    // The library is current before the user sees it again.
-    auto told = tellOpener();
-    co_await std::move(told);
-    if (self && navigator())
+    setDeleting(false);
+    if (done && navigator())
         navigator()->back();
+}
+
+void PlaylistPageState::setRemovingTrackId(qint64 trackId)
+{
+    if (trackId == m_removingTrackId)
+        return;
+    m_removingTrackId = trackId;
+    Q_EMIT changed();
+}
+
+void PlaylistPageState::setDeleting(bool deleting)
+{
+    if (deleting == m_deleting)
+        return;
+    m_deleting = deleting;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> PlaylistPageState::tellOpener()

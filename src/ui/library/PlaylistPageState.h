@@ -38,6 +38,11 @@ class PlaylistPageState : public ScreenState
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     /// The playlist's tracks in its order.
     Q_PROPERTY(RecordListModel *tracks READ tracks CONSTANT)
+    /// The id of the track on its way out (its removal and the reloads after
+    /// it run), or 0. A number for QML.
+    Q_PROPERTY(double removingTrackId READ qmlRemovingTrackId NOTIFY changed)
+    /// The playlist is being deleted (its request and the opener's reload run).
+    Q_PROPERTY(bool deleting READ deleting NOTIFY changed)
 
 public:
     explicit PlaylistPageState(QObject *parent = nullptr);
@@ -49,6 +54,8 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString summary() const;
     [[nodiscard]] TrackListModel *tracks() const { return m_tracks; }
+    [[nodiscard]] qint64 removingTrackId() const { return m_removingTrackId; }
+    [[nodiscard]] bool deleting() const { return m_deleting; }
 
     void setPlaylistId(qint64 playlistId);
     void setChangeCallback(AsyncCallback *callback);
@@ -67,7 +74,8 @@ public:
     QCoro::Task<> playAsync(int row);
 
     /// Takes the track of `row` out of the playlist (no confirmation), then
-    /// reloads this page and the opener.
+    /// reloads this page and the opener. Does nothing while another change
+    /// of the playlist runs.
     Q_INVOKABLE void remove(int row);
     QCoro::Task<> removeAsync(int row);
 
@@ -80,6 +88,10 @@ private:
     [[nodiscard]] double qmlPlaylistId() const { return double(m_playlistId); }
     void setQmlPlaylistId(double playlistId) { setPlaylistId(qint64(playlistId)); }
     [[nodiscard]] QVariant qmlPlaylist() const { return models::variantOf(m_playlist); }
+    [[nodiscard]] double qmlRemovingTrackId() const { return double(m_removingTrackId); }
+    [[nodiscard]] bool changing() const { return m_removingTrackId != 0 || m_deleting; }
+    void setRemovingTrackId(qint64 trackId);
+    void setDeleting(bool deleting);
     void take(std::optional<VorPlaylist> playlist);
     /// Runs the opener's change callback and waits for it.
     QCoro::Task<> tellOpener();
@@ -88,4 +100,6 @@ private:
     QPointer<AsyncCallback> m_changeCallback;
     std::optional<VorPlaylist> m_playlist;
     TrackListModel *m_tracks;
+    qint64 m_removingTrackId = 0;
+    bool m_deleting = false;
 };

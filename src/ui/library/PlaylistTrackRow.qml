@@ -14,6 +14,10 @@ AbstractButton {
     // The track's artist (an artist value).
     required property var artist
     required property bool isSoundCloud
+    // This track is on its way out of the playlist.
+    property bool removing: false
+    // Another change of the playlist runs: removing waits for it.
+    property bool removable: true
 
     signal playRequested()
     signal removeRequested()
@@ -87,6 +91,8 @@ AbstractButton {
             objectName: "rowRemoveButton"
             name: "remove_circle_outline"
             label: qsTr("Remove from playlist")
+            busy: row.removing
+            enabled: row.removable && !row.removing
             onClicked: row.removeRequested()
         }
     }

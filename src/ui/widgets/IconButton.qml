@@ -14,6 +14,9 @@ ToolButton {
     property string label
     property int size: Theme.iconMedium
     property color color: Theme.primaryText
+    // The action is on its way: a small progress circle in place of the icon.
+    // The button is not disabled by it; whoever sets it decides that.
+    property bool busy: false
 
     text: name
     focusPolicy: Qt.TabFocus
@@ -25,7 +28,17 @@ ToolButton {
         name: control.text
         size: control.size
         color: control.color
-        opacity: control.enabled ? 1 : Theme.disabledOpacity
+        opacity: control.busy ? 0 : control.enabled ? 1 : Theme.disabledOpacity
+    }
+
+    BusyIndicator {
+        objectName: "buttonBusy"
+        anchors.centerIn: parent
+        visible: control.busy
+        running: visible
+        implicitWidth: control.size
+        implicitHeight: control.size
+        padding: 0
     }
 
     PlainToolTip {
