@@ -72,6 +72,11 @@ QList<std::pair<const char *, QByteArray>> coreOptions()
         { mpv::option::networkTimeout, "10" },
         // A machine without a sound device still plays, silently, instead of failing.
         { mpv::option::audioFallbackToNull, "yes" },
+        // mpv reads up to 150 MiB ahead and keeps 50 MiB behind, built for
+        // video: an hour-long mix cost some 80 MB held for as long as it played.
+        // 8 MiB is minutes of audio ahead; a seek further back reads again.
+        { mpv::option::demuxerMaxBytes, "8MiB" },
+        { mpv::option::demuxerMaxBackBytes, "4MiB" },
     };
     const QByteArray audioOutput = qgetenv(audioOutputVariable);
     if (!audioOutput.isEmpty())

@@ -14,6 +14,8 @@ inline constexpr char ytdl[] = "ytdl";
 inline constexpr char loadScripts[] = "load-scripts";
 inline constexpr char networkTimeout[] = "network-timeout";
 inline constexpr char audioFallbackToNull[] = "audio-fallback-to-null";
+inline constexpr char demuxerMaxBytes[] = "demuxer-max-bytes";
+inline constexpr char demuxerMaxBackBytes[] = "demuxer-max-back-bytes";
 // What a player of audio streams has no use for: mpv's built-in scripts
 // (each one its own thread with a Lua interpreter), its key bindings, the
 // on-screen display, cover art as a video track, files looked up next to
