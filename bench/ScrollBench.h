@@ -193,7 +193,7 @@ inline void printFrames(const Frames &frames)
         budget, frames.down, frames.wallMs.size() - frames.down, scrollStep);
     std::printf("user-interface thread CPU per frame: median %.2f ms, p99 %.2f ms\n",
         percentile(frames.cpuMs, 0.5), percentile(frames.cpuMs, 0.99));
-    std::printf("peak resident memory: %.1f MiB\n", statusKiB("VmHWM") / 1024.0);
+    std::printf("peak resident memory: %.1f MiB\n", ownprocess::statusKiB("VmHWM") / 1024.0);
 }
 
 } // namespace bench

@@ -66,9 +66,9 @@ void sample(QQmlApplicationEngine &qml, const QString &moment)
     qml.collectGarbage();
     say(QStringLiteral("sample %1 %2 %3 %4")
             .arg(moment)
-            .arg(bench::statusKiB("VmRSS"))
-            .arg(bench::openFileCount())
-            .arg(bench::threadCount()));
+            .arg(ownprocess::statusKiB("VmRSS"))
+            .arg(ownprocess::openFileCount())
+            .arg(ownprocess::threadCount()));
 }
 
 /// Resumes once `done` holds; throws Stalled, saying `what`, after `timeout`.

@@ -91,12 +91,12 @@ qint64 pageUpload(Api &api, const QString &path, qint64 &peakKiB)
     page.setContext(&context);
     page.setTitle(QStringLiteral("Benchmark"));
     page.chooseDropped({ QUrl::fromLocalFile(path) });
-    bench::resetPeak();
+    ownprocess::resetPeak();
     QElapsedTimer timer;
     timer.start();
     testing::wait(page.uploadAsync(), 600000);
     const qint64 elapsed = timer.elapsed();
-    peakKiB = std::max(peakKiB, bench::statusKiB("VmHWM"));
+    peakKiB = std::max(peakKiB, ownprocess::statusKiB("VmHWM"));
     if (!page.error().isEmpty()) {
         std::fprintf(stderr, "The page's upload failed: %s\n", qPrintable(page.error()));
         return -1;
@@ -175,7 +175,7 @@ int main(int argc, char *argv[])
         return 1;
     api.setAccessToken(token);
 
-    const qint64 before = bench::statusKiB("VmRSS");
+    const qint64 before = ownprocess::statusKiB("VmRSS");
     qint64 peak = before;
     QList<double> pageRates, curlRates;
     for (int round = 0; round < rounds; ++round) {

@@ -6,13 +6,13 @@
 // some 450 MB).
 #include "FakeService.h"
 #include "LogLines.h"
+#include "ProcessStatus.h"
 #include "TaskRunner.h"
 #include "api/AnswerReader.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
 
-#include <QFile>
 #include <QTest>
 #include <functional>
 #include <malloc.h>
@@ -30,27 +30,6 @@ const QByteArray track
       R"("play_count":1,"like_count":2,"repost_count":3,"comment_count":4,"liked":false,)"
       R"("reposted":false,"visibility":"public","created_at":"2026-01-01 10:00:00","artist":)"
     + artist + "}";
-
-/// A "Vm..." line of this process's status, in KiB.
-qint64 statusKiB(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-/// Starts a new peak (VmHWM) from the current resident memory.
-void resetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    QVERIFY(clearRefs.open(QIODevice::WriteOnly));
-    clearRefs.write("5");
-}
 
 /// `prefix`, then copies of `record` (its "%1" numbered) joined by commas
 /// for as long as the whole stays within `size` bytes, then `suffix`.
@@ -185,8 +164,8 @@ private Q_SLOTS:
         QVERIFY(sent > 10 * answer::maxListRecords);
 
         malloc_trim(0);
-        const qint64 before = statusKiB("VmRSS");
-        resetPeak();
+        const qint64 before = ownprocess::statusKiB("VmRSS");
+        ownprocess::resetPeak();
         QStringList logged;
         qsizetype kept = 0;
         {
@@ -194,7 +173,7 @@ private Q_SLOTS:
             kept = testing::wait(countKept(&api), 60000);
             logged = log.lines();
         }
-        const qint64 peak = statusKiB("VmHWM") - before;
+        const qint64 peak = ownprocess::statusKiB("VmHWM") - before;
 
         QCOMPARE(kept, answer::maxListRecords);
         QVERIFY2(logged.join('\n').contains(QString::number(sent - answer::maxListRecords)),

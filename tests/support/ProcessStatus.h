@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 
-namespace bench {
+/// What /proc/self says about this process, for tests and benchmarks that
+/// measure its memory, threads and open files.
+namespace ownprocess {
 
 /// The number of a line of /proc/self/status ("Threads"); -1 when unreadable.
 inline qint64 statusNumber(const QByteArray &key)
@@ -47,4 +49,4 @@ inline void resetPeak()
         clearRefs.write("5");
 }
 
-} // namespace bench
+} // namespace ownprocess
