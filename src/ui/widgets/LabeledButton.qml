@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Vorsai
 
 // A button with a Material icon before its label, either filled with the
@@ -48,6 +49,8 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: control.busy
                 running: visible
+                // The accent would vanish on the filled button's own accent.
+                Material.accent: control.filled ? Theme.textOnAccent : Theme.accent
                 implicitWidth: Theme.iconSmall
                 implicitHeight: Theme.iconSmall
                 padding: 0
