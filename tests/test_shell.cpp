@@ -25,23 +25,6 @@ namespace {
 
 const Json me = { { "user", { { "id", 42 }, { "username", "nightowl" }, { "display_name", "Night Owl" } } } };
 
-QByteArray shellQml()
-{
-    return TestWindow::wrap(R"(
-        Loader {
-            id: session
-
-            objectName: "session"
-            anchors.fill: parent
-            sourceComponent: Component {
-                Shell {
-                    onLogout: session.active = false
-                }
-            }
-        }
-)");
-}
-
 } // namespace
 
 class ShellTest : public QObject
@@ -68,7 +51,7 @@ class ShellTest : public QObject
     QQuickItem *showShell()
     {
         m_qml = std::make_unique<QmlHarness>();
-        QQuickItem *root = m_qml->create(shellQml(),
+        QQuickItem *root = m_qml->create(TestWindow::signedInShell(),
             m_window->properties({ { QStringLiteral("api"), QVariant::fromValue(m_api.get()) },
                 { QStringLiteral("player"), QVariant::fromValue(m_player.get()) } }),
             { 1280, 800 });

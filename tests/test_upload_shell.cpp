@@ -25,23 +25,6 @@
 
 namespace {
 
-QByteArray shellQml()
-{
-    return TestWindow::wrap(R"(
-        Loader {
-            id: session
-
-            objectName: "session"
-            anchors.fill: parent
-            sourceComponent: Component {
-                Shell {
-                    onLogout: session.active = false
-                }
-            }
-        }
-)");
-}
-
 /// A service that reads only the start of an upload, then nothing more, so
 /// the upload stalls with its body half sent; it notes whether the upload's
 /// connection closed. Every other request gets a 404 at once.
@@ -112,7 +95,7 @@ class UploadShellTest : public QObject
     {
         m_api = std::make_unique<Api>(service);
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(shellQml(),
+        return m_qml->create(TestWindow::signedInShell(),
             m_window->properties({ { QStringLiteral("api"), QVariant::fromValue(m_api.get()) },
                 { QStringLiteral("player"), QVariant::fromValue(m_player.get()) } }),
             { 1280, 1400 });

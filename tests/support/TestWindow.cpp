@@ -56,3 +56,20 @@ Item {
 }
 )";
 }
+
+QByteArray TestWindow::signedInShell()
+{
+    return wrap(R"(
+        Loader {
+            id: session
+
+            objectName: "session"
+            anchors.fill: parent
+            sourceComponent: Component {
+                Shell {
+                    onLogout: session.active = false
+                }
+            }
+        }
+)");
+}

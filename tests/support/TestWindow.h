@@ -39,4 +39,8 @@ struct TestWindow
     /// QML of an item that shows `screen`, the declaration of one view of the
     /// module, filling the window under a StackView with objectName "pages".
     [[nodiscard]] static QByteArray wrap(const QByteArray &screen);
+
+    /// wrap() of the shell of a signed-in user, inside a Loader named
+    /// "session" that its sign-out turns off, as the window does.
+    [[nodiscard]] static QByteArray signedInShell();
 };
