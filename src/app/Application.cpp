@@ -2,6 +2,7 @@
 
 #include "app/AppLog.h"
 #include "app/AppState.h"
+#include "app/HeapTrimmer.h"
 #include "app/MediaSession.h"
 #include "app/WindowFront.h"
 #include "config/Settings.h"
@@ -113,6 +114,9 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // does not carry it.
     auto *engine = new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
     AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine));
+    // What each track's playback freed goes back to the system, so an
+    // evening of music does not leave the process hundreds of MiB larger.
+    const HeapTrimmer trimmer(app.player());
     app.screens()->setSoundCloud(&soundCloudPlaces);
     app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
