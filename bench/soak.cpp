@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -114,7 +115,11 @@ int main(int argc, char *argv[])
 
     std::printf("soak: %d pages, then %d minutes of playback\n", pages, minutes);
     std::fflush(stdout);
-    bench::Child app(world->program("soak_app"), arguments, environment);
+    // VORSAI_SOAK_UNDER runs the application under a tool, e.g. "heaptrack -o
+    // /tmp/soak" to see where the memory goes.
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("VORSAI_SOAK_UNDER"));
+    command << world->program("soak_app") << arguments;
+    bench::Child app(command.takeFirst(), command, environment);
     const Run run = follow(app);
     const bool serviceAlive = world->serviceRunning();
     const bool appQuit = app.waitForExit(60000) == 0;

@@ -9,7 +9,7 @@
 //      message threads, and every tenth a SoundCloud track with its web
 //      player), each closed once it has loaded;
 //   3. plays a queue (the short tracks, then the mixes) for
-//      VORSAI_SOAK_MINUTES minutes.
+//      VORSAI_SOAK_MINUTES minutes, stops, and lets the application settle.
 //
 // It prints a line "soak sample <moment> <resident KiB> <open files>
 // <threads>" every ten pages and every minute of playback, "soak failed
@@ -22,6 +22,7 @@
 #include "api/Api.h"
 #include "app/AppState.h"
 #include "app/Application.h"
+#include "app/HeapTrimmer.h"
 #include "models/ListParsers.h"
 #include "platform/Tasks.h"
 #include "player/VorPlayer.h"
@@ -244,6 +245,9 @@ QCoro::Task<> play(QQmlApplicationEngine &qml, VorPlayer &player, const QList<Tr
             .arg(player.queueIndex() + 1)
             .arg(queue.size()));
     co_await player.stopAsync();
+    // What playback freed goes back to the system a few seconds after the
+    // stop; the end is measured once that has happened.
+    co_await QCoro::sleepFor(HeapTrimmer::defaultDelay + 5s);
 }
 
 QCoro::Task<> soak(QQmlApplicationEngine &qml)

@@ -8,6 +8,7 @@
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/FreedMemory.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
 #include "platform/SingleInstance.h"
@@ -65,6 +66,10 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // package's checks): it draws its first frame and quits with 0. It does
     // not hand over to a running window, nor keep its state for the next run.
     const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
+    // Two heap arenas for all threads, set before any thread starts: each
+    // arena keeps its own freed memory, and with one for each of the audio
+    // engine's threads, an hour of music left a hundred MiB more resident.
+    freedmemory::limitArenas(2);
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.

@@ -5,6 +5,13 @@
 #include <malloc.h>
 #endif
 
+void freedmemory::limitArenas([[maybe_unused]] int count)
+{
+#ifdef __GLIBC__
+    ::mallopt(M_ARENA_MAX, count);
+#endif
+}
+
 bool freedmemory::giveBack()
 {
 #ifdef __GLIBC__

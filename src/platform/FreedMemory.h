@@ -1,17 +1,25 @@
 #pragma once
 
 /// Memory the process has freed but still holds.
+///
+/// glibc's allocator gives each thread that allocates at the same time as
+/// another an arena of its own (up to eight a core), keeps what a thread frees
+/// in that arena for its next allocations, and gives back only what lies at
+/// the top of a heap. The audio engine's threads come and go with each track,
+/// and each filled an arena with the track's read-ahead; freed, those
+/// megabytes stayed resident in every arena used once, and resident memory
+/// grew with every track for an hour while the memory in use did not.
 namespace freedmemory {
 
-/// Gives every whole page of freed heap memory back to the system.
-///
-/// glibc's allocator keeps what a thread frees in that thread's arena for its
-/// next allocations, and gives back only what lies at the top of a heap. The
-/// audio engine's threads come and go with each track, and each fills an
-/// arena with the track's read-ahead; freed, those megabytes stayed resident
-/// in every arena used once, and resident memory grew with every track for
-/// an hour. Returns whether anything was given back; does nothing (false)
-/// where the allocator is not glibc's.
+/// Lets all threads share at most `count` arenas. The application's threads
+/// seldom allocate at the same moment, and each arena holds its own spare
+/// memory. Call before the threads start; does nothing where the allocator
+/// is not glibc's.
+void limitArenas(int count);
+
+/// Gives every whole page of freed heap memory back to the system. Returns
+/// whether anything was given back; does nothing (false) where the
+/// allocator is not glibc's.
 bool giveBack();
 
 } // namespace freedmemory
