@@ -38,6 +38,7 @@ struct Sample
     qint64 residentKiB = -1;
     qint64 files = -1;
     qint64 threads = -1;
+    qint64 picturesKiB = -1;
 };
 
 /// What the application printed: its samples by moment ("page-50",
@@ -59,11 +60,13 @@ Run follow(bench::Child &app)
     while (const auto line = app.waitFor("soak ", quietMs)) {
         const QList<QByteArray> words = line->text.split(' ');
         const QByteArray kind = words.value(1);
-        if (kind == "sample" && words.size() == 6) {
-            const Sample sample { words[3].toLongLong(), words[4].toLongLong(), words[5].toLongLong() };
+        if (kind == "sample" && words.size() == 7) {
+            const Sample sample { words[3].toLongLong(), words[4].toLongLong(), words[5].toLongLong(),
+                words[6].toLongLong() };
             run.samples.insert(QString::fromUtf8(words[2]), sample);
-            std::fprintf(stderr, "%-10s %7.1f MiB  %3lld files  %3lld threads\n", words[2].constData(),
-                sample.residentKiB / 1024.0, sample.files, sample.threads);
+            std::fprintf(stderr, "%-10s %7.1f MiB  %3lld files  %3lld threads  %5.1f MiB of pictures\n",
+                words[2].constData(), sample.residentKiB / 1024.0, sample.files, sample.threads,
+                sample.picturesKiB / 1024.0);
         } else if (kind == "done") {
             run.done = true;
             return run;
@@ -130,8 +133,9 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(report));
     const auto row = [&](const char *moment, const QString &key) {
         const Sample sample = run.samples.value(key);
-        std::printf("  %-22s %7.1f MiB  %3lld open files  %3lld threads\n", moment,
-            sample.residentKiB / 1024.0, sample.files, sample.threads);
+        std::printf(
+            "  %-22s %7.1f MiB  %3lld open files  %3lld threads  %5.1f MiB of decoded pictures kept\n",
+            moment, sample.residentKiB / 1024.0, sample.files, sample.threads, sample.picturesKiB / 1024.0);
     };
     row("at the start", QStringLiteral("start"));
     row(qPrintable(QStringLiteral("after page %1").arg(baselinePage)), baselineKey);

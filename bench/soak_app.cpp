@@ -12,7 +12,7 @@
 //      VORSAI_SOAK_MINUTES minutes, stops, and lets the application settle.
 //
 // It prints a line "soak sample <moment> <resident KiB> <open files>
-// <threads>" every ten pages and every minute of playback, "soak failed
+// <threads> <decoded pictures kept, KiB>" every ten pages and every minute of playback, "soak failed
 // <why>" when a step does not come about, and "soak done" at the end, then
 // quits (1 on a failure).
 
@@ -28,6 +28,7 @@
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"
 #include "ui/ScreenContext.h"
+#include "ui/widgets/PictureMemory.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
@@ -59,17 +60,19 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-/// Resident memory, open files and threads of this process, after a garbage
+/// Resident memory, open files and threads of this process, and the decoded
+/// pictures kept (a cache that fills up to its budget), after a garbage
 /// collection of the views' script engine (it collects when it likes, which
 /// would blur one sample against the next).
 void sample(QQmlApplicationEngine &qml, const QString &moment)
 {
     qml.collectGarbage();
-    say(QStringLiteral("sample %1 %2 %3 %4")
+    say(QStringLiteral("sample %1 %2 %3 %4 %5")
             .arg(moment)
             .arg(ownprocess::statusKiB("VmRSS"))
             .arg(ownprocess::openFileCount())
-            .arg(ownprocess::threadCount()));
+            .arg(ownprocess::threadCount())
+            .arg(PictureMemory::shared().usedBytes() / 1024));
 }
 
 /// Resumes once `done` holds; throws Stalled, saying `what`, after `timeout`.
