@@ -12,9 +12,9 @@
 //      VORSAI_SOAK_MINUTES minutes, stops, and lets the application settle.
 //
 // It prints a line "soak sample <moment> <resident KiB> <open files>
-// <threads> <decoded pictures kept, KiB>" every ten pages and every minute of playback, "soak failed
-// <why>" when a step does not come about, and "soak done" at the end, then
-// quits (1 on a failure).
+// <threads> <decoded pictures kept, KiB>" every ten pages and every minute of
+// playback, "soak failed <why>" when a step does not come about, and "soak
+// done" at the end, then quits (1 on a failure).
 
 #include "ItemSearch.h"
 #include "ProcessStatus.h"

@@ -21,7 +21,7 @@ inline qint64 statusNumber(const QByteArray &key)
     return -1;
 }
 
-/// A "Vm..." line of /proc/self/status (VmRSS, VmHWM), in KiB; -1 when unreadable.
+/// A line of /proc/self/status counted in KiB (VmRSS, VmHWM, RssAnon); -1 when unreadable.
 inline qint64 statusKiB(const QByteArray &key)
 {
     return statusNumber(key);
