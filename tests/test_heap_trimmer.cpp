@@ -93,6 +93,33 @@ private Q_SLOTS:
         std::free(kept);
         QVERIFY2(givenBackKiB > 64 * 1024, qPrintable(QStringLiteral("%1 KiB given back").arg(givenBackKiB)));
     }
+
+    void givesBackLargeBlocksAsTheyAreFreed()
+    {
+#ifndef __GLIBC__
+        QSKIP("The allocator is not glibc's.");
+#endif
+        constexpr std::size_t mib = 1024 * 1024;
+        freedmemory::mapLargeBlocks(128 * 1024);
+        // A large block freed first, after which glibc by itself would put
+        // smaller large blocks in the heap.
+        std::free(std::memset(std::malloc(4 * mib), 1, 4 * mib));
+        const qint64 beforeKiB = ownprocess::statusKiB("RssAnon");
+
+        // Pictures decoded one after another; the last one is kept (in a
+        // cache), the others freed.
+        constexpr std::size_t blockBytes = mib / 2;
+        std::vector<void *> blocks;
+        for (int i = 0; i < 96; ++i)
+            blocks.push_back(std::memset(std::malloc(blockBytes), 1, blockBytes));
+        void *kept = blocks.back();
+        blocks.pop_back();
+        for (void *block : blocks)
+            std::free(block);
+        const qint64 heldKiB = ownprocess::statusKiB("RssAnon") - beforeKiB;
+        std::free(kept);
+        QVERIFY2(heldKiB < 4 * 1024, qPrintable(QStringLiteral("%1 KiB still held").arg(heldKiB)));
+    }
 };
 
 QTEST_GUILESS_MAIN(HeapTrimmerTest)

@@ -70,6 +70,10 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // arena keeps its own freed memory, and with one for each of the audio
     // engine's threads, an hour of music left a hundred MiB more resident.
     freedmemory::limitArenas(2);
+    // Large blocks (decoded pictures, buffers of answers and audio) each in
+    // a mapping of their own, as glibc starts out: browsing then leaves no
+    // freed megabytes held between the pictures kept.
+    freedmemory::mapLargeBlocks(128 * 1024);
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.

@@ -12,6 +12,14 @@ void freedmemory::limitArenas([[maybe_unused]] int count)
 #endif
 }
 
+void freedmemory::mapLargeBlocks([[maybe_unused]] std::size_t bytes)
+{
+#ifdef __GLIBC__
+    // Setting the bound also ends glibc's raising of it.
+    ::mallopt(M_MMAP_THRESHOLD, static_cast<int>(bytes));
+#endif
+}
+
 bool freedmemory::giveBack()
 {
 #ifdef __GLIBC__

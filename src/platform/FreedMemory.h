@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// Memory the process has freed but still holds.
 ///
 /// glibc's allocator gives each thread that allocates at the same time as
@@ -16,6 +18,15 @@ namespace freedmemory {
 /// memory. Call before the threads start; does nothing where the allocator
 /// is not glibc's.
 void limitArenas(int count);
+
+/// Allocates every block of `bytes` or more in a mapping of its own, which
+/// goes back to the system whole as soon as it is freed. glibc starts there
+/// at 128 KiB, but raises the bound each time such a block is freed (up to
+/// 32 MiB), after which decoded pictures and answers' buffers land in the
+/// heaps, where the ones kept long (a picture cache) hold on to the pages
+/// of the many freed around them. Call before the threads start; does
+/// nothing where the allocator is not glibc's.
+void mapLargeBlocks(std::size_t bytes);
 
 /// Gives every whole page of freed heap memory back to the system. Returns
 /// whether anything was given back; does nothing (false) where the
