@@ -4,8 +4,9 @@
 // playlists, message threads, and every tenth a SoundCloud track with its web
 // player), then a queue played for 30 minutes with the null audio output.
 // The application samples its own resident memory, open files and threads
-// along the way; this prints them after page 50, at the last page and at the
-// end of the playback, beside the goals:
+// along the way; this prints them after page 50 (a second time with what the
+// pages freed given back to the system), at the last page and at the end of
+// the playback, beside the goals:
 //   - resident memory grows by at most 15 MiB from page 50 to the end;
 //   - open files and threads do not grow without bound: at the last page and
 //     at the end within a small margin of page 50;
@@ -36,6 +37,9 @@ constexpr int baselinePage = 50;
 struct Sample
 {
     qint64 residentKiB = -1;
+    /// Of it, pages of files: libraries' code as it runs, fonts, mapped
+    /// files; the system takes them back when it needs the memory.
+    qint64 fileBackedKiB = -1;
     qint64 files = -1;
     qint64 threads = -1;
     qint64 picturesKiB = -1;
@@ -60,13 +64,14 @@ Run follow(bench::Child &app)
     while (const auto line = app.waitFor("soak ", quietMs)) {
         const QList<QByteArray> words = line->text.split(' ');
         const QByteArray kind = words.value(1);
-        if (kind == "sample" && words.size() == 7) {
+        if (kind == "sample" && words.size() == 8) {
             const Sample sample { words[3].toLongLong(), words[4].toLongLong(), words[5].toLongLong(),
-                words[6].toLongLong() };
+                words[6].toLongLong(), words[7].toLongLong() };
             run.samples.insert(QString::fromUtf8(words[2]), sample);
-            std::fprintf(stderr, "%-10s %7.1f MiB  %3lld files  %3lld threads  %5.1f MiB of pictures\n",
-                words[2].constData(), sample.residentKiB / 1024.0, sample.files, sample.threads,
-                sample.picturesKiB / 1024.0);
+            std::fprintf(stderr,
+                "%-10s %7.1f MiB (%5.1f of files)  %3lld files  %3lld threads  %5.1f MiB of pictures\n",
+                words[2].constData(), sample.residentKiB / 1024.0, sample.fileBackedKiB / 1024.0,
+                sample.files, sample.threads, sample.picturesKiB / 1024.0);
         } else if (kind == "done") {
             run.done = true;
             return run;
@@ -109,6 +114,7 @@ int main(int argc, char *argv[])
     environment.insert(QStringLiteral("VORSAI_SOAK_PAGES"), QString::number(pages));
     environment.insert(QStringLiteral("VORSAI_SOAK_MINUTES"), QString::number(minutes));
     environment.insert(QStringLiteral("VORSAI_SOAK_COMMENTS"), QStringLiteral("300"));
+    environment.insert(QStringLiteral("VORSAI_SOAK_SETTLED_PAGE"), QString::number(baselinePage));
     // Chromium will not start its sandbox for root; the SoundCloud card's web
     // view loads only the service's stand-in player page here.
     if (::geteuid() == 0)
@@ -128,18 +134,22 @@ int main(int argc, char *argv[])
     const bool appQuit = app.waitForExit(60000) == 0;
 
     const QString baselineKey = QStringLiteral("page-%1").arg(baselinePage);
+    const QString settledKey = baselineKey + QStringLiteral("-settled");
     const QString lastPageKey = QStringLiteral("page-%1").arg(pages);
     for (const QString &report : run.reports)
         std::printf("%s\n", qPrintable(report));
     const auto row = [&](const char *moment, const QString &key) {
         const Sample sample = run.samples.value(key);
-        std::printf(
-            "  %-22s %7.1f MiB  %3lld open files  %3lld threads  %5.1f MiB of decoded pictures kept\n",
-            moment, sample.residentKiB / 1024.0, sample.files, sample.threads, sample.picturesKiB / 1024.0);
+        std::printf("  %-22s %7.1f MiB (%5.1f MiB of it pages of files)  %3lld open files  %3lld threads  "
+                    "%5.1f MiB of decoded pictures kept\n",
+            moment, sample.residentKiB / 1024.0, sample.fileBackedKiB / 1024.0, sample.files, sample.threads,
+            sample.picturesKiB / 1024.0);
     };
     row("at the start", QStringLiteral("start"));
     row(qPrintable(QStringLiteral("after page %1").arg(baselinePage)), baselineKey);
-    row(qPrintable(QStringLiteral("after page %1").arg(pages)), lastPageKey);
+    row("  freed memory given back", settledKey);
+    if (pages != baselinePage)
+        row(qPrintable(QStringLiteral("after page %1").arg(pages)), lastPageKey);
     row(qPrintable(QStringLiteral("after %1 min playback").arg(minutes)), QStringLiteral("end"));
 
     bool met = printGoal(run.done && serviceAlive && appQuit,
@@ -149,11 +159,13 @@ int main(int argc, char *argv[])
                   .arg(!run.failure.isEmpty() ? run.failure
                           : !serviceAlive     ? QStringLiteral("the service stopped")
                                               : QStringLiteral("the application did not quit cleanly")));
-    if (!run.samples.contains(baselineKey) || !run.samples.contains(QStringLiteral("end")))
+    if (!run.samples.contains(baselineKey) || !run.samples.contains(settledKey)
+        || !run.samples.contains(QStringLiteral("end")))
         return 1;
     const Sample baseline = run.samples.value(baselineKey);
     const Sample lastPage = run.samples.value(lastPageKey);
     const Sample end = run.samples.value(QStringLiteral("end"));
+    const Sample settled = run.samples.value(settledKey);
     const qint64 growth = end.residentKiB - baseline.residentKiB;
     met &= printGoal(growth <= growthBudgetKiB,
         QStringLiteral(
@@ -163,6 +175,13 @@ int main(int argc, char *argv[])
             .arg(pages)
             .arg((lastPage.residentKiB - baseline.residentKiB) / 1024.0, 0, 'f', 1)
             .arg(growthBudgetKiB / 1024));
+    // Not a goal: the same growth from page 50 once what the allocator held
+    // for later had gone back to the system, which the application does only
+    // when playback lets a track go, not while pages come and go.
+    std::printf("NOTE: from page %d with freed memory given back (%.1f MiB less), resident memory grew %.1f "
+                "MiB to the end\n",
+        baselinePage, (baseline.residentKiB - settled.residentKiB) / 1024.0,
+        (end.residentKiB - settled.residentKiB) / 1024.0);
     met &= printGoal(std::max(lastPage.files, end.files) <= baseline.files + fileMargin,
         QStringLiteral("open files %1 at page %2, %3 at page %4, %5 at the end; goal at most %6 over page %2")
             .arg(baseline.files)

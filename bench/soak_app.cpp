@@ -7,12 +7,13 @@
 //   2. opens and closes VORSAI_SOAK_PAGES pushed pages in turn through the
 //      window's navigator (the track page of that track, profiles, playlists,
 //      message threads, and every tenth a SoundCloud track with its web
-//      player), each closed once it has loaded;
+//      player), each closed once it has loaded; after page
+//      VORSAI_SOAK_SETTLED_PAGE it also samples with freed memory given back;
 //   3. plays a queue (the short tracks, then the mixes) for
 //      VORSAI_SOAK_MINUTES minutes, stops, and lets the application settle.
 //
-// It prints a line "soak sample <moment> <resident KiB> <open files>
-// <threads> <decoded pictures kept, KiB>" every ten pages and every minute of
+// It prints a line "soak sample <moment> <resident KiB> <of it pages of files,
+// KiB> <open files> <threads> <decoded pictures kept, KiB>" every ten pages and every minute of
 // playback, "soak failed <why>" when a step does not come about, and "soak
 // done" at the end, then quits (1 on a failure).
 
@@ -24,6 +25,7 @@
 #include "app/Application.h"
 #include "app/HeapTrimmer.h"
 #include "models/ListParsers.h"
+#include "platform/FreedMemory.h"
 #include "platform/Tasks.h"
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"
@@ -60,16 +62,22 @@ void say(const QString &line)
     std::fflush(stdout);
 }
 
-/// Resident memory, open files and threads of this process, and the decoded
-/// pictures kept (a cache that fills up to its budget), after a garbage
-/// collection of the views' script engine (it collects when it likes, which
-/// would blur one sample against the next).
-void sample(QQmlApplicationEngine &qml, const QString &moment)
+/// Resident memory (and the part of it that is pages of files), open files
+/// and threads of this process, and the decoded pictures kept (a cache that
+/// fills up to its budget), after a garbage collection of the views' script
+/// engine (it collects when it likes, which would blur one sample against
+/// the next). `held` says whether memory the allocator holds after it was
+/// freed counts too, or goes back to the system first.
+enum class Freed { Held, GivenBack };
+void sample(QQmlApplicationEngine &qml, const QString &moment, Freed held = Freed::Held)
 {
     qml.collectGarbage();
-    say(QStringLiteral("sample %1 %2 %3 %4 %5")
+    if (held == Freed::GivenBack)
+        freedmemory::giveBack();
+    say(QStringLiteral("sample %1 %2 %3 %4 %5 %6")
             .arg(moment)
             .arg(ownprocess::statusKiB("VmRSS"))
+            .arg(ownprocess::statusKiB("RssFile"))
             .arg(ownprocess::openFileCount())
             .arg(ownprocess::threadCount())
             .arg(PictureMemory::shared().usedBytes() / 1024));
@@ -181,7 +189,8 @@ bool soundCloudSettled(QQuickItem *page)
     return card && card->property("ready").toBool();
 }
 
-QCoro::Task<> openPages(QQmlApplicationEngine &qml, AppState &app, const Catalogue &catalogue, int count)
+QCoro::Task<> openPages(
+    QQmlApplicationEngine &qml, AppState &app, const Catalogue &catalogue, int count, int settledPage)
 {
     Pages pages(qobject_cast<QQuickWindow *>(qml.rootObjects().value(0)), app.screens()->navigator());
     const QList<Track> commentedQueue { catalogue.commented };
@@ -218,6 +227,11 @@ QCoro::Task<> openPages(QQmlApplicationEngine &qml, AppState &app, const Catalog
         }
         if (page % 10 == 0)
             sample(qml, QStringLiteral("page-%1").arg(page));
+        // Measured a second time as low as it goes, with what the pages freed
+        // given back to the system: growth from there on is memory the
+        // application keeps, not memory the allocator holds for later.
+        if (page == settledPage)
+            sample(qml, QStringLiteral("page-%1-settled").arg(page), Freed::GivenBack);
     }
 }
 
@@ -276,14 +290,19 @@ QCoro::Task<> soak(QQmlApplicationEngine &qml)
         say(QStringLiteral("seeded %1 comments on track %2").arg(comments).arg(catalogue.commented.id()));
 
         // libmpv starts with the first track played; started now, its threads
-        // and files count from the first sample on, not as growth.
+        // and files count from the first sample on, not as growth. It loads
+        // the code that opens and decodes a file (some 6 MiB of it resident)
+        // only once it does, a moment after it says it plays, so the track
+        // plays a second.
         VorPlayer &player = *app.player();
         co_await player.playTrackAsync(catalogue.commented, QList<Track>(1, catalogue.commented));
-        co_await until([&] { return player.playing(); }, QStringLiteral("the audio engine did not start"));
+        co_await until([&] { return player.playing() && player.position() >= 1s; },
+            QStringLiteral("the audio engine did not start"));
         co_await player.stopAsync();
         sample(qml, QStringLiteral("start"));
 
-        co_await openPages(qml, app, catalogue, pages);
+        co_await openPages(
+            qml, app, catalogue, pages, qEnvironmentVariableIntValue("VORSAI_SOAK_SETTLED_PAGE"));
         co_await play(qml, player, catalogue.queue, minutes);
         sample(qml, QStringLiteral("end"));
         say(QStringLiteral("done"));
