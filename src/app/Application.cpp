@@ -74,6 +74,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // a mapping of their own, as glibc starts out: browsing then leaves no
     // freed megabytes held between the pictures kept.
     freedmemory::mapLargeBlocks(128 * 1024);
+    freedmemory::keepAtHeapTop(32 * 1024 * 1024);
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.

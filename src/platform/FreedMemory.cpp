@@ -20,6 +20,13 @@ void freedmemory::mapLargeBlocks([[maybe_unused]] std::size_t bytes)
 #endif
 }
 
+void freedmemory::keepAtHeapTop([[maybe_unused]] std::size_t bytes)
+{
+#ifdef __GLIBC__
+    ::mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes));
+#endif
+}
+
 bool freedmemory::giveBack()
 {
 #ifdef __GLIBC__

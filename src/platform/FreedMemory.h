@@ -28,6 +28,14 @@ void limitArenas(int count);
 /// nothing where the allocator is not glibc's.
 void mapLargeBlocks(std::size_t bytes);
 
+/// Keeps up to `bytes` of freed memory at the top of a heap instead of giving
+/// it back at once. glibc raises this bound along with the one above, but
+/// fixing that one fixes this at 128 KiB, and then a heap shrinks and grows
+/// again with every frame a software rasterizer draws (a fifth more CPU
+/// while a track plays). What stays is given back with the rest when
+/// playback settles (`giveBack`).
+void keepAtHeapTop(std::size_t bytes);
+
 /// Gives every whole page of freed heap memory back to the system. Returns
 /// whether anything was given back; does nothing (false) where the
 /// allocator is not glibc's.
