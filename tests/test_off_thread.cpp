@@ -7,9 +7,9 @@
 #include "TaskRunner.h"
 #include "api/ApiException.h"
 #include "api/BackgroundDecoding.h"
+#include "core/Background.h"
 #include "models/Decoding.h"
 #include "models/ListParsers.h"
-#include "platform/Background.h"
 #include "ui/RecordListModel.h"
 #include "ui/feed/FeedPageState.h"
 

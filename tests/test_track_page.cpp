@@ -10,6 +10,7 @@
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
+#include "models/WebAddress.h"
 #include "player/VorPlayer.h"
 #include "ui/ScreenContext.h"
 #include "ui/track/TrackPageState.h"
@@ -408,7 +409,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, slug);
         QFETCH(QString, link);
-        QCOMPARE(TrackPageState::shareLink(QUrl(QStringLiteral("https://vorsai.example")), slug),
+        QCOMPARE(models::trackShareLink(QUrl(QStringLiteral("https://vorsai.example")), slug),
             QStringLiteral("https://vorsai.example") + link);
     }
 

@@ -2,7 +2,7 @@
 
 #include "api/ApiException.h"
 #include "api/ApiLog.h"
-#include "platform/Background.h"
+#include "core/Background.h"
 
 #include <QByteArrayList>
 #include <QCoreApplication>

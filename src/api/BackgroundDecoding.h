@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Background.h"
 #include "models/Json.h"
-#include "platform/Background.h"
 
 #include <QCoroTask>
 #include <type_traits>

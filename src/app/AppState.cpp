@@ -3,7 +3,7 @@
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
 #include "app/AppLog.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 
 #include <QPointer>
 

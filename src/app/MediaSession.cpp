@@ -2,8 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/WindowFront.h"
+#include "models/WebAddress.h"
 #include "player/VorPlayer.h"
-#include "ui/track/TrackPageState.h"
 
 #include <QCoreApplication>
 
@@ -98,7 +98,7 @@ MediaControls::Metadata MediaSession::metadata() const
     if (const QString artist = track->artist().name(); !artist.isEmpty())
         metadata.artists = QStringList { artist };
     if (!track->slug().isEmpty())
-        metadata.url = TrackPageState::shareLink(m_app->api()->baseUrl(), track->slug());
+        metadata.url = models::trackShareLink(m_app->api()->baseUrl(), track->slug());
     metadata.coverUrl = track->coverUrl().value_or(QString());
     metadata.length = m_player->duration();
     return metadata;

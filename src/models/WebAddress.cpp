@@ -16,4 +16,16 @@ bool isAddressOnDomain(const QString &address, const QString &domain)
         && (host == domain || (host.endsWith(domain) && host.at(host.size() - domain.size() - 1) == u'.'));
 }
 
+QString uriComponent(const QString &text)
+{
+    // Letters, digits and "-._~" are never escaped by Qt; the rest of the
+    // unreserved marks of a URI component are added here.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!*'()"));
+}
+
+QString trackShareLink(const QUrl &base, const QString &slug)
+{
+    return QString::fromUtf8(base.toEncoded()) + QStringLiteral("/track.php?s=") + uriComponent(slug);
+}
+
 } // namespace models

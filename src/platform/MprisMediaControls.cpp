@@ -1,6 +1,6 @@
 #include "platform/MprisMediaControls.h"
 
-#include "platform/Assign.h"
+#include "core/Assign.h"
 #include "platform/MediaControlsLog.h"
 #include "platform/MprisAdaptors.h"
 

@@ -1,6 +1,6 @@
 #include "player/AudioEngine.h"
 
-#include "platform/Assign.h"
+#include "core/Assign.h"
 
 using values::assign;
 

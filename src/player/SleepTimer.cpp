@@ -1,6 +1,6 @@
 #include "player/SleepTimer.h"
 
-#include "platform/SteadyClock.h"
+#include "core/SteadyClock.h"
 #include "player/VorPlayer.h"
 
 #include <algorithm>

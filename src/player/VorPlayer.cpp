@@ -1,8 +1,8 @@
 #include "player/VorPlayer.h"
 
+#include "core/Assign.h"
+#include "core/Tasks.h"
 #include "models/QmlValues.h"
-#include "platform/Assign.h"
-#include "platform/Tasks.h"
 #include "player/PlayerLog.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "api/Api.h"
 #include "api/ApiException.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 #include "session/SessionLog.h"
 #include "session/SessionStore.h"
 

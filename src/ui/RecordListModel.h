@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Background.h"
+#include "core/Background.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -10,12 +10,6 @@ namespace {
 /// Where an engine keeps the context provided to it.
 constexpr char providedContext[] = "vorsaiScreenContext";
 
-ScreenContext *providedTo(const QQmlEngine *engine)
-{
-    return engine ? qobject_cast<ScreenContext *>(engine->property(providedContext).value<QObject *>())
-                  : nullptr;
-}
-
 } // namespace
 
 void ScreenContext::provide(QQmlEngine &engine, ScreenContext *context)
@@ -25,16 +19,15 @@ void ScreenContext::provide(QQmlEngine &engine, ScreenContext *context)
     engine.setProperty(providedContext, QVariant::fromValue<QObject *>(context));
 }
 
+ScreenContext *ScreenContext::providedTo(const QQmlEngine *engine)
+{
+    return engine ? qobject_cast<ScreenContext *>(engine->property(providedContext).value<QObject *>())
+                  : nullptr;
+}
+
 ScreenContext *ScreenContext::of(const QObject *object)
 {
     return providedTo(qmlEngine(object));
-}
-
-ScreenContext *ScreenContextSingleton::create(QQmlEngine *engine, QJSEngine *)
-{
-    if (ScreenContext *context = providedTo(engine))
-        return context;
-    return new ScreenContext;
 }
 
 template<typename T> void ScreenContext::set(QPointer<T> &field, T *value)

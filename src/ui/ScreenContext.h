@@ -66,6 +66,8 @@ public:
     /// The context provided to the engine that made `object`; null for an
     /// object made outside QML or an engine without one.
     [[nodiscard]] static ScreenContext *of(const QObject *object);
+    /// The context provided to `engine`; null without one.
+    [[nodiscard]] static ScreenContext *providedTo(const QQmlEngine *engine);
 
     [[nodiscard]] Api *api() const { return m_api; }
     [[nodiscard]] VorPlayer *player() const { return m_player; }
@@ -115,21 +117,4 @@ private:
     QPointer<RememberedState> m_remembered;
     /// A QObject pointer: ScreenState is declared after this class.
     QPointer<QObject> m_upload;
-};
-
-/// @brief Registers ScreenContext as the singleton `ScreenContext` of each QML
-/// engine: the context provided to that engine, else an empty one that the
-/// engine owns (its screens then reach nothing).
-///
-/// A registration of its own because Qt 6.4 makes a default-constructible
-/// singleton with its constructor and never asks the type's own factory.
-struct ScreenContextSingleton
-{
-    Q_GADGET
-    QML_FOREIGN(ScreenContext)
-    QML_NAMED_ELEMENT(ScreenContext)
-    QML_SINGLETON
-
-public:
-    static ScreenContext *create(QQmlEngine *engine, QJSEngine *);
 };

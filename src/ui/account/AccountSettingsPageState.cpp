@@ -1,8 +1,8 @@
 #include "ui/account/AccountSettingsPageState.h"
 
 #include "api/Endpoints.h"
+#include "core/Tasks.h"
 #include "platform/Dialogs.h"
-#include "platform/Tasks.h"
 #include "ui/account/AccountDialogs.h"
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 
 #include <QCoroSignal>
 #include <exception>

@@ -1,7 +1,7 @@
 #include "ui/feed/FeedPageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 
 struct FeedPageState::Mode
 {

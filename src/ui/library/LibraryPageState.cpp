@@ -1,7 +1,7 @@
 #include "ui/library/LibraryPageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 #include "ui/library/NewPlaylist.h"
 
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ui/library/PlaylistPageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Assign.h"
-#include "platform/Tasks.h"
+#include "core/Assign.h"
+#include "core/Tasks.h"
 
 namespace {
 

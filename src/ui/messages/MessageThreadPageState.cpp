@@ -1,7 +1,7 @@
 #include "ui/messages/MessageThreadPageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 #include "ui/messages/MessageTimes.h"
 
 MessageThreadPageState::MessageThreadPageState(QObject *parent)

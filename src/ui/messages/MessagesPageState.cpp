@@ -1,8 +1,8 @@
 #include "ui/messages/MessagesPageState.h"
 
 #include "api/Endpoints.h"
+#include "core/Tasks.h"
 #include "models/Decoding.h"
-#include "platform/Tasks.h"
 #include "ui/messages/MessageTimes.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
 #include "ui/notifications/NotificationsPageState.h"
 
 #include "api/Endpoints.h"
+#include "core/Tasks.h"
 #include "models/Decoding.h"
 #include "models/ServiceTime.h"
-#include "platform/Tasks.h"
 
 #include <QPointer>
 #include <algorithm>

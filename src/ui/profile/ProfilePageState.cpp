@@ -1,7 +1,7 @@
 #include "ui/profile/ProfilePageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 
 #include <QPointer>
 

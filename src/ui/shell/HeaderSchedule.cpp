@@ -1,6 +1,6 @@
 #include "ui/shell/HeaderSchedule.h"
 
-#include "platform/SteadyClock.h"
+#include "core/SteadyClock.h"
 
 HeaderSchedule::HeaderSchedule(QObject *parent)
     : QObject(parent)

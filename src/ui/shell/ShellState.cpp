@@ -3,9 +3,9 @@
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
 #include "config/Settings.h"
+#include "core/Tasks.h"
 #include "models/Decoding.h"
 #include "models/QmlValues.h"
-#include "platform/Tasks.h"
 #include "ui/shell/UpdateCheck.h"
 #include "ui/widgets/WebLink.h"
 

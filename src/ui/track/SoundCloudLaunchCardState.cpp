@@ -2,8 +2,8 @@
 
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
+#include "core/Tasks.h"
 #include "models/WebAddress.h"
-#include "platform/Tasks.h"
 #include "ui/widgets/WebLink.h"
 
 #include <stdexcept>
@@ -24,7 +24,7 @@ QString playerAddress(const QUrl &playerUrl, const QString &externalUrl)
 {
     const QUrl origin = playerUrl.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     return origin.toString(QUrl::FullyEncoded) + QLatin1String("/player/?url=")
-        + links::uriComponent(externalUrl.trimmed()) + playerOptions;
+        + models::uriComponent(externalUrl.trimmed()) + playerOptions;
 }
 
 QString shownFailure(QString text)

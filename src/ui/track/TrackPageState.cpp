@@ -1,10 +1,10 @@
 #include "ui/track/TrackPageState.h"
 
 #include "api/Endpoints.h"
-#include "platform/Assign.h"
-#include "platform/Tasks.h"
+#include "core/Assign.h"
+#include "core/Tasks.h"
+#include "models/WebAddress.h"
 #include "player/PlaybackTime.h"
-#include "ui/widgets/WebLink.h"
 
 #include <cmath>
 
@@ -61,11 +61,6 @@ void TrackPageState::setCommentText(const QString &text)
         return;
     m_commentText = text;
     Q_EMIT commentTextChanged();
-}
-
-QString TrackPageState::shareLink(const QUrl &base, const QString &slug)
-{
-    return QString::fromUtf8(base.toEncoded()) + QStringLiteral("/track.php?s=") + links::uriComponent(slug);
 }
 
 void TrackPageState::load()
@@ -205,7 +200,7 @@ void TrackPageState::share()
 {
     if (!m_track || !api() || !context() || !context()->clipboard())
         return;
-    context()->clipboard()->setText(shareLink(api()->baseUrl(), m_track->slug()));
+    context()->clipboard()->setText(models::trackShareLink(api()->baseUrl(), m_track->slug()));
     showMessage(tr("Track link copied to clipboard."));
 }
 

@@ -67,9 +67,6 @@ public:
     void setQueue(RecordListModel *queue);
     void setCommentText(const QString &text);
 
-    /// The address that opens the track `slug` on the service at `base`.
-    [[nodiscard]] static QString shareLink(const QUrl &base, const QString &slug);
-
     /// Loads the track and its comments; a failure ends in `error`.
     Q_INVOKABLE void load();
     /// Plays the track with the page's queue, or alone when it is empty.

@@ -2,8 +2,8 @@
 
 #include "api/Endpoints.h"
 #include "api/FileNames.h"
+#include "core/Tasks.h"
 #include "models/Track.h"
-#include "platform/Tasks.h"
 
 #include <QDir>
 #include <QFileInfo>

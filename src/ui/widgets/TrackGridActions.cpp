@@ -1,8 +1,8 @@
 #include "ui/widgets/TrackGridActions.h"
 
 #include "api/Endpoints.h"
-#include "platform/Assign.h"
-#include "platform/Tasks.h"
+#include "core/Assign.h"
+#include "core/Tasks.h"
 
 void TrackGridActions::setTracks(RecordListModel *tracks)
 {

@@ -11,13 +11,6 @@ bool openWebAddress(UrlLauncher *launcher, const QString &text)
     return launcher && launcher->openUrl(QUrl(text, QUrl::StrictMode));
 }
 
-QString uriComponent(const QString &text)
-{
-    // Letters, digits and "-._~" are never escaped by Qt; the rest of the
-    // unreserved marks of a URI component are added here.
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!*'()"));
-}
-
 } // namespace links
 
 bool WebLink::open(UrlLauncher *launcher, const QString &address)

@@ -14,11 +14,6 @@ namespace links {
 /// is not one, when there is no launcher, or when the system could not open it.
 bool openWebAddress(UrlLauncher *launcher, const QString &text);
 
-/// `text` as one component of an address (a query value, a path segment):
-/// every character but ASCII letters, digits and - _ . ! ~ * ' ( ) is written
-/// as percent escapes of its UTF-8 bytes, so a blank is %20 and a slash %2F.
-[[nodiscard]] QString uriComponent(const QString &text);
-
 } // namespace links
 
 /// @brief Opens web addresses from the service in the system's browser, for views.

@@ -1,6 +1,6 @@
-#include "platform/Tasks.h"
+#include "core/Tasks.h"
 
-#include "platform/PlatformLog.h"
+#include "core/CoreLog.h"
 
 #include <exception>
 
@@ -13,9 +13,9 @@ QCoro::Task<> logFailure(QCoro::Task<> task, const char *what)
     try {
         co_await std::move(task);
     } catch (const std::exception &error) {
-        qCWarning(lcPlatform) << what << "failed:" << error.what();
+        qCWarning(lcTasks) << what << "failed:" << error.what();
     } catch (...) {
-        qCWarning(lcPlatform) << what << "failed";
+        qCWarning(lcTasks) << what << "failed";
     }
 }
 
