@@ -8,10 +8,10 @@
 #include "TaskRunner.h"
 #include "models/ListParsers.h"
 #include "player/VorPlayer.h"
+#include "ui/Playback.h"
 #include "ui/RecordLists.h"
 #include "ui/ScreenContext.h"
 #include "ui/widgets/CardGridLayout.h"
-#include "ui/widgets/TrackGridActions.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -63,17 +63,27 @@ struct World
     }
 };
 
-/// The play routine of a grid in `world`.
+/// A grid of `world`'s list and what the play buttons of its cards do; the
+/// grid's list goes with it, as a page's does.
 struct Actions
 {
-    TrackGridActions *actions = new TrackGridActions;
+    World &world;
+    TrackListModel *tracks = new TrackListModel;
 
     explicit Actions(World &world)
+        : world(world)
     {
-        actions->setContext(&world.context);
-        actions->setTracks(&world.tracks);
+        tracks->setRecords(world.tracks.records());
     }
-    ~Actions() { delete actions; }
+    ~Actions() { delete tracks; }
+
+    /// The play button of the card of `row`.
+    [[nodiscard]] QCoro::Task<> playAsync(int row) const
+    {
+        return world.context.playback()->playAsync(tracks, idAt(row), Playback::Options {});
+    }
+    void play(int row) const { world.context.playback()->play(tracks, idAt(row)); }
+    [[nodiscard]] qint64 idAt(int row) const { return tracks->records().at(row).id(); }
 };
 
 QList<qint64> idsOf(const QList<Track> &tracks)
@@ -224,7 +234,7 @@ private Q_SLOTS:
             samples::track(
                 2, { { "title", "Track 2 (remastered)" }, { "audio_url", "http://media.test/2b.mp3" } }));
         Actions grid(world);
-        testing::wait(grid.actions->playAsync(1));
+        testing::wait(grid.playAsync(1));
         QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/2b.mp3") });
         QCOMPARE(world.player.currentTrack()->title(), QStringLiteral("Track 2 (remastered)"));
         QCOMPARE(world.player.queue(), world.tracks.records());
@@ -240,7 +250,7 @@ private Q_SLOTS:
         World world;
         world.service.onApi("track.php", ScriptedAnswer::json(200, { { "track", "gone" } }));
         Actions grid(world);
-        testing::wait(grid.actions->playAsync(2));
+        testing::wait(grid.playAsync(2));
         QCOMPARE(world.openedAudio(), QStringList { QStringLiteral("http://media.test/3.mp3") });
         QCOMPARE(world.service.apiRequests("track.php").at(0).queryValue(QStringLiteral("id")),
             QStringLiteral("3"));
@@ -267,7 +277,7 @@ private Q_SLOTS:
         world.engine->calls.clear();
         world.answerTrack(2, fresh);
         Actions grid(world);
-        testing::wait(grid.actions->playAsync(1));
+        testing::wait(grid.playAsync(1));
         QCOMPARE(world.opened.pages.size(), 1);
         QCOMPARE(world.opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
         QCOMPARE(world.opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 2);
@@ -293,7 +303,7 @@ private Q_SLOTS:
         else
             world.answerTrack(1, samples::track(1), 150);
         auto *grid = new Actions(world);
-        grid->actions->play(0);
+        grid->play(0);
         QVERIFY(world.service.waitForRequests(1));
         delete grid; // the page closed or the shell switched section
         testing::spinUntil([] { return false; }, 400);
@@ -307,9 +317,9 @@ private Q_SLOTS:
         World world;
         world.answerTrack(1, samples::track(1), 150);
         Actions grid(world);
-        grid.actions->play(0);
+        grid.play(0);
         QVERIFY(world.service.waitForRequests(1));
-        world.tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
+        grid.tracks->setRecords(models::tracks(Json::array({ samples::track(7) })));
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());
@@ -356,7 +366,7 @@ private Q_SLOTS:
         World world;
         world.service.onApi("track.php", answer);
         Actions grid(world);
-        testing::wait(grid.actions->playAsync(0));
+        testing::wait(grid.playAsync(0));
         QCOMPARE(world.shownMessages.size(), 1);
         QCOMPARE(world.shownMessages.at(0).at(0).toString(), message);
         QVERIFY(world.engine->calls.isEmpty());
@@ -367,8 +377,8 @@ private Q_SLOTS:
         World world;
         world.answerTrack(1, samples::track(1), 50);
         Actions grid(world);
-        grid.actions->play(0);
-        grid.actions->play(0);
+        grid.play(0);
+        grid.play(0);
         QVERIFY(testing::spinUntil([&] { return world.openedAudio().size() == 2; }));
         QCOMPARE(world.service.apiRequests("track.php").size(), 2);
     }

@@ -276,7 +276,7 @@ private Q_SLOTS:
         QFETCH(ScriptedAnswer, answer);
         showPage();
         m_world->service.onApi("track.php", answer);
-        state()->play(0);
+        state()->play(11);
         // (The network layer asks again once when a connection drops.)
         QTRY_VERIFY(!m_world->service.apiRequests("track.php").isEmpty());
         testing::spinUntil([] { return false; }, 200);

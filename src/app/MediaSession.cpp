@@ -4,6 +4,7 @@
 #include "app/WindowFront.h"
 #include "models/WebAddress.h"
 #include "player/VorPlayer.h"
+#include "ui/Playback.h"
 
 #include <QCoreApplication>
 
@@ -108,7 +109,7 @@ void MediaSession::play()
 {
     const auto track = m_player->currentTrack();
     if (track && playback() == MediaControls::Playback::Stopped)
-        m_player->playTrack(*track, m_player->queue());
+        m_app->screens()->playback()->play(m_player->queue(), track->id(), Playback::Options::recordAtHand());
     else if (!m_player->playing())
         m_player->toggle();
 }

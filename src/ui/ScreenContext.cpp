@@ -1,5 +1,6 @@
 #include "ui/ScreenContext.h"
 
+#include "ui/Playback.h"
 #include "ui/ScreenState.h"
 
 #include <QJSEngine>
@@ -11,6 +12,11 @@ namespace {
 constexpr char providedContext[] = "vorsaiScreenContext";
 
 } // namespace
+
+ScreenContext::ScreenContext(QObject *parent)
+    : QObject(parent)
+    , m_playback(new Playback(this))
+{ }
 
 void ScreenContext::provide(QQmlEngine &engine, ScreenContext *context)
 {

@@ -19,8 +19,10 @@
 
 class QQmlEngine;
 class QJSEngine;
+class Playback;
 class ScreenState;
 
+Q_MOC_INCLUDE("ui/Playback.h")
 Q_MOC_INCLUDE("ui/ScreenState.h")
 
 /// @brief Everything a screen works with, in one object: the API client, the
@@ -55,9 +57,11 @@ class ScreenContext : public QObject
     /// ends with the shell at sign-out; the Upload page shows it. Null while
     /// signed out.
     Q_PROPERTY(ScreenState *upload READ upload WRITE setUpload NOTIFY changed)
+    /// How every card, row, page and the media controls start a track.
+    Q_PROPERTY(Playback *playback READ playback CONSTANT)
 
 public:
-    using QObject::QObject;
+    explicit ScreenContext(QObject *parent = nullptr);
 
     /// Makes `context` the one that views and states of `engine` get; the
     /// caller keeps it alive as long as the engine. Call it before the engine
@@ -81,6 +85,7 @@ public:
     [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
     [[nodiscard]] ScreenState *upload() const;
+    [[nodiscard]] Playback *playback() const { return m_playback; }
 
     void setApi(Api *api);
     void setPlayer(VorPlayer *player);
@@ -117,4 +122,5 @@ private:
     QPointer<RememberedState> m_remembered;
     /// A QObject pointer: ScreenState is declared after this class.
     QPointer<QObject> m_upload;
+    Playback *m_playback;
 };

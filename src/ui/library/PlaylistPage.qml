@@ -124,7 +124,7 @@ LoadablePushedPage {
             x: list.sideMargin
             width: list.width - 2 * list.sideMargin
             onClicked: playlistState.openTrack(index)
-            onPlayRequested: playlistState.play(index)
+            onPlayRequested: playlistState.play(recordId)
             removing: playlistState.removingTrackId === recordId
             removable: !playlistState.deleting && playlistState.removingTrackId === 0
             onRemoveRequested: playlistState.remove(index)

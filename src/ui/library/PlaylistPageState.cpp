@@ -3,6 +3,7 @@
 #include "api/Endpoints.h"
 #include "core/Assign.h"
 #include "core/Tasks.h"
+#include "ui/Playback.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ QCoro::Task<> runCallback(QPointer<AsyncCallback> callback)
         co_return;
     auto ran = (*callback)();
     co_await std::move(ran);
-}
-
-/// Tells the service that `trackId` was played; whether it heard is of no
-/// concern to the listener.
-QCoro::Task<> recordListenQuietly(QPointer<Api> api, qint64 trackId)
-{
-    if (!api)
-        co_return;
-    try {
-        auto recorded = endpoints::recordListen(api, trackId);
-        co_await std::move(recorded);
-    } catch (const std::exception &) { }
 }
 
 } // namespace
@@ -90,42 +79,15 @@ void PlaylistPageState::openTrack(int row)
     navigator()->openTrack(queue.at(row).id(), queue);
 }
 
-void PlaylistPageState::play(int row)
+void PlaylistPageState::play(qint64 trackId)
 {
-    tasks::start(playAsync(row), "Playing a track of a playlist");
-}
-
-QCoro::Task<> PlaylistPageState::playAsync(int row)
-{
-    if (!api() || !player() || row < 0 || row >= m_tracks->count())
-        co_return;
-    QPointer self(this);
-    QPointer client(api());
-    // The queue is the playlist as the user saw it when pressing play.
-    const QList<Track> queue = m_tracks->records();
-    Track track = queue.at(row);
-    try {
-        auto fetched = endpoints::track(api(), track.id());
-        TrackAnswer answer = co_await std::move(fetched);
-        if (!self || !player())
-            co_return;
-        // The row may be old; the service's current record decides how it plays.
-        if (answer.track)
-            track = std::move(*answer.track);
-        if (track.isSoundCloud()) {
-            // SoundCloud's own player on the track page plays it.
-            if (Navigator *pages = navigator())
-                pages->openTrack(track.id(), queue);
-            co_return;
-        }
-        auto started = player()->playTrackAsync(track, queue);
-        co_await std::move(started);
-    } catch (const std::exception &) {
-        co_return; // nothing plays, and nothing is said
-    }
-    // Played is played: the listen counts even when the page has closed since.
-    auto recorded = recordListenQuietly(client, track.id());
-    co_await std::move(recorded);
+    if (!context())
+        return;
+    Playback::Options options;
+    options.recordListen = true;
+    options.showFailure = false;
+    auto started = context()->playback()->playAsync(m_tracks, trackId, options);
+    tasks::start(std::move(started), "Playing a track of a playlist");
 }
 
 void PlaylistPageState::remove(int row)

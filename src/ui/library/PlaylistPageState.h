@@ -67,11 +67,10 @@ public:
     /// Opens the page of the track of `row`, with the playlist as its queue.
     Q_INVOKABLE void openTrack(int row);
 
-    /// Plays the track of `row` with the playlist as the queue, after asking
-    /// the service for its latest record, and records one listen once it
-    /// plays. A SoundCloud track opens its page instead. Failures stay quiet.
-    Q_INVOKABLE void play(int row);
-    QCoro::Task<> playAsync(int row);
+    /// Plays `trackId` with the playlist as the queue, after asking the
+    /// service for its latest record, and tells the service once it plays. A
+    /// SoundCloud track opens its page instead. Failures stay quiet.
+    Q_INVOKABLE void play(qint64 trackId);
 
     /// Takes the track of `row` out of the playlist (no confirmation), then
     /// reloads this page and the opener. Does nothing while another change

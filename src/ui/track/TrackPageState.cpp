@@ -5,7 +5,9 @@
 #include "core/Tasks.h"
 #include "models/WebAddress.h"
 #include "player/PlaybackTime.h"
+#include "ui/Playback.h"
 
+#include <algorithm>
 #include <cmath>
 
 TrackPageState::TrackPageState(QObject *parent)
@@ -95,16 +97,20 @@ QCoro::Task<> TrackPageState::reloadAsync()
 QList<Track> TrackPageState::playQueue() const
 {
     QList<Track> queue = m_queue ? m_queue->records() : QList<Track>();
-    if (queue.isEmpty() && m_track)
-        queue = { *m_track };
+    const auto shown = std::find_if(
+        queue.begin(), queue.end(), [this](const Track &track) { return track.id() == m_track->id(); });
+    if (shown == queue.end())
+        return { *m_track };
+    // The page's record is the latest the service gave.
+    *shown = *m_track;
     return queue;
 }
 
 void TrackPageState::play()
 {
-    if (!m_track || !player())
+    if (!m_track || !context())
         return;
-    player()->playTrack(*m_track, playQueue());
+    context()->playback()->play(playQueue(), m_track->id(), Playback::Options::recordAtHand());
 }
 
 void TrackPageState::playFrom(double milliseconds)
@@ -113,7 +119,9 @@ void TrackPageState::playFrom(double milliseconds)
         return;
     VorPlayer *player = this->player();
     if (player->currentTrackId() != m_track->id()) {
-        player->playTrack(*m_track, playQueue(), std::chrono::milliseconds(std::llround(milliseconds)));
+        Playback::Options options = Playback::Options::recordAtHand();
+        options.start = std::chrono::milliseconds(std::llround(milliseconds));
+        context()->playback()->play(playQueue(), m_track->id(), options);
         return;
     }
     player->seek(milliseconds);

@@ -2,6 +2,7 @@
 
 #include "api/Answers.h"
 #include "models/Comment.h"
+#include "ui/Playback.h"
 #include "ui/RecordListModel.h"
 #include "ui/RecordLists.h"
 #include "ui/ScreenState.h"
@@ -92,7 +93,8 @@ Q_SIGNALS:
 private:
     /// Takes a load's answer: its track when it has one, and its comments.
     void take(TrackPage page);
-    /// The page's queue, or the track alone when it is empty.
+    /// The page's queue with the page's record of its track, or the track
+    /// alone when the queue does not hold it (a page opened on its own).
     [[nodiscard]] QList<Track> playQueue() const;
     /// Loads again without the busy face, after a posted comment.
     QCoro::Task<> reloadAsync();

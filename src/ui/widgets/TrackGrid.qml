@@ -125,16 +125,10 @@ Item {
         case Qt.Key_Enter:
             ScreenContext.navigator.openTrack(tracks.at(keyIndex).id, tracks)
             break
-        case Qt.Key_Space: actions.play(keyIndex); break
+        case Qt.Key_Space: ScreenContext.playback.play(tracks, tracks.at(keyIndex).id); break
         default: return
         }
         event.accepted = true
-    }
-
-    TrackGridActions {
-        id: actions
-
-        tracks: grid.tracks
     }
 
     // A window onto the grid that stays over the visible part of the page and
@@ -180,7 +174,7 @@ Item {
             // The track page gets the grid's list as its queue.
             onOpenRequested: ScreenContext.navigator.openTrack(recordId, grid.tracks)
             onArtistRequested: ScreenContext.navigator.openProfile(artist.id)
-            onPlayRequested: actions.play(index)
+            onPlayRequested: ScreenContext.playback.play(grid.tracks, recordId)
         }
         // qmllint enable unqualified
     }
