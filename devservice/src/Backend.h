@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Accounts.h"
+#include "AudioAddresses.h"
 #include "Catalog.h"
 #include "Community.h"
 #include "Database.h"
@@ -31,6 +32,7 @@ struct Backend
     Playlists playlists { db };
     Messaging messaging { db, notifications };
     SocialSignIn socialSignIn { db };
-    Views views { db };
+    AudioAddresses audioAddresses { options.audioUrlTtlSeconds };
+    Views views { db, audioAddresses };
     SignInThrottle signInThrottle;
 };

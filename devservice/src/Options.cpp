@@ -20,6 +20,9 @@ Options:
                          (default $XDG_DATA_HOME/vorsai-devservice)
   --access-ttl SECONDS   lifetime of access tokens (default 2592000, 30 days)
   --max-upload-mb MB     largest accepted upload (default 200)
+  --audio-url-ttl SECONDS
+                         audio addresses carry a signed expiry and are refused
+                         (403) once it has passed (default 0: they never expire)
   --latest-version TEXT  version announced by the update check (default )" VORSAI_DEVSERVICE_VERSION R"()
   --allow-remote         allow an address other machines can reach in --host
   --no-demo              leave a new data folder empty of demo content
@@ -104,6 +107,7 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments)
         { "--data", textField(options.dataDir) },
         { "--access-ttl", integer(options.accessTtlSeconds, 1, 365LL * 24 * 3600) },
         { "--max-upload-mb", integer(options.maxUploadMb, 1, 1024 * 1024) },
+        { "--audio-url-ttl", integer(options.audioUrlTtlSeconds, 0, 365LL * 24 * 3600) },
         { "--latest-version", textField(options.latestVersion) },
     };
     // Each flag sets its field to the value given here.

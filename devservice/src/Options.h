@@ -16,6 +16,8 @@ struct Options
     /// refresh a token while it runs, so a shorter life signs users out.
     std::int64_t accessTtlSeconds = 30LL * 24 * 3600;
     std::int64_t maxUploadMb = 200;
+    /// How long an audio address works (signed, with its expiry); 0: for ever.
+    std::int64_t audioUrlTtlSeconds = 0;
     /// The client's own version by default: the client is up to date.
     std::string latestVersion = VORSAI_DEVSERVICE_VERSION;
     bool allowRemote = false; ///< serve on an address other machines can reach

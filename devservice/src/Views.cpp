@@ -1,8 +1,19 @@
 #include "Views.h"
 
 #include "Catalog.h"
+#include "Clock.h"
 #include "Sessions.h"
 #include "Text.h"
+
+namespace {
+
+/// `address` with the parameter that makes the service offer it as a download.
+std::string withDownload(const std::string &address)
+{
+    return address + (address.find('?') == std::string::npos ? "?" : "&") + "download=1";
+}
+
+} // namespace
 
 template<class Single> Json Views::list(const Ids &ids, std::int64_t viewer, Single single)
 {
@@ -14,7 +25,7 @@ template<class Single> Json Views::list(const Ids &ids, std::int64_t viewer, Sin
 
 std::string Views::audioUrl(const std::string &file) const
 {
-    return m_baseUrl + "/media/audio/" + file;
+    return m_baseUrl + "/media/audio/" + file + m_audioAddresses.query(file, clock_time::now());
 }
 
 std::string Views::imageUrl(const std::string &file) const
@@ -117,7 +128,7 @@ Json Views::track(std::int64_t trackId, std::int64_t viewer)
         { "external_source", externalSource },
         { "external_url", row.isNull(14) ? Json(nullptr) : Json(row.text(14)) },
         { "audio_url", audioUrl },
-        { "download_url", downloadable ? Json(this->audioUrl(*audioFile) + "?download=1") : Json(nullptr) },
+        { "download_url", downloadable ? Json(withDownload(this->audioUrl(*audioFile))) : Json(nullptr) },
         { "cover_url", imageUrlOrNull(row.optionalText(12)) },
         { "created_at", row.text(16) },
         { "artist", artist(row.integer(1), viewer) },

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioAddresses.h"
 #include "Database.h"
 #include "Json.h"
 
@@ -15,8 +16,9 @@ struct SessionRecord;
 class Views
 {
 public:
-    explicit Views(Database &db)
+    Views(Database &db, const AudioAddresses &audioAddresses)
         : m_db(db)
+        , m_audioAddresses(audioAddresses)
     { }
 
     void setBaseUrl(const std::string &baseUrl) { m_baseUrl = baseUrl; }
@@ -48,5 +50,6 @@ private:
     template<class Single> Json list(const Ids &ids, std::int64_t viewer, Single single);
 
     Database &m_db;
+    const AudioAddresses &m_audioAddresses;
     std::string m_baseUrl;
 };

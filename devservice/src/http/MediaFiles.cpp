@@ -1,4 +1,5 @@
 #include "Backend.h"
+#include "Clock.h"
 #include "FileType.h"
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
@@ -95,8 +96,15 @@ void serveFile(const std::filesystem::path &dir, const httplib::Request &request
 void addMediaFiles(ApiRouter &router)
 {
     const MediaStore &media = router.backend().media;
-    router.server().Get(
-        R"(/media/audio/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
+    const AudioAddresses &addresses = router.backend().audioAddresses;
+    router.server().Get(R"(/media/audio/([^/]+))",
+        [&media, &addresses](const httplib::Request &request, httplib::Response &response) {
+            const auto verdict = addresses.check(request.matches[1], request.get_param_value("expires"),
+                request.get_param_value("signature"), clock_time::now());
+            if (verdict == AudioAddresses::Verdict::Expired)
+                return sendError(response, 403, "This address has expired.");
+            if (verdict == AudioAddresses::Verdict::Forged)
+                return sendError(response, 403, "This address is not valid.");
             serveFile(media.audioDir(), request, response);
         });
     router.server().Get(
