@@ -786,10 +786,10 @@ void ModelsTest::qmlReadsRecords_data()
     QTest::newRow("track audio") << "track" << QByteArray(R"({"audio_url":"https://cdn/a.mp3"})")
                                  << "record.audioUrl"
                                  << "https://cdn/a.mp3";
-    QTest::newRow("playlist tracks") << "playlist"
-                                     << QByteArray(R"({"tracks":[{"title":"A"},{"title":"B"}]})")
-                                     << "record.tracks.length + ':' + record.tracks[1].title"
-                                     << "2:B";
+    QTest::newRow("playlist tracks stay in C++")
+        << "playlist" << QByteArray(R"({"tracks":[{"title":"A"},{"title":"B"}]})")
+        << "record.tracks === undefined"
+        << "true";
     QTest::newRow("comment author") << "comment" << QByteArray(R"({"user":{"username":"nova"}})")
                                     << "record.user.name"
                                     << "nova";
