@@ -24,7 +24,7 @@
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/HeapTrimmer.h"
-#include "models/ListParsers.h"
+#include "models/Track.h"
 #include "platform/FreedMemory.h"
 #include "platform/Tasks.h"
 #include "player/VorPlayer.h"

@@ -6,7 +6,7 @@
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
-#include "models/ListParsers.h"
+#include "models/Decoding.h"
 #include "player/VorPlayer.h"
 #include "ui/RecordLists.h"
 #include "ui/ScreenContext.h"
@@ -40,7 +40,7 @@ struct World
         context.setPlayer(&player);
         context.setNavigator(&navigator);
         context.setMessages(&messages);
-        tracks.setRecords(models::tracks(list));
+        tracks.setRecords(models::listOf<Track>(list));
     }
 
     /// Answers track.php for `id` with `record`.
@@ -309,7 +309,7 @@ private Q_SLOTS:
         Actions grid(world);
         grid.actions->play(0);
         QVERIFY(world.service.waitForRequests(1));
-        world.tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
+        world.tracks.setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());
@@ -326,7 +326,7 @@ private Q_SLOTS:
         QCOMPARE(keys->property("keyIndex").toInt(), 2);
 
         // A reload leaves one card: Enter opens it, not a card that is gone.
-        m_world->tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
+        m_world->tracks.setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
         QCOMPARE(keys->property("keyIndex").toInt(), 0);
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(m_world->opened.pages.size(), 1);
