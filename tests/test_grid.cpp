@@ -1,15 +1,11 @@
 // The track grid: its geometry, the cards and what their three click targets
 // do, the play routine against the FakeService, and lazy cards for long lists.
-#include "FakeAudioEngine.h"
-#include "FakeService.h"
-#include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "models/Decoding.h"
-#include "player/VorPlayer.h"
 #include "ui/RecordLists.h"
-#include "ui/ScreenContext.h"
 #include "ui/widgets/CardGridLayout.h"
 #include "ui/widgets/TrackGridActions.h"
 
@@ -19,29 +15,13 @@
 
 namespace {
 
-/// A grid's world: the service, the client, a player without sound, the
-/// window's navigator and messages, and the list.
-struct World
+/// A grid's world: a screen's, with the list the grid shows.
+struct World : ScreenWorld
 {
-    FakeService service;
-    Api api { service.baseUrl() };
-    FakeAudioEngine *engine = new FakeAudioEngine;
-    VorPlayer player { engine };
-    Navigator navigator;
-    MessageQueue messages;
-    ScreenContext context;
-    OpenedPages opened { navigator };
     QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
     TrackListModel tracks;
 
-    explicit World(const Json &list = samples::tracks(3))
-    {
-        context.setApi(&api);
-        context.setPlayer(&player);
-        context.setNavigator(&navigator);
-        context.setMessages(&messages);
-        tracks.setRecords(models::listOf<Track>(list));
-    }
+    explicit World(const Json &list = samples::tracks(3)) { tracks.setRecords(models::listOf<Track>(list)); }
 
     /// Answers track.php for `id` with `record`.
     void answerTrack(qint64 id, const Json &record, int delayMs = 0)
@@ -130,9 +110,7 @@ class GridTest : public QObject
     {
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(gridQml,
-            { { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) },
-                { QStringLiteral("context"), QVariant::fromValue(&m_world->context) } },
-            size);
+            m_world->inputs({ { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) } }), size);
     }
     [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
     [[nodiscard]] QList<QQuickItem *> cards() const { return visibleItemsNamed(m_qml->root(), "trackCard"); }
