@@ -25,7 +25,7 @@
 #include "app/Application.h"
 #include "app/HeapTrimmer.h"
 #include "core/Tasks.h"
-#include "models/ListParsers.h"
+#include "models/Track.h"
 #include "platform/FreedMemory.h"
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"

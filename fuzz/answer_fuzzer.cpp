@@ -9,11 +9,16 @@
 // with a replay main (corpus_replay.cpp) and passes the seeds through it.
 #include "api/AnswerReader.h"
 #include "api/ApiException.h"
+#include "models/Artist.h"
+#include "models/Comment.h"
 #include "models/Decoding.h"
-#include "models/ListParsers.h"
 #include "models/SessionTokens.h"
+#include "models/Track.h"
 #include "models/UpdateRelease.h"
+#include "models/VorConversation.h"
+#include "models/VorMessage.h"
 #include "models/VorNotification.h"
+#include "models/VorPlaylist.h"
 
 #include <QByteArray>
 #include <cstddef>
@@ -41,12 +46,12 @@ void decodeEverything(const Json &value)
     (void)models::lenientBoolValue(value);
     (void)models::optionalText(value);
     tolerant([&] { (void)models::numberValue(value, "value"); });
-    (void)models::tracks(value);
-    (void)models::artists(value);
-    (void)models::vorPlaylists(value);
-    (void)models::comments(value);
-    (void)models::conversations(value);
-    (void)models::vorMessages(value);
+    (void)models::listOf<Track>(value);
+    (void)models::listOf<Artist>(value);
+    (void)models::listOf<VorPlaylist>(value);
+    (void)models::listOf<Comment>(value);
+    (void)models::listOf<VorConversation>(value);
+    (void)models::listOf<VorMessage>(value);
     tolerant([&] { (void)models::listOf<VorNotification>(value); });
     (void)Track::fromJson(value);
     (void)Artist::fromJson(value);

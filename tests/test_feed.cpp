@@ -1,12 +1,9 @@
 // The feed page: its three modes against the FakeService, the four things its
 // body can show, and "Try again".
-#include "FakeAudioEngine.h"
-#include "FakeService.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
-#include "player/VorPlayer.h"
-#include "ui/ScreenContext.h"
 #include "ui/feed/FeedPageState.h"
 
 #include <QQuickItem>
@@ -14,19 +11,7 @@
 
 namespace {
 
-struct World
-{
-    FakeService service;
-    Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
-    ScreenContext context;
-
-    World()
-    {
-        context.setApi(&api);
-        context.setPlayer(&player);
-    }
-};
+using World = ScreenWorld;
 
 /// Titles of a list, for short comparisons.
 QStringList titlesOf(const TrackListModel &tracks)
@@ -58,9 +43,7 @@ class FeedTest : public QObject
     QQuickItem *showPage(const QString &kind)
     {
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(pageQml,
-            { { QStringLiteral("context"), QVariant::fromValue(&m_world->context) },
-                { QStringLiteral("kind"), kind } });
+        return m_qml->create(pageQml, m_world->inputs({ { QStringLiteral("kind"), kind } }));
     }
     [[nodiscard]] FeedPageState *state() const
     {

@@ -1,16 +1,12 @@
 // The track grid: its geometry, the cards and what their three click targets
 // do, the play routine against the FakeService, and lazy cards for long lists.
-#include "FakeAudioEngine.h"
-#include "FakeService.h"
-#include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
-#include "models/ListParsers.h"
-#include "player/VorPlayer.h"
+#include "models/Decoding.h"
 #include "ui/Playback.h"
 #include "ui/RecordLists.h"
-#include "ui/ScreenContext.h"
 #include "ui/widgets/CardGridLayout.h"
 
 #include <QQuickItem>
@@ -19,29 +15,13 @@
 
 namespace {
 
-/// A grid's world: the service, the client, a player without sound, the
-/// window's navigator and messages, and the list.
-struct World
+/// A grid's world: a screen's, with the list the grid shows.
+struct World : ScreenWorld
 {
-    FakeService service;
-    Api api { service.baseUrl() };
-    FakeAudioEngine *engine = new FakeAudioEngine;
-    VorPlayer player { engine };
-    Navigator navigator;
-    MessageQueue messages;
-    ScreenContext context;
-    OpenedPages opened { navigator };
     QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
     TrackListModel tracks;
 
-    explicit World(const Json &list = samples::tracks(3))
-    {
-        context.setApi(&api);
-        context.setPlayer(&player);
-        context.setNavigator(&navigator);
-        context.setMessages(&messages);
-        tracks.setRecords(models::tracks(list));
-    }
+    explicit World(const Json &list = samples::tracks(3)) { tracks.setRecords(models::listOf<Track>(list)); }
 
     /// Answers track.php for `id` with `record`.
     void answerTrack(qint64 id, const Json &record, int delayMs = 0)
@@ -140,9 +120,7 @@ class GridTest : public QObject
     {
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(gridQml,
-            { { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) },
-                { QStringLiteral("context"), QVariant::fromValue(&m_world->context) } },
-            size);
+            m_world->inputs({ { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) } }), size);
     }
     [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
     [[nodiscard]] QList<QQuickItem *> cards() const { return visibleItemsNamed(m_qml->root(), "trackCard"); }
@@ -319,7 +297,7 @@ private Q_SLOTS:
         Actions grid(world);
         grid.play(0);
         QVERIFY(world.service.waitForRequests(1));
-        grid.tracks->setRecords(models::tracks(Json::array({ samples::track(7) })));
+        grid.tracks->setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());
@@ -336,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(keys->property("keyIndex").toInt(), 2);
 
         // A reload leaves one card: Enter opens it, not a card that is gone.
-        m_world->tracks.setRecords(models::tracks(Json::array({ samples::track(7) })));
+        m_world->tracks.setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
         QCOMPARE(keys->property("keyIndex").toInt(), 0);
         QTest::keyClick(window, Qt::Key_Return);
         QCOMPARE(m_world->opened.pages.size(), 1);

@@ -2,8 +2,8 @@
 // two minutes, when the window comes back after a while, never too often),
 // and the desktop notices that say what went up while the window was behind
 // others, with what they read and where a click on one leads.
-#include "FakeService.h"
 #include "SampleTracks.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "ui/shell/HeaderSchedule.h"
 #include "ui/shell/ShellState.h"
@@ -146,28 +146,25 @@ private Q_SLOTS:
     // the badges.
     void noticesOfHeaderLoads()
     {
-        FakeService service;
-        Api api(service.baseUrl());
+        ScreenWorld world;
         int notifications = 2;
         Json threads = Json::array({ conversation(1, 1) });
         bool failing = false;
-        service.onApi("me.php", [&](const RecordedRequest &) {
+        world.service.onApi("me.php", [&](const RecordedRequest &) {
             return failing
                 ? ScriptedAnswer::json(500, { { "error", "Down" } })
                 : ScriptedAnswer::json(200, { { "user", samples::artist(42, QStringLiteral("Night Owl")) } });
         });
-        service.onApi("notifications.php", [&](const RecordedRequest &) {
+        world.service.onApi("notifications.php", [&](const RecordedRequest &) {
             return ScriptedAnswer::json(200, { { "unread_count", notifications } });
         });
-        service.onApi("messages.php", [&](const RecordedRequest &) {
+        world.service.onApi("messages.php", [&](const RecordedRequest &) {
             return ScriptedAnswer::json(200, { { "conversations", threads } });
         });
         RecordedNotices notices;
-        ScreenContext context;
-        context.setApi(&api);
-        context.setNotices(&notices);
+        world.context.setNotices(&notices);
         ShellState shell;
-        shell.setContext(&context);
+        shell.setContext(&world.context);
         shell.start();
         QTRY_COMPARE(shell.badge(QStringLiteral("messages")), 1);
         QCOMPARE(shell.badge(QStringLiteral("notifications")), 2);
@@ -209,16 +206,13 @@ private Q_SLOTS:
     // The messages count fails on its own: the other badge and the user still come.
     void messagesFailOnTheirOwn()
     {
-        FakeService service;
-        Api api(service.baseUrl());
-        service.onApi("me.php",
+        ScreenWorld world;
+        world.service.onApi("me.php",
             ScriptedAnswer::json(200, { { "user", samples::artist(42, QStringLiteral("Night Owl")) } }));
-        service.onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 4 } }));
-        service.onApi("messages.php", ScriptedAnswer::json(500, { { "error", "Down" } }));
-        ScreenContext context;
-        context.setApi(&api);
+        world.service.onApi("notifications.php", ScriptedAnswer::json(200, { { "unread_count", 4 } }));
+        world.service.onApi("messages.php", ScriptedAnswer::json(500, { { "error", "Down" } }));
         ShellState shell;
-        shell.setContext(&context);
+        shell.setContext(&world.context);
         shell.setBadge(QStringLiteral("messages"), 6);
         testing::wait(shell.loadHeaderAsync());
         QCOMPARE(shell.badge(QStringLiteral("notifications")), 4);

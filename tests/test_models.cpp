@@ -1,6 +1,11 @@
+#include "models/Artist.h"
+#include "models/Comment.h"
 #include "models/Decoding.h"
-#include "models/ListParsers.h"
+#include "models/Track.h"
+#include "models/VorConversation.h"
+#include "models/VorMessage.h"
 #include "models/VorNotification.h"
+#include "models/VorPlaylist.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -730,7 +735,7 @@ void ModelsTest::listRule()
     QFETCH(QByteArray, value);
     QFETCH(QList<qint64>, ids);
     QList<qint64> decoded;
-    for (const Track &track : tracks(field(value)))
+    for (const Track &track : listOf<Track>(field(value)))
         decoded.append(track.id());
     QCOMPARE(decoded, ids);
 }
@@ -742,12 +747,12 @@ void ModelsTest::everyListParserKeepsObjectsInOrder()
         {"username": "b", "title": "b", "body": "b", "last_message": "b"}
     ])");
     const QStringList inOrder { QStringLiteral("a"), QStringLiteral("b") };
-    QCOMPARE(textsOf(tracks(list), &Track::title), inOrder);
-    QCOMPARE(textsOf(artists(list), &Artist::username), inOrder);
-    QCOMPARE(textsOf(vorPlaylists(list), &VorPlaylist::title), inOrder);
-    QCOMPARE(textsOf(comments(list), &Comment::body), inOrder);
-    QCOMPARE(textsOf(conversations(list), &VorConversation::lastMessage), inOrder);
-    QCOMPARE(textsOf(vorMessages(list), &VorMessage::body), inOrder);
+    QCOMPARE(textsOf(listOf<Track>(list), &Track::title), inOrder);
+    QCOMPARE(textsOf(listOf<Artist>(list), &Artist::username), inOrder);
+    QCOMPARE(textsOf(listOf<VorPlaylist>(list), &VorPlaylist::title), inOrder);
+    QCOMPARE(textsOf(listOf<Comment>(list), &Comment::body), inOrder);
+    QCOMPARE(textsOf(listOf<VorConversation>(list), &VorConversation::lastMessage), inOrder);
+    QCOMPARE(textsOf(listOf<VorMessage>(list), &VorMessage::body), inOrder);
 }
 
 void ModelsTest::notificationListFailsOnOneBadId()
@@ -786,10 +791,10 @@ void ModelsTest::qmlReadsRecords_data()
     QTest::newRow("track audio") << "track" << QByteArray(R"({"audio_url":"https://cdn/a.mp3"})")
                                  << "record.audioUrl"
                                  << "https://cdn/a.mp3";
-    QTest::newRow("playlist tracks") << "playlist"
-                                     << QByteArray(R"({"tracks":[{"title":"A"},{"title":"B"}]})")
-                                     << "record.tracks.length + ':' + record.tracks[1].title"
-                                     << "2:B";
+    QTest::newRow("playlist tracks stay in C++")
+        << "playlist" << QByteArray(R"({"tracks":[{"title":"A"},{"title":"B"}]})")
+        << "record.tracks === undefined"
+        << "true";
     QTest::newRow("comment author") << "comment" << QByteArray(R"({"user":{"username":"nova"}})")
                                     << "record.user.name"
                                     << "nova";

@@ -9,7 +9,7 @@
 #include "api/BackgroundDecoding.h"
 #include "core/Background.h"
 #include "models/Decoding.h"
-#include "models/ListParsers.h"
+#include "models/Track.h"
 #include "ui/RecordListModel.h"
 #include "ui/feed/FeedPageState.h"
 
@@ -162,7 +162,7 @@ private Q_SLOTS:
         std::atomic<QThread *> decodedOn = nullptr;
         auto decode = [&decodedOn](const Json &answer) {
             decodedOn = QThread::currentThread();
-            return models::tracks(json::member(answer, "tracks"));
+            return models::listOf<Track>(json::member(answer, "tracks"));
         };
         Json answer = { { "tracks", samples::tracks(3) } };
         const QList<Track> tracks = testing::wait(decodeInBackground(std::move(answer), std::move(decode)));

@@ -33,6 +33,12 @@ class RememberedStateTest : public QObject
     QTemporaryDir m_folder;
 
     [[nodiscard]] QString file() const { return m_folder.filePath(QStringLiteral("state.conf")); }
+    /// Puts `text` in the file under `key`, as a writer of any version would.
+    void writeRaw(const QString &key, const QString &text) const
+    {
+        QSettings raw(file(), QSettings::IniFormat);
+        raw.setValue(key, text);
+    }
 
 private Q_SLOTS:
     void init()
@@ -96,6 +102,87 @@ private Q_SLOTS:
         QCOMPARE(state.queue(), std::nullopt); // its current track is not in it
         QCOMPARE(state.resumePosition(1), std::optional(std::chrono::milliseconds(2)));
         QCOMPARE(state.resumePosition(6), std::nullopt);
+    }
+
+    // The queue as any writer put it in the file: members in any order, whole
+    // numbers also as reals; what is not a whole number of 0 or more is
+    // dropped, and a queue without its account or its current track is none.
+    void queueAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QList<qint64>>("trackIds");
+        QTest::addColumn<qint64>("currentId");
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("members in name order")
+            << R"({"account":"a","current":4,"length":3600000,"position":754000,"tracks":[3,4,5]})" << true
+            << QList<qint64> { 3, 4, 5 } << qint64(4) << qint64(754000) << qint64(3600000);
+        QTest::newRow("whole reals") << R"({"account":"a","tracks":[3.0,4],"current":4.0,"position":1.0})"
+                                     << true << QList<qint64> { 3, 4 } << qint64(4) << qint64(1) << qint64(0);
+        QTest::newRow("fractions, signs, texts and lists dropped")
+            << R"({"account":"a","tracks":[3,4.5,-4,"5",true,null,[6]],"current":3,"position":2.5,"length":"7"})"
+            << true << QList<qint64> { 3 } << qint64(3) << qint64(0) << qint64(0);
+        QTest::newRow("beyond the largest id")
+            << R"({"account":"a","tracks":[9007199254740993,3],"current":3,"length":1e30})" << true
+            << QList<qint64> { 3 } << qint64(3) << qint64(0) << qint64(0);
+        QTest::newRow("tracks as an object") << R"({"account":"a","tracks":{"x":3},"current":3})" << false
+                                             << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("tracks as one number") << R"({"account":"a","tracks":3,"current":3})" << false
+                                              << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("account as a number") << R"({"account":7,"tracks":[3],"current":3})" << false
+                                             << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("empty account") << R"({"account":"","tracks":[3],"current":3})" << false
+                                       << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("a list of queues") << R"([{"account":"a","tracks":[3],"current":3}])" << false
+                                          << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("text after the object") << R"({"account":"a","tracks":[3],"current":3} x)" << false
+                                               << QList<qint64> {} << qint64(0) << qint64(0) << qint64(0);
+    }
+    void queueAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        QFETCH(QList<qint64>, trackIds);
+        QFETCH(qint64, currentId);
+        QFETCH(qint64, position);
+        QFETCH(qint64, length);
+        writeRaw(QStringLiteral("player/queue"), text);
+        const auto queue = RememberedState(file()).queue();
+        QCOMPARE(queue.has_value(), kept);
+        if (!kept)
+            return;
+        QCOMPARE(queue->account, QStringLiteral("a"));
+        QCOMPARE(queue->trackIds, trackIds);
+        QCOMPARE(queue->currentId, currentId);
+        QCOMPARE(queue->position, std::chrono::milliseconds(position));
+        QCOMPARE(queue->length, std::chrono::milliseconds(length));
+    }
+
+    // The places of long tracks as any writer put them: each a pair of whole
+    // numbers, more elements ignored; anything else is no place.
+    void placesAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qint64>>("placed"); // the ids with a place, each at 10 times its id
+        QTest::newRow("pairs") << "[[1,10],[2,20]]" << QList<qint64> { 1, 2 };
+        QTest::newRow("whole reals and longer lists") << "[[1.0,10.0],[2,20,7]]" << QList<qint64> { 1, 2 };
+        QTest::newRow("pairs that are not")
+            << R"([[1],[2,-20],[3,30.5],{"0":4,"1":40},5,[6,60]])" << QList<qint64> { 6 };
+        QTest::newRow("an object of pairs") << R"({"a":[1,10]})" << QList<qint64> {};
+        QTest::newRow("not JSON") << "[[1,10]" << QList<qint64> {};
+    }
+    void placesAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<qint64>, placed);
+        writeRaw(QStringLiteral("player/resume"), text);
+        const RememberedState state(file());
+        for (qint64 id = 1; id <= 6; ++id) {
+            const auto expected
+                = placed.contains(id) ? std::optional(std::chrono::milliseconds(10 * id)) : std::nullopt;
+            QCOMPARE(state.resumePosition(id), expected);
+        }
     }
 
     // A file the settings reader refuses is put aside with one log line, and

@@ -1,10 +1,9 @@
 // The update check: version comparison, the silent and manual checks of the
 // shell, and which download addresses reach the system's launcher.
 #include "FakeBrowser.h"
-#include "FakeService.h"
+#include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "models/UpdateRelease.h"
-#include "ui/ScreenContext.h"
 #include "ui/shell/ShellState.h"
 #include "ui/shell/UpdateCheck.h"
 #include "ui/widgets/WebLink.h"
@@ -15,24 +14,18 @@
 namespace {
 
 /// A shell state against the FakeService, with a browser stand-in.
-struct World
+struct World : ScreenWorld
 {
-    FakeService service;
-    Api api { service.baseUrl() };
     FakeBrowser browser;
-    MessageQueue messageQueue;
-    ScreenContext services;
     ShellState state;
-    QSignalSpy messages { &messageQueue, &MessageQueue::enqueued };
+    QSignalSpy shownMessages { &messages, &MessageQueue::enqueued };
     QSignalSpy notices { &state, &ShellState::updateAnnounced };
     QSignalSpy dialogs { &state, &ShellState::updateDialogRequested };
 
     World()
     {
-        services.setLauncher(&browser);
-        services.setMessages(&messageQueue);
-        services.setApi(&api);
-        state.setContext(&services);
+        context.setLauncher(&browser);
+        state.setContext(&context);
     }
 
     void answer(const Json &release)
@@ -123,7 +116,7 @@ private Q_SLOTS:
         world.check(true);
         QCOMPARE(world.notices.size(), 2);
         QCOMPARE(world.service.apiRequests("windows-update.php").size(), 5);
-        QVERIFY(world.messages.isEmpty());
+        QVERIFY(world.shownMessages.isEmpty());
     }
 
     void silentCheckIsQuietOtherwise_data()
@@ -141,7 +134,7 @@ private Q_SLOTS:
         World world;
         world.service.onApi("windows-update.php", answer);
         world.check(true);
-        QVERIFY(world.messages.isEmpty());
+        QVERIFY(world.shownMessages.isEmpty());
         QVERIFY(world.notices.isEmpty());
         QVERIFY(world.dialogs.isEmpty());
         QCOMPARE(world.state.lastAnnouncedVersion(), QString());
@@ -178,9 +171,9 @@ private Q_SLOTS:
         world.service.onApi("windows-update.php", answer);
         world.check(false);
         QCOMPARE(world.dialogs.size(), dialog ? 1 : 0);
-        QCOMPARE(world.messages.size(), message.isEmpty() ? 0 : 1);
+        QCOMPARE(world.shownMessages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
-            QCOMPARE(world.messages.at(0).at(0).toString(), message);
+            QCOMPARE(world.shownMessages.at(0).at(0).toString(), message);
         QVERIFY(world.notices.isEmpty());
         QCOMPARE(world.state.lastAnnouncedVersion(), QString());
         // The release check goes out without the user's token.
@@ -192,29 +185,24 @@ private Q_SLOTS:
         World world;
         world.service.onApi("windows-update.php", ScriptedAnswer::dropped());
         world.check(false);
-        QCOMPARE(world.messages.size(), 1);
-        QVERIFY(world.messages.at(0).at(0).toString().startsWith(
+        QCOMPARE(world.shownMessages.size(), 1);
+        QVERIFY(world.shownMessages.at(0).at(0).toString().startsWith(
             QStringLiteral("Could not check for updates: ")));
-        QVERIFY(world.messages.at(0).at(0).toString().size()
+        QVERIFY(world.shownMessages.at(0).at(0).toString().size()
             > QStringLiteral("Could not check for updates: ").size());
     }
 
     void answerForAShellThatIsGoneIsDropped()
     {
-        FakeService service;
-        service.onApi(
+        ScreenWorld world;
+        world.service.onApi(
             "windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
-        Api api(service.baseUrl());
-        MessageQueue messageQueue;
-        ScreenContext services;
-        services.setMessages(&messageQueue);
-        services.setApi(&api);
         auto *state = new ShellState;
-        state->setContext(&services);
+        state->setContext(&world.context);
         QSignalSpy dialogs(state, &ShellState::updateDialogRequested);
-        QSignalSpy messages(&messageQueue, &MessageQueue::enqueued);
+        QSignalSpy messages(&world.messages, &MessageQueue::enqueued);
         state->checkForUpdates(false);
-        QVERIFY(service.waitForRequests(1));
+        QVERIFY(world.service.waitForRequests(1));
         delete state;
         testing::spinUntil([] { return false; }, 400); // the answer arrives and finds nobody
         QCOMPARE(dialogs.size(), 0);

@@ -2,7 +2,6 @@
 
 #include "models/Decoding.h"
 #include "models/JsonKeys.h"
-#include "models/ListParsers.h"
 
 #include <numeric>
 
@@ -94,15 +93,18 @@ SignedInUser SignedInUser::fromJson(const Json &answer)
 
 LibraryAnswer LibraryAnswer::fromJson(const Json &answer)
 {
-    return { models::tracks(member(answer, keys::likes)), models::tracks(member(answer, keys::reposts)),
-        models::tracks(member(answer, keys::recentlyPlayed)),
-        models::vorPlaylists(member(answer, keys::playlists)) };
+    return { models::listOf<Track>(member(answer, keys::likes)),
+        models::listOf<Track>(member(answer, keys::reposts)),
+        models::listOf<Track>(member(answer, keys::recentlyPlayed)),
+        models::listOf<VorPlaylist>(member(answer, keys::playlists)) };
 }
 
 ProfileAnswer ProfileAnswer::fromJson(const Json &answer)
 {
-    return { models::optionalArtist(member(answer, keys::user)), models::tracks(member(answer, keys::tracks)),
-        models::tracks(member(answer, keys::reposts)), models::tracks(member(answer, keys::likes)) };
+    return { models::optionalArtist(member(answer, keys::user)),
+        models::listOf<Track>(member(answer, keys::tracks)),
+        models::listOf<Track>(member(answer, keys::reposts)),
+        models::listOf<Track>(member(answer, keys::likes)) };
 }
 
 UserReply UserReply::fromJson(const Json &answer)
@@ -112,7 +114,8 @@ UserReply UserReply::fromJson(const Json &answer)
 
 SearchAnswer SearchAnswer::fromJson(const Json &answer)
 {
-    return { models::artists(member(answer, keys::artists)), models::tracks(member(answer, keys::tracks)) };
+    return { models::listOf<Artist>(member(answer, keys::artists)),
+        models::listOf<Track>(member(answer, keys::tracks)) };
 }
 
 TrackAnswer TrackAnswer::fromJson(const Json &answer)
@@ -124,7 +127,7 @@ TrackPage TrackPage::fromJson(const Json &answer)
 {
     TrackPage page;
     page.track = TrackAnswer::fromJson(answer).track;
-    page.comments = models::comments(member(answer, keys::comments));
+    page.comments = models::listOf<Comment>(member(answer, keys::comments));
     return page;
 }
 
@@ -153,7 +156,7 @@ NotificationCount NotificationCount::fromJson(const Json &answer)
 
 ConversationsAnswer ConversationsAnswer::fromJson(const Json &answer)
 {
-    return { models::conversations(member(answer, keys::conversations)),
+    return { models::listOf<VorConversation>(member(answer, keys::conversations)),
         StrictNumber::read(member(answer, keys::unreadCount), keys::unreadCount) };
 }
 

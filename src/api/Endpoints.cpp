@@ -1,8 +1,8 @@
 #include "api/Endpoints.h"
 
 #include "api/BackgroundDecoding.h"
+#include "models/Decoding.h"
 #include "models/JsonKeys.h"
-#include "models/ListParsers.h"
 
 #include <utility>
 
@@ -32,7 +32,7 @@ QCoro::Task<std::invoke_result_t<Decode &, const Json &>> decodedInBackground(
 QCoro::Task<QList<Track>> feed(QCoro::Task<Json> request, const char *listKey)
 {
     return decodedInBackground(std::move(request),
-        [listKey](const Json &answer) { return models::tracks(member(answer, listKey)); });
+        [listKey](const Json &answer) { return models::listOf<Track>(member(answer, listKey)); });
 }
 
 QCoro::Task<SessionTokens> tokensOf(QCoro::Task<Json> request)
@@ -122,7 +122,7 @@ QCoro::Task<ProfileAnswer> profile(Api *api, qint64 userId)
 QCoro::Task<QList<Track>> uploads(Api *api, qint64 userId)
 {
     const Json answer = co_await api->profile(userId);
-    co_return models::tracks(member(answer, keys::tracks));
+    co_return models::listOf<Track>(member(answer, keys::tracks));
 }
 
 QCoro::Task<UserReply> follow(Api *api, qint64 userId, bool active)
@@ -172,7 +172,7 @@ QCoro::Task<ConversationsAnswer> conversations(Api *api)
 QCoro::Task<QList<VorMessage>> conversation(Api *api, qint64 conversationId)
 {
     return decodedInBackground(api->conversation(conversationId),
-        [](const Json &thread) { return models::vorMessages(member(thread, keys::messages)); });
+        [](const Json &thread) { return models::listOf<VorMessage>(member(thread, keys::messages)); });
 }
 
 QCoro::Task<SentMessage> sendMessage(Api *api, qint64 userId, QString text)

@@ -73,7 +73,7 @@ void AppState::start()
     if (m_started)
         return;
     m_started = true;
-    boot();
+    tasks::start(boot(), "Bringing back the session");
 }
 
 void AppState::loggedIn()

@@ -30,16 +30,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <variant>
 
 namespace {
-
-/// The Material icon font that views use by ligature ("play_arrow").
-/// Without it icons show as words; the application still works.
-void loadIconFont()
-{
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf")) < 0)
-        qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";
-}
 
 /// Whether the command line holds `option` itself. Read from argv before the
 /// toolkit starts, so that `--version` needs no display.
@@ -52,34 +46,29 @@ bool hasFlag(int argc, char *argv[], const char *option)
     return false;
 }
 
-} // namespace
-
-namespace application {
-
-int run(int argc, char *argv[], const LoadedHook &onLoaded)
+int printVersion()
 {
-    if (hasFlag(argc, argv, "--version")) {
-        std::printf("vorsai %s\n", settings::applicationVersion);
-        return 0;
-    }
-    // A start that only proves the installed application comes up (the
-    // package's checks): it draws its first frame and quits with 0. It does
-    // not hand over to a running window, nor keep its state for the next run.
-    const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
-    // Two heap arenas for all threads, set before any thread starts: each
-    // arena keeps its own freed memory, and with one for each of the audio
-    // engine's threads, an hour of music left a hundred MiB more resident.
+    std::printf("vorsai %s\n", settings::applicationVersion);
+    return 0;
+}
+
+/// How the C library's heap keeps freed memory; set before any thread starts.
+void limitHeapGrowth()
+{
+    // Two heap arenas for all threads: each arena keeps its own freed memory,
+    // and with one for each of the audio engine's threads, an hour of music
+    // left a hundred MiB more resident.
     freedmemory::limitArenas(2);
     // Large blocks (decoded pictures, buffers of answers and audio) each in
     // a mapping of their own, as glibc starts out: browsing then leaves no
     // freed megabytes held between the pictures kept.
     freedmemory::mapLargeBlocks(128 * 1024);
     freedmemory::keepAtHeapTop(32 * 1024 * 1024);
+}
 
-    // The web engine of the SoundCloud player shares the toolkit's graphics
-    // context, which must be settled before the application object exists.
-    webview::prepare();
-    QGuiApplication application(argc, argv);
+/// The names, version and icon the desktop shows, and the locales.
+void describeApplication()
+{
     QGuiApplication::setApplicationName(QStringLiteral("Vorsai"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(settings::applicationVersion));
@@ -89,83 +78,171 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // libmpv reads numbers with the C library, which the toolkit has just set
     // to the user's locale; a decimal comma would break its options.
     std::setlocale(LC_NUMERIC, "C");
+}
 
-    const auto baseUrl
-        = settings::baseUrlFrom(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    if (const QString *refusal = std::get_if<QString>(&baseUrl)) {
+/// What the command line and the environment chose.
+struct StartSettings
+{
+    QUrl baseUrl;
+    settings::SoundCloud soundCloud;
+};
+
+/// The setting `choice` holds, or nothing once the reason it was refused is
+/// on stderr.
+template<typename Setting> std::optional<Setting> accepted(std::variant<Setting, QString> choice)
+{
+    if (const QString *refusal = std::get_if<QString>(&choice)) {
         std::fprintf(stderr, "%s\n", qPrintable(*refusal));
-        return 2;
+        return std::nullopt;
     }
+    return std::get<Setting>(std::move(choice));
+}
 
-    const auto soundCloud
-        = settings::soundCloudFrom(QGuiApplication::arguments(), QProcessEnvironment::systemEnvironment());
-    if (const QString *refusal = std::get_if<QString>(&soundCloud)) {
-        std::fprintf(stderr, "%s\n", qPrintable(*refusal));
-        return 2;
-    }
-    SoundCloudSettings soundCloudPlaces(std::get<settings::SoundCloud>(soundCloud));
+/// Nothing when a setting is refused (the first refusal is on stderr).
+std::optional<StartSettings> readSettings()
+{
+    const QStringList arguments = QGuiApplication::arguments();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    std::optional<QUrl> baseUrl = accepted(settings::baseUrlFrom(arguments, environment));
+    if (!baseUrl)
+        return std::nullopt;
+    std::optional<settings::SoundCloud> soundCloud
+        = accepted(settings::soundCloudFrom(arguments, environment));
+    if (!soundCloud)
+        return std::nullopt;
+    return StartSettings { std::move(*baseUrl), std::move(*soundCloud) };
+}
 
-    // One window per user: a second start hands its arguments to the first,
-    // which comes to the front, and ends here having built nothing.
-    const QString instanceName = SingleInstance::nameForCurrentUser();
-    if (!quitAfterFirstFrame && SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
-        return 0;
-    SingleInstance instance(instanceName);
+/// One window per user: whether this start handed its arguments to a running
+/// window, which comes to the front, so that it ends here before it builds a
+/// window of its own. Otherwise `instance` listens for the starts after this one.
+bool handedOverToRunningWindow(SingleInstance &instance, const QString &name)
+{
+    const QStringList arguments = QGuiApplication::arguments();
+    if (SingleInstance::handOver(name, arguments))
+        return true;
     // Another start may have taken the name since nobody answered: hand over to it instead.
-    if (!quitAfterFirstFrame && instance.listen() == SingleInstance::Listening::TakenByAnotherInstance
-        && SingleInstance::handOver(instanceName, QGuiApplication::arguments()))
-        return 0;
+    return instance.listen() == SingleInstance::Listening::TakenByAnotherInstance
+        && SingleInstance::handOver(name, arguments);
+}
 
+/// The Material style, and the Material icon font that views use by ligature
+/// ("play_arrow"). Without the font icons show as words; the application
+/// still works.
+void prepareViews()
+{
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    loadIconFont();
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf")) < 0)
+        qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";
+}
 
-    // libmpv is loaded and started when the first track is played, on a worker
-    // thread: the window does not wait for it, and a session without music
-    // does not carry it.
-    auto *engine = new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
-    AppState app(std::get<QUrl>(baseUrl), SessionStore::forCurrentUser(), new VorPlayer(engine));
-    // What each track's playback freed goes back to the system, so an
-    // evening of music does not leave the process hundreds of MiB larger.
-    const HeapTrimmer trimmer(app.player());
+/// libmpv is loaded and started when the first track is played, on a worker
+/// thread: the window does not wait for it, and a session without music
+/// does not carry it.
+AudioEngine *audioEngineStartedOnFirstPlay()
+{
+    return new DeferredAudioEngine(&MpvAudioEngine::startInBackground);
+}
+
+/// The services of the window's screens beyond those the root state makes,
+/// and what the application remembers from the last run.
+void provideServices(AppState &app, SoundCloudSettings &soundCloudPlaces)
+{
     app.screens()->setSoundCloud(&soundCloudPlaces);
     app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
-    if (!quitAfterFirstFrame)
-        QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
+}
 
+/// Loads the root view over `app`; its root object, or null when it failed.
+QObject *loadRootView(QQmlApplicationEngine &qml, ImageCacheFactory &pictures, AppState &app)
+{
     // Pictures (covers, avatars) load through one disk cache, so each is
     // fetched once across pages and runs. The engine does not own the factory.
-    ImageCacheFactory pictures;
-    QQmlApplicationEngine qml;
     qml.setNetworkAccessManagerFactory(&pictures);
     qml.addImportPath(QStringLiteral("qrc:/"));
     ScreenContext::provide(qml, app.screens());
     qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
     qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
-    if (qml.rootObjects().isEmpty())
-        return 1;
-    QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::close);
-    auto *window = qobject_cast<QWindow *>(qml.rootObjects().constFirst());
+    return qml.rootObjects().isEmpty() ? nullptr : qml.rootObjects().constFirst();
+}
+
+/// A later start that handed over, or a desktop notice clicked, brings the
+/// window back; for a notice the shell shows its section.
+void bringToFrontWhenAsked(
+    QWindow *window, SingleInstance &instance, AppState &app, QQmlApplicationEngine &qml)
+{
     QObject::connect(&instance, &SingleInstance::activated, &qml, [window](const QStringList &arguments) {
         qCInfo(lcApp) << "Another start handed over its arguments:" << arguments;
         windowfront::bringToFront(window);
     });
-    // A notice clicked brings the window back; the shell shows its section.
     QObject::connect(app.screens()->notices(), &DesktopNotifications::activated, &qml,
         [window] { windowfront::bringToFront(window); });
+}
+
+void quitOnFirstFrame(QQmlApplicationEngine &qml, QWindow *window)
+{
+    auto *firstFrame = new FirstFrame(&qml);
+    QObject::connect(firstFrame, &FirstFrame::shown, QCoreApplication::instance(), [] {
+        std::printf("first frame shown\n");
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
+    firstFrame->setWindow(qobject_cast<QQuickWindow *>(window));
+}
+
+} // namespace
+
+namespace application {
+
+int run(int argc, char *argv[], const LoadedHook &onLoaded)
+{
+    if (hasFlag(argc, argv, "--version"))
+        return printVersion();
+    // A start that only proves the installed application comes up (the
+    // package's checks): it draws its first frame and quits with 0. It does
+    // not hand over to a running window, nor keep its state for the next run.
+    const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
+    limitHeapGrowth();
+
+    // The web engine of the SoundCloud player shares the toolkit's graphics
+    // context, which must be settled before the application object exists.
+    webview::prepare();
+    QGuiApplication application(argc, argv);
+    describeApplication();
+    const std::optional<StartSettings> settings = readSettings();
+    if (!settings)
+        return 2;
+    SoundCloudSettings soundCloudPlaces(settings->soundCloud);
+
+    const QString instanceName = SingleInstance::nameForCurrentUser();
+    SingleInstance instance(instanceName);
+    if (!quitAfterFirstFrame && handedOverToRunningWindow(instance, instanceName))
+        return 0;
+
+    prepareViews();
+    AppState app(
+        settings->baseUrl, SessionStore::forCurrentUser(), new VorPlayer(audioEngineStartedOnFirstPlay()));
+    // What each track's playback freed goes back to the system, so an
+    // evening of music does not leave the process hundreds of MiB larger.
+    const HeapTrimmer trimmer(app.player());
+    provideServices(app, soundCloudPlaces);
+    if (!quitAfterFirstFrame)
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);
+
+    ImageCacheFactory pictures;
+    QQmlApplicationEngine qml;
+    QObject *root = loadRootView(qml, pictures, app);
+    if (!root)
+        return 1;
+    auto *window = qobject_cast<QWindow *>(root);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::close);
+    bringToFrontWhenAsked(window, instance, app, qml);
     // The desktop's media keys, sound menu and playerctl see the player.
     MediaSession media(&app, MediaControls::forSystem(), window);
     if (onLoaded)
         onLoaded(qml);
-    if (quitAfterFirstFrame) {
-        auto *firstFrame = new FirstFrame(&qml);
-        QObject::connect(firstFrame, &FirstFrame::shown, &application, [] {
-            std::printf("first frame shown\n");
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-        firstFrame->setWindow(qobject_cast<QQuickWindow *>(window));
-    }
+    if (quitAfterFirstFrame)
+        quitOnFirstFrame(qml, window);
     return QGuiApplication::exec();
 }
 

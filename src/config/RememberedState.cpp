@@ -1,11 +1,10 @@
 #include "config/RememberedState.h"
 
+#include "models/Json.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <algorithm>
@@ -27,6 +26,15 @@ const QString desktopNotices = QStringLiteral("notices/desktop");
 const QString folders = QStringLiteral("folders/");
 } // namespace key
 
+/// The members of the queue's JSON object.
+namespace field {
+constexpr char account[] = "account";
+constexpr char tracks[] = "tracks";
+constexpr char current[] = "current";
+constexpr char position[] = "position";
+constexpr char length[] = "length";
+} // namespace field
+
 /// A damaged file is put aside, so that the next write starts a sound one
 /// instead of failing on it for ever.
 void setAsideIfDamaged(const QString &path)
@@ -39,22 +47,47 @@ void setAsideIfDamaged(const QString &path)
     QFile::rename(path, path + QStringLiteral(".damaged"));
 }
 
-QJsonArray arrayFrom(const QVariant &value)
+/// The JSON a value of the file holds as text; a discarded value when it is
+/// not JSON, and null when the value is absent.
+Json jsonIn(const QVariant &value)
 {
-    return QJsonDocument::fromJson(value.toString().toUtf8()).array();
+    return json::parse(value.toString().toUtf8());
 }
 
-QString compact(const QJsonDocument &document)
+QString jsonText(const Json &value)
 {
-    return QString::fromUtf8(document.toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(json::serialize(value));
 }
 
-/// A track id or a time as JSON gives it: a whole number of 0 or more, or nothing.
-std::optional<qint64> wholeNumber(const QJsonValue &value)
+/// `value` when it is an array, else an empty one: nlohmann would walk an
+/// object's members, or a lone number, as if they were elements.
+const Json &arrayIn(const Json &value)
 {
-    if (!value.isDouble())
+    static const Json empty = Json::array();
+    return value.is_array() ? value : empty;
+}
+
+/// The element `index` of `value`, or null when it is not an array that long.
+const Json &elementAt(const Json &value, std::size_t index)
+{
+    static const Json null;
+    const Json &elements = arrayIn(value);
+    return index < elements.size() ? elements[index] : null;
+}
+
+/// A JSON string as text; "" for any other value.
+QString stringIn(const Json &value)
+{
+    return value.is_string() ? QString::fromStdString(value.get_ref<const std::string &>()) : QString();
+}
+
+/// A track id or a time as JSON gives it: a whole number of 0 or more, or
+/// nothing. A whole number written as a real (4.0) counts too.
+std::optional<qint64> wholeNumber(const Json &value)
+{
+    if (!value.is_number())
         return std::nullopt;
-    const double number = value.toDouble();
+    const double number = value.get<double>();
     if (number < 0 || number > 9e15 || number != std::floor(number))
         return std::nullopt;
     return qint64(number);
@@ -114,17 +147,16 @@ bool RememberedState::desktopNotices() const
 
 std::optional<RememberedState::Queue> RememberedState::queue() const
 {
-    const QJsonObject object
-        = QJsonDocument::fromJson(m_settings.value(key::queue).toString().toUtf8()).object();
+    const Json object = jsonIn(m_settings.value(key::queue));
     Queue queue;
-    queue.account = object.value(QStringLiteral("account")).toString();
-    for (const QJsonValue &id : object.value(QStringLiteral("tracks")).toArray()) {
+    queue.account = stringIn(json::member(object, field::account));
+    for (const Json &id : arrayIn(json::member(object, field::tracks))) {
         if (const auto number = wholeNumber(id))
             queue.trackIds << *number;
     }
-    queue.currentId = wholeNumber(object.value(QStringLiteral("current"))).value_or(-1);
-    queue.position = Milliseconds(wholeNumber(object.value(QStringLiteral("position"))).value_or(0));
-    queue.length = Milliseconds(wholeNumber(object.value(QStringLiteral("length"))).value_or(0));
+    queue.currentId = wholeNumber(json::member(object, field::current)).value_or(-1);
+    queue.position = Milliseconds(wholeNumber(json::member(object, field::position)).value_or(0));
+    queue.length = Milliseconds(wholeNumber(json::member(object, field::length)).value_or(0));
     if (queue.account.isEmpty() || !queue.trackIds.contains(queue.currentId))
         return std::nullopt;
     return queue;
@@ -177,14 +209,14 @@ void RememberedState::setQueue(Queue queue)
     // The tracks from the current one on are what the listener comes back to.
     const qsizetype current = std::max<qsizetype>(queue.trackIds.indexOf(queue.currentId), 0);
     const qsizetype first = std::max<qsizetype>(0, std::min(current, queue.trackIds.size() - queueLimit));
-    QJsonArray tracks;
+    Json tracks = Json::array();
     for (const qint64 id : queue.trackIds.mid(first, queueLimit))
-        tracks.append(double(id));
-    const QJsonObject object { { QStringLiteral("account"), queue.account },
-        { QStringLiteral("tracks"), tracks }, { QStringLiteral("current"), double(queue.currentId) },
-        { QStringLiteral("position"), double(std::max<qint64>(queue.position.count(), 0)) },
-        { QStringLiteral("length"), double(std::max<qint64>(queue.length.count(), 0)) } };
-    m_settings.setValue(key::queue, compact(QJsonDocument(object)));
+        tracks.push_back(id);
+    const Json object = { { field::account, queue.account.toStdString() },
+        { field::tracks, std::move(tracks) }, { field::current, queue.currentId },
+        { field::position, std::max<qint64>(queue.position.count(), 0) },
+        { field::length, std::max<qint64>(queue.length.count(), 0) } };
+    m_settings.setValue(key::queue, jsonText(object));
 }
 
 void RememberedState::forgetQueue()
@@ -195,10 +227,10 @@ void RememberedState::forgetQueue()
 QList<RememberedState::Place> RememberedState::places() const
 {
     QList<Place> places;
-    for (const QJsonValue &entry : arrayFrom(m_settings.value(key::resume))) {
-        const QJsonArray pair = entry.toArray();
-        const auto id = wholeNumber(pair.at(0));
-        const auto position = wholeNumber(pair.at(1));
+    const Json entries = jsonIn(m_settings.value(key::resume));
+    for (const Json &entry : arrayIn(entries)) {
+        const auto id = wholeNumber(elementAt(entry, 0));
+        const auto position = wholeNumber(elementAt(entry, 1));
         if (id && position)
             places.append({ *id, Milliseconds(*position) });
     }
@@ -207,10 +239,10 @@ QList<RememberedState::Place> RememberedState::places() const
 
 void RememberedState::setPlaces(const QList<Place> &places)
 {
-    QJsonArray entries;
+    Json entries = Json::array();
     for (const Place &place : places)
-        entries.append(QJsonArray { double(place.trackId), double(place.position.count()) });
-    m_settings.setValue(key::resume, compact(QJsonDocument(entries)));
+        entries.push_back(Json::array({ place.trackId, place.position.count() }));
+    m_settings.setValue(key::resume, jsonText(entries));
 }
 
 std::optional<RememberedState::Milliseconds> RememberedState::resumePosition(qint64 trackId) const

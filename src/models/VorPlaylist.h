@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -23,7 +22,6 @@ class VorPlaylist
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(QString visibility READ visibility CONSTANT)
     Q_PROPERTY(QVariant coverUrl READ qmlCoverUrl CONSTANT)
-    Q_PROPERTY(QVariantList tracks READ qmlTracks CONSTANT)
 
 public:
     [[nodiscard]] static VorPlaylist fromJson(const Json &object);
@@ -35,13 +33,14 @@ public:
     /// Shown as the service sends it ("public", "private", ...).
     [[nodiscard]] QString visibility() const { return m_visibility; }
     [[nodiscard]] std::optional<QString> coverUrl() const { return m_coverUrl; }
+    /// For C++ only: the playlist page shows them through a list model of its
+    /// own, so QML never receives the list as a copy.
     [[nodiscard]] QList<Track> tracks() const { return m_tracks; }
 
     friend bool operator==(const VorPlaylist &, const VorPlaylist &) = default;
 
 private:
     QVariant qmlCoverUrl() const { return models::variantOf(m_coverUrl); }
-    QVariantList qmlTracks() const { return models::variantListOf(m_tracks); }
 
     qint64 m_id = 0;
     qint64 m_trackCount = 0;

@@ -46,8 +46,6 @@ public:
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool controllable() const { return m_controllable; }
     [[nodiscard]] QDBusConnection bus() const { return m_bus; }
-    /// The name it holds on the bus.
-    [[nodiscard]] QString busName() const { return m_busName; }
 
 private:
     MprisMediaControls(const QDBusConnection &bus, QObject *parent);

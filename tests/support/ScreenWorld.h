@@ -29,7 +29,9 @@ struct ScreenWorld
 
     FakeService service;
     Api api { service.baseUrl() };
-    VorPlayer player { new FakeAudioEngine };
+    /// What the player asked of its engine (the player owns it).
+    FakeAudioEngine *engine = new FakeAudioEngine;
+    VorPlayer player { engine };
     Navigator navigator;
     MessageQueue messages;
     FakeClipboard clipboard;
