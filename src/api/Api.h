@@ -46,8 +46,8 @@ class Api : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application creates the one Api client.")
-    Q_PROPERTY(QString accessToken READ accessToken WRITE setAccessToken NOTIFY tokensChanged)
-    Q_PROPERTY(QString refreshToken READ refreshToken WRITE setRefreshToken NOTIFY tokensChanged)
+    Q_PROPERTY(QString accessToken READ accessToken NOTIFY tokensChanged)
+    Q_PROPERTY(QString refreshToken READ refreshToken NOTIFY tokensChanged)
     Q_PROPERTY(QUrl baseUrl READ baseUrl CONSTANT)
 
 public:
@@ -66,6 +66,7 @@ public:
 
     [[nodiscard]] QString accessToken() const { return m_accessToken; }
     [[nodiscard]] QString refreshToken() const { return m_refreshToken; }
+    /// For the session, the tokens' one writer; QML only reads them.
     void setAccessToken(const QString &token);
     void setRefreshToken(const QString &token);
     /// Scheme and host of the service, without a trailing slash.
