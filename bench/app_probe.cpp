@@ -15,6 +15,7 @@
 
 #include "api/Answers.h"
 #include "api/Api.h"
+#include "api/Endpoints.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "core/Tasks.h"
@@ -151,7 +152,7 @@ std::optional<Track> titled(const SearchAnswer &found, const QString &title)
 /// Plays the track titled `title` alone, as a click on it in a list of search results would.
 QCoro::Task<> playTitled(AppState *app, QString title)
 {
-    const auto track = titled(SearchAnswer::fromJson(co_await app->api()->search(title)), title);
+    const auto track = titled(co_await endpoints::search(app->api(), title), title);
     // (A braced list in a co_await trips GCC 12.)
     if (track)
         co_await app->player()->playTrackAsync(*track, QList<Track>(1, *track));
@@ -184,8 +185,7 @@ void watch(QQmlApplicationEngine &qml)
 QCoro::Task<> signIn(QUrl baseUrl, QString identity, QString password)
 {
     Api api(baseUrl);
-    const Json answer = co_await api.login(identity, password, QString());
-    const SessionTokens tokens = SessionTokens::fromAnswer(answer);
+    const SessionTokens tokens = co_await endpoints::signIn(&api, identity, password, QString());
     SessionStore *store = SessionStore::forCurrentUser(&api);
     co_await store->save(tokens.accessToken, tokens.refreshToken);
 }

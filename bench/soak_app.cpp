@@ -19,8 +19,10 @@
 
 #include "ItemSearch.h"
 #include "ProcessStatus.h"
+#include "RawApi.h"
 #include "api/Answers.h"
 #include "api/Api.h"
+#include "api/Endpoints.h"
 #include "app/AppState.h"
 #include "app/Application.h"
 #include "app/HeapTrimmer.h"
@@ -112,7 +114,9 @@ QCoro::Task<Catalogue> findCatalogue(Api &api)
     constexpr double mixSeconds = 600;
     Catalogue found;
     QList<Track> mixes;
-    const Json feed = co_await api.discover();
+    // The feed as sent: a track's length is in it, not in the record.
+    const QueryItems discover { { QStringLiteral("limit"), QStringLiteral("50") } };
+    const Json feed = co_await RawApi(api).get(QStringLiteral("feed.php"), discover);
     for (const Json &element : json::member(feed, "tracks")) {
         const Track track = Track::fromJson(element);
         const Json &seconds = json::member(element, "duration");
@@ -126,9 +130,9 @@ QCoro::Task<Catalogue> findCatalogue(Api &api)
             found.profiles << track.artist().id();
     }
     found.queue << mixes;
-    for (const VorPlaylist &playlist : LibraryAnswer::fromJson(co_await api.library()).playlists)
+    for (const VorPlaylist &playlist : (co_await endpoints::library(&api)).playlists)
         found.playlists << playlist.id();
-    found.conversations = ConversationsAnswer::fromJson(co_await api.messages()).conversations;
+    found.conversations = (co_await endpoints::conversations(&api)).conversations;
     if (found.queue.isEmpty() || found.soundCloud.isEmpty() || found.playlists.isEmpty()
         || found.conversations.isEmpty())
         throw Stalled("the demo catalogue lacks tracks, SoundCloud tracks, playlists or conversations");
@@ -285,7 +289,7 @@ QCoro::Task<> soak(QQmlApplicationEngine &qml)
             QStringLiteral("the shell did not show (is the session stored?)"), 60s);
         const Catalogue catalogue = co_await findCatalogue(*app.api());
         for (int i = 1; i <= comments; ++i)
-            co_await app.api()->comment(catalogue.commented.id(),
+            co_await endpoints::comment(app.api(), catalogue.commented.id(),
                 QStringLiteral("Soak comment %1: the pads and the bass line sit together.").arg(i));
         say(QStringLiteral("seeded %1 comments on track %2").arg(comments).arg(catalogue.commented.id()));
 

@@ -20,6 +20,7 @@
 #include "TaskRunner.h"
 #include "ToneWav.h"
 #include "api/Api.h"
+#include "api/Endpoints.h"
 #include "models/SessionTokens.h"
 #include "ui/ScreenContext.h"
 #include "ui/upload/UploadPageState.h"
@@ -72,9 +73,9 @@ double mebibytesPerSecond(qint64 bytes, qint64 milliseconds)
 QString signIn(Api &api)
 {
     try {
-        const Json answer = testing::wait(
-            api.login(QStringLiteral("demo"), QStringLiteral("vorsai-demo"), QString()), 60000);
-        return SessionTokens::fromAnswer(answer).accessToken;
+        const SessionTokens tokens = testing::wait(
+            endpoints::signIn(&api, QStringLiteral("demo"), QStringLiteral("vorsai-demo"), QString()), 60000);
+        return tokens.accessToken;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "The demo account could not sign in: %s\n", error.what());
         return {};

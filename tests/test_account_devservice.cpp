@@ -8,6 +8,7 @@
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 #include "platform/MessageQueue.h"
 #include "platform/QrCode.h"
 #include "ui/ScreenContext.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+#include <stdexcept>
 
 namespace {
 
@@ -83,9 +85,11 @@ class AccountDevServiceTest : public QObject
     Api *signedIn(const QString &identity, const QString &password, const QString &code = QString())
     {
         auto *api = new Api(m_baseUrl, this);
-        const Json answer = testing::wait(api->login(identity, password, code));
-        api->setAccessToken(QString::fromStdString(answer.at("access_token").get<std::string>()));
-        api->setRefreshToken(QString::fromStdString(answer.at("refresh_token").get<std::string>()));
+        const SessionTokens tokens = testing::wait(endpoints::signIn(api, identity, password, code));
+        if (tokens.accessToken.isEmpty() || tokens.refreshToken.isEmpty())
+            throw std::runtime_error("the service signed in without both tokens");
+        api->setAccessToken(tokens.accessToken);
+        api->setRefreshToken(tokens.refreshToken);
         return api;
     }
 
@@ -136,9 +140,10 @@ private Q_SLOTS:
         QVERIFY(!app.recoveryCodes.isEmpty());
         const QString key = QUrlQuery(QUrl(app.scannedUri)).queryItemValue(QStringLiteral("secret"));
 
-        testing::wait(api->logout());
+        testing::wait(endpoints::signOut(api));
+        Api signedOut(m_baseUrl);
         const auto refused = testing::failureOf<ApiException>(
-            Api(m_baseUrl).login(QStringLiteral("demo"), password, QString()));
+            endpoints::signIn(&signedOut, QStringLiteral("demo"), password, QString()));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
         Api *again = signedIn(QStringLiteral("demo"), password, totpCode(key));
@@ -181,7 +186,7 @@ private Q_SLOTS:
         user.answers = { true, QStringLiteral("a new long password") };
         testing::wait(state->deactivateAsync());
         QCOMPARE(logouts.size(), 1);
-        const auto refused = testing::failureOf<ApiException>(api->me());
+        const auto refused = testing::failureOf<ApiException>(endpoints::me(api));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
     }

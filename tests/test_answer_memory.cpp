@@ -195,7 +195,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i <= answer::maxAnswerValues / answer::maxListRecords; ++i)
             lists += (i ? "," : "") + fullList;
         service.onApi("me.php", ScriptedAnswer::jsonText(200, R"({"user":[)" + lists + "]}"));
-        const auto failure = testing::failureOf<ApiException>(api.me(), 30000);
+        const auto failure = testing::failureOf<ApiException>(endpoints::me(&api), 30000);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), QStringLiteral("The server's answer is too large."));
     }

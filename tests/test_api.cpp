@@ -1,14 +1,29 @@
 #include "FakeService.h"
 #include "LogLines.h"
+#include "RawApi.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 
 #include <QTest>
 #include <functional>
 
-using Call = std::function<QCoro::Task<Json>(Api &)>;
+using Call = std::function<QCoro::Task<>(Api &)>;
 Q_DECLARE_METATYPE(Call)
+
+namespace {
+
+/// A session of the account page, as the service listed it.
+SignInSession listedSession()
+{
+    SignInSession session;
+    session.id = WireValue::of(12);
+    session.type = WireValue::of("web");
+    return session;
+}
+
+} // namespace
 
 class ApiTest : public QObject
 {
@@ -29,8 +44,9 @@ private Q_SLOTS:
         delete m_service;
     }
 
-    // Every endpoint: method, path, query text as sent, body byte for byte, and
-    // whether the bearer token goes with it.
+    // What every typed call sends: method, path, query text as sent, body byte
+    // for byte, and whether the bearer token goes with it; and that it takes
+    // the answer.
     void endpointShapes_data()
     {
         QTest::addColumn<Call>("call");
@@ -45,107 +61,150 @@ private Q_SLOTS:
             QTest::newRow(name) << call << method << endpoint << query << body << token;
         };
         row(
-            "login", [](Api &a) { return a.login("dj@example.com", " pass word ", ""); }, "POST", "login.php",
-            "", R"({"identity":"dj@example.com","password":" pass word ","two_factor_code":""})", false);
+            "signIn",
+            [](Api &a) { return testing::ended(endpoints::signIn(&a, "dj@example.com", " pass word ", "")); },
+            "POST", "login.php", "",
+            R"({"identity":"dj@example.com","password":" pass word ","two_factor_code":""})", false);
         row(
-            "refresh", [](Api &a) { return a.refresh(); }, "POST", "refresh.php", "",
-            R"({"refresh_token":"refresh-1"})", false);
+            "refresh", [](Api &a) { return testing::ended(endpoints::refresh(&a)); }, "POST", "refresh.php",
+            "", R"({"refresh_token":"refresh-1"})", false);
         row(
-            "logout", [](Api &a) { return a.logout(); }, "POST", "logout.php", "", "{}", true);
+            "signOut", [](Api &a) { return testing::ended(endpoints::signOut(&a)); }, "POST", "logout.php",
+            "", "{}", true);
         row(
-            "socialExchange", [](Api &a) { return a.socialExchange("c0de"); }, "POST", "social-exchange.php",
-            "", R"({"code":"c0de"})", false);
+            "exchangeSocialCode",
+            [](Api &a) { return testing::ended(endpoints::exchangeSocialCode(&a, "c0de")); }, "POST",
+            "social-exchange.php", "", R"({"code":"c0de"})", false);
         row(
-            "me", [](Api &a) { return a.me(); }, "GET", "me.php", "", "", true);
+            "me", [](Api &a) { return testing::ended(endpoints::me(&a)); }, "GET", "me.php", "", "", true);
         row(
-            "home", [](Api &a) { return a.home(); }, "GET", "home.php", "", "", true);
+            "homeFeed", [](Api &a) { return testing::ended(endpoints::homeFeed(&a)); }, "GET", "home.php", "",
+            "", true);
         row(
-            "discover", [](Api &a) { return a.discover(); }, "GET", "feed.php", "limit=50", "", true);
+            "discoverFeed", [](Api &a) { return testing::ended(endpoints::discoverFeed(&a)); }, "GET",
+            "feed.php", "limit=50", "", true);
         row(
-            "trending", [](Api &a) { return a.trending(); }, "GET", "trending.php", "limit=50", "", true);
+            "trendingFeed", [](Api &a) { return testing::ended(endpoints::trendingFeed(&a)); }, "GET",
+            "trending.php", "limit=50", "", true);
         row(
-            "search", [](Api &a) { return a.search("deep house & café+"); }, "GET", "search.php",
-            "q=deep+house+%26+caf%C3%A9%2B&limit=30", "", true);
+            "search", [](Api &a) { return testing::ended(endpoints::search(&a, "deep house & café+")); },
+            "GET", "search.php", "q=deep+house+%26+caf%C3%A9%2B&limit=30", "", true);
         row(
-            "track", [](Api &a) { return a.track(42); }, "GET", "track.php", "id=42", "", true);
+            "track", [](Api &a) { return testing::ended(endpoints::track(&a, 42)); }, "GET", "track.php",
+            "id=42", "", true);
         row(
-            "like", [](Api &a) { return a.like(7, false); }, "POST", "like.php", "",
-            R"({"track_id":7,"active":false})", true);
+            "trackPage", [](Api &a) { return testing::ended(endpoints::trackPage(&a, 42)); }, "GET",
+            "track.php", "id=42", "", true);
         row(
-            "repost", [](Api &a) { return a.repost(7, true); }, "POST", "repost.php", "",
-            R"({"track_id":7,"active":true})", true);
+            "like", [](Api &a) { return testing::ended(endpoints::like(&a, 7, false)); }, "POST", "like.php",
+            "", R"({"track_id":7,"active":false})", true);
         row(
-            "comment", [](Api &a) { return a.comment(7, "Nice \"drop\""); }, "POST", "comment.php", "",
-            "{\"track_id\":7,\"body\":\"Nice \\\"drop\\\"\"}", true);
+            "repost", [](Api &a) { return testing::ended(endpoints::repost(&a, 7, true)); }, "POST",
+            "repost.php", "", R"({"track_id":7,"active":true})", true);
         row(
-            "profile", [](Api &a) { return a.profile(9); }, "GET", "profile.php", "id=9", "", true);
+            "comment", [](Api &a) { return testing::ended(endpoints::comment(&a, 7, "Nice \"drop\"")); },
+            "POST", "comment.php", "", "{\"track_id\":7,\"body\":\"Nice \\\"drop\\\"\"}", true);
         row(
-            "follow", [](Api &a) { return a.follow(9, true); }, "POST", "follow.php", "",
-            R"({"user_id":9,"active":true})", true);
+            "profile", [](Api &a) { return testing::ended(endpoints::profile(&a, 9)); }, "GET", "profile.php",
+            "id=9", "", true);
         row(
-            "library", [](Api &a) { return a.library(); }, "GET", "library.php", "", "", true);
+            "uploads", [](Api &a) { return testing::ended(endpoints::uploads(&a, 9)); }, "GET", "profile.php",
+            "id=9", "", true);
         row(
-            "recordListen", [](Api &a) { return a.recordListen(5); }, "POST", "library.php", "",
-            R"({"track_id":5})", true);
+            "follow", [](Api &a) { return testing::ended(endpoints::follow(&a, 9, true)); }, "POST",
+            "follow.php", "", R"({"user_id":9,"active":true})", true);
         row(
-            "createPlaylist", [](Api &a) { return a.createPlaylist("Late night", "private"); }, "POST",
-            "playlists.php", "", R"({"action":"create","title":"Late night","visibility":"private"})", true);
+            "library", [](Api &a) { return testing::ended(endpoints::library(&a)); }, "GET", "library.php",
+            "", "", true);
         row(
-            "playlist", [](Api &a) { return a.playlist(3); }, "GET", "playlists.php", "id=3", "", true);
+            "recordListen", [](Api &a) { return testing::ended(endpoints::recordListen(&a, 5)); }, "POST",
+            "library.php", "", R"({"track_id":5})", true);
         row(
-            "playlistAction remove", [](Api &a) { return a.playlistAction("remove", 3, 11); }, "POST",
+            "createPlaylist",
+            [](Api &a) { return testing::ended(endpoints::createPlaylist(&a, "Late night", "private")); },
+            "POST", "playlists.php", "", R"({"action":"create","title":"Late night","visibility":"private"})",
+            true);
+        row(
+            "playlist", [](Api &a) { return testing::ended(endpoints::playlist(&a, 3)); }, "GET",
+            "playlists.php", "id=3", "", true);
+        row(
+            "removeFromPlaylist",
+            [](Api &a) { return testing::ended(endpoints::removeFromPlaylist(&a, 3, 11)); }, "POST",
             "playlists.php", "", R"({"action":"remove","playlist_id":3,"track_id":11})", true);
         row(
-            "playlistAction delete", [](Api &a) { return a.playlistAction("delete", 3); }, "POST",
+            "deletePlaylist", [](Api &a) { return testing::ended(endpoints::deletePlaylist(&a, 3)); }, "POST",
             "playlists.php", "", R"({"action":"delete","playlist_id":3})", true);
         row(
-            "messages", [](Api &a) { return a.messages(); }, "GET", "messages.php", "", "", true);
+            "conversations", [](Api &a) { return testing::ended(endpoints::conversations(&a)); }, "GET",
+            "messages.php", "", "", true);
         row(
-            "conversation", [](Api &a) { return a.conversation(8); }, "GET", "conversation.php", "id=8", "",
-            true);
+            "conversation", [](Api &a) { return testing::ended(endpoints::conversation(&a, 8)); }, "GET",
+            "conversation.php", "id=8", "", true);
         row(
-            "sendMessage", [](Api &a) { return a.sendMessage(9, "hi"); }, "POST", "send-message.php", "",
-            R"({"user_id":9,"body":"hi"})", true);
+            "sendMessage", [](Api &a) { return testing::ended(endpoints::sendMessage(&a, 9, "hi")); }, "POST",
+            "send-message.php", "", R"({"user_id":9,"body":"hi"})", true);
         row(
-            "notifications", [](Api &a) { return a.notifications(); }, "GET", "notifications.php", "", "",
-            true);
+            "notifications", [](Api &a) { return testing::ended(endpoints::notifications(&a)); }, "GET",
+            "notifications.php", "", "", true);
         row(
-            "markNotificationRead", [](Api &a) { return a.markNotificationRead(4); }, "POST",
+            "notificationCount", [](Api &a) { return testing::ended(endpoints::notificationCount(&a)); },
+            "GET", "notifications.php", "", "", true);
+        row(
+            "markNotificationRead",
+            [](Api &a) { return testing::ended(endpoints::markNotificationRead(&a, 4)); }, "POST",
             "notifications.php", "", R"({"id":4})", true);
         row(
-            "markAllNotificationsRead", [](Api &a) { return a.markAllNotificationsRead(); }, "POST",
+            "markAllNotificationsRead",
+            [](Api &a) { return testing::ended(endpoints::markAllNotificationsRead(&a)); }, "POST",
             "notifications.php", "", "{}", true);
         row(
-            "account", [](Api &a) { return a.account(); }, "GET", "account.php", "", "", true);
+            "account", [](Api &a) { return testing::ended(endpoints::account(&a)); }, "GET", "account.php",
+            "", "", true);
         row(
-            "updateAccount", [](Api &a) { return a.updateAccount("DJ Ö", "bio", "a@b.c"); }, "POST",
-            "account.php", "",
+            "updateAccount",
+            [](Api &a) { return testing::ended(endpoints::updateAccount(&a, "DJ Ö", "bio", "a@b.c")); },
+            "POST", "account.php", "",
             R"({"action":"update_profile","display_name":"DJ Ö","bio":"bio","email":"a@b.c"})", true);
         row(
-            "deactivateAccount", [](Api &a) { return a.deactivateAccount("pw"); }, "POST", "account.php", "",
-            R"({"action":"deactivate","password":"pw"})", true);
+            "deactivateAccount",
+            [](Api &a) { return testing::ended(endpoints::deactivateAccount(&a, "pw")); }, "POST",
+            "account.php", "", R"({"action":"deactivate","password":"pw"})", true);
         row(
-            "security", [](Api &a) { return a.security(); }, "GET", "security.php", "", "", true);
+            "security", [](Api &a) { return testing::ended(endpoints::security(&a)); }, "GET", "security.php",
+            "", "", true);
         row(
-            "securityAction with extras in order",
-            [](Api &a) {
-                Json extra = Json::object();
-                extra["secret"] = "ABC";
-                extra["code"] = "123456";
-                return a.securityAction("enable_2fa", extra);
-            },
-            "POST", "security.php", "", R"({"action":"enable_2fa","secret":"ABC","code":"123456"})", true);
+            "changePassword", [](Api &a) { return testing::ended(endpoints::changePassword(&a, "", "n3w")); },
+            "POST", "security.php", "",
+            R"({"action":"change_password","current_password":"","new_password":"n3w"})", true);
         row(
-            "securityAction alone", [](Api &a) { return a.securityAction("revoke_others"); }, "POST",
-            "security.php", "", R"({"action":"revoke_others"})", true);
+            "beginTwoFactor", [](Api &a) { return testing::ended(endpoints::beginTwoFactor(&a)); }, "POST",
+            "security.php", "", R"({"action":"begin_2fa"})", true);
         row(
-            "verification", [](Api &a) { return a.verification(); }, "GET", "verification.php", "", "", true);
+            "enableTwoFactor, its fields after the action in order",
+            [](Api &a) { return testing::ended(endpoints::enableTwoFactor(&a, "ABC", "123456")); }, "POST",
+            "security.php", "", R"({"action":"enable_2fa","secret":"ABC","code":"123456"})", true);
         row(
-            "requestVerification", [](Api &a) { return a.requestVerification("I play clubs"); }, "POST",
+            "disableTwoFactor",
+            [](Api &a) { return testing::ended(endpoints::disableTwoFactor(&a, "pw", "654321")); }, "POST",
+            "security.php", "", R"({"action":"disable_2fa","password":"pw","code":"654321"})", true);
+        row(
+            "revokeSession, its id and type as listed",
+            [](Api &a) { return testing::ended(endpoints::revokeSession(&a, listedSession())); }, "POST",
+            "security.php", "", R"({"action":"revoke_session","id":12,"type":"web"})", true);
+        row(
+            "revokeOtherSessions, the action alone",
+            [](Api &a) { return testing::ended(endpoints::revokeOtherSessions(&a)); }, "POST", "security.php",
+            "", R"({"action":"revoke_others"})", true);
+        row(
+            "verification", [](Api &a) { return testing::ended(endpoints::verification(&a)); }, "GET",
+            "verification.php", "", "", true);
+        row(
+            "requestVerification",
+            [](Api &a) { return testing::ended(endpoints::requestVerification(&a, "I play clubs")); }, "POST",
             "verification.php", "", R"({"reason":"I play clubs"})", true);
         row(
-            "checkWindowsUpdate", [](Api &a) { return a.checkWindowsUpdate(); }, "GET", "windows-update.php",
-            "", "", false);
+            "latestRelease", [](Api &a) { return testing::ended(endpoints::latestRelease(&a)); }, "GET",
+            "windows-update.php", "", "", false);
     }
     void endpointShapes()
     {
@@ -159,8 +218,7 @@ private Q_SLOTS:
         m_service->onApi(endpoint, ScriptedAnswer::json(200, Json { { "ok", true } }));
         m_api->setAccessToken("access-1");
         m_api->setRefreshToken("refresh-1");
-        const Json answer = testing::wait(call(*m_api));
-        QVERIFY(answer == (Json { { "ok", true } }));
+        testing::wait(call(*m_api));
 
         QCOMPARE(m_service->requests().size(), 1);
         const RecordedRequest request = m_service->requests().first();
@@ -179,7 +237,7 @@ private Q_SLOTS:
     {
         m_service->onApi("me.php", ScriptedAnswer::json(200, Json::object()));
         m_api->setAccessToken("tok");
-        testing::wait(m_api->me());
+        testing::wait(endpoints::me(m_api));
         const RecordedRequest request = m_service->requests().first();
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
         QCOMPARE(request.header("X-Device-Name"), QByteArray("Vorsai Windows"));
@@ -193,7 +251,7 @@ private Q_SLOTS:
     void noTokenMeansNoAuthorization()
     {
         m_service->onApi("me.php", ScriptedAnswer::json(200, Json::object()));
-        testing::wait(m_api->me());
+        testing::wait(endpoints::me(m_api));
         QVERIFY(!m_service->requests().first().hasHeader("Authorization"));
     }
 
@@ -266,10 +324,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_service->onApi("me.php", answer);
         if (message.isEmpty()) {
-            QVERIFY(testing::wait(m_api->me()).is_object());
+            QVERIFY(testing::wait(RawApi(*m_api).get("me.php")).is_object());
             return;
         }
-        const auto failure = testing::failureOf<ApiException>(m_api->me());
+        const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), message);
@@ -307,7 +365,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, name);
         m_service->onApi("me.php", ScriptedAnswer::raw(200, contentType, body));
-        const Json answer = testing::wait(m_api->me());
+        const Json answer = testing::wait(RawApi(*m_api).get("me.php"));
         QCOMPARE(json::textOf(answer["name"]), name);
     }
 
@@ -319,7 +377,7 @@ private Q_SLOTS:
         m_service->close();
         Api api(base);
         LogLines log("vorsai.api");
-        const auto failure = testing::failureOf<TransportError>(api.me());
+        const auto failure = testing::failureOf<TransportError>(endpoints::me(&api));
         QVERIFY(failure.has_value());
         QCOMPARE(errorText(*failure),
             QStringLiteral("Could not reach Vorsai. Check your connection and try again."));
@@ -331,7 +389,7 @@ private Q_SLOTS:
     void droppedConnectionIsATransportError()
     {
         m_service->onApi("me.php", ScriptedAnswer::dropped());
-        const auto failure = testing::failureOf<TransportError>(m_api->me());
+        const auto failure = testing::failureOf<TransportError>(endpoints::me(m_api));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(),
             QStringLiteral("Could not reach Vorsai. Check your connection and try again."));
@@ -344,7 +402,7 @@ private Q_SLOTS:
         answer.bodyBytesSent = 5;
         answer.ending = ScriptedAnswer::Ending::Reset;
         m_service->onApi("me.php", answer);
-        const auto failure = testing::failureOf<TransportError>(m_api->me());
+        const auto failure = testing::failureOf<TransportError>(endpoints::me(m_api));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(),
             QStringLiteral("The connection to Vorsai broke off. Check your connection and try again."));
@@ -354,10 +412,10 @@ private Q_SLOTS:
     {
         m_service->onApi("me.php", ScriptedAnswer::json(200, Json::object()).after(200));
         m_api->setAccessToken("first");
-        auto pending = m_api->me();
+        auto pending = endpoints::me(m_api);
         m_api->setAccessToken("second");
         testing::wait(std::move(pending));
-        testing::wait(m_api->me());
+        testing::wait(endpoints::me(m_api));
         QCOMPARE(m_service->requests().at(0).header("Authorization"), QByteArray("Bearer first"));
         QCOMPARE(m_service->requests().at(1).header("Authorization"), QByteArray("Bearer second"));
     }

@@ -1,8 +1,10 @@
-// The application's Api against the local development service, through the
-// journey of a user: every answer member a screen reads must be there, with
-// the type the decoders expect.
+// The local development service's answers to the requests the application
+// sends (those test_api pins for each typed call), through the journey of a
+// user: every answer member a screen reads must be there, with the type the
+// decoders expect. The answers are taken as read, before any record is made.
 
 #include "DevServiceProcess.h"
+#include "RawApi.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
@@ -193,6 +195,28 @@ QString text(const Json &value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
+/// The query that names one record by its id.
+QueryItems byId(qint64 id)
+{
+    return { { QStringLiteral("id"), QString::number(id) } };
+}
+
+/// The query of a feed, as the application asks for one.
+QueryItems feedQuery()
+{
+    return { { QStringLiteral("limit"), QStringLiteral("50") } };
+}
+
+/// A sign-in with a password, as the application sends it.
+QCoro::Task<Json> signIn(Api &api, const QString &identity, const QString &password, const QString &code)
+{
+    return RawApi(api).call(QStringLiteral("login.php"),
+        { .auth = false,
+            .body = Json { { "identity", identity.toStdString() }, { "password", password.toStdString() },
+                { "two_factor_code", code.toStdString() } },
+            .method = "POST" });
+}
+
 /// A short silent WAV file: what a person might pick in the upload form.
 QByteArray wavBytes()
 {
@@ -238,7 +262,7 @@ class DevServiceContractTest : public QObject
     Api *signedIn(const QString &identity, const QString &code = QString())
     {
         auto *api = new Api(m_baseUrl, this);
-        const Json answer = testing::wait(api->login(identity, QStringLiteral("vorsai-demo"), code));
+        const Json answer = testing::wait(signIn(*api, identity, QStringLiteral("vorsai-demo"), code));
         api->setAccessToken(QString::fromStdString(answer["access_token"].get<std::string>()));
         api->setRefreshToken(QString::fromStdString(answer["refresh_token"].get<std::string>()));
         return api;
@@ -272,13 +296,14 @@ private Q_SLOTS:
     void signInWithPassword()
     {
         m_api = signedIn(QStringLiteral("demo"));
-        const Json me = testing::wait(m_api->me());
+        const Json me = testing::wait(RawApi(*m_api).get("me.php"));
         QVERIFY(isArtist(me["user"]));
         m_myId = idOf(me["user"]);
         QVERIFY(m_myId > 0);
 
+        Api stranger(m_baseUrl);
         const auto refused = testing::failureOf<ApiException>(
-            Api(m_baseUrl).login(QStringLiteral("demo"), QStringLiteral("wrong password"), QString()));
+            signIn(stranger, QStringLiteral("demo"), QStringLiteral("wrong password"), QString()));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
     }
@@ -287,33 +312,39 @@ private Q_SLOTS:
     {
         Api api(m_baseUrl);
         const auto refused = testing::failureOf<ApiException>(
-            api.login(QStringLiteral("demo2fa"), QStringLiteral("vorsai-demo"), QString()));
+            signIn(api, QStringLiteral("demo2fa"), QStringLiteral("vorsai-demo"), QString()));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
         QVERIFY(refused->message().toLower().contains(QStringLiteral("two-factor")));
         m_second = signedIn(QStringLiteral("demo2fa"), currentCode());
-        m_secondId = idOf(testing::wait(m_second->me())["user"]);
+        m_secondId = idOf(testing::wait(RawApi(*m_second).get("me.php"))["user"]);
     }
 
     void refreshRotatesTokens()
     {
         Api *api = signedIn(QStringLiteral("demo"));
         const QString oldRefresh = api->refreshToken();
-        const Json answer = testing::wait(api->refresh());
+        const auto refresh = [api, oldRefresh] {
+            return RawApi(*api).call(QStringLiteral("refresh.php"),
+                { .auth = false,
+                    .body = Json { { "refresh_token", oldRefresh.toStdString() } },
+                    .method = "POST" });
+        };
+        const Json answer = testing::wait(refresh());
         QVERIFY(answer["access_token"].is_string() && answer["refresh_token"].is_string());
         QVERIFY(QString::fromStdString(answer["refresh_token"].get<std::string>()) != oldRefresh);
-        QVERIFY(testing::failureOf<ApiException>(api->refresh()));
+        QVERIFY(testing::failureOf<ApiException>(refresh()));
     }
 
     void feeds()
     {
-        const Json home = testing::wait(m_api->home());
+        const Json home = testing::wait(RawApi(*m_api).get("home.php"));
         QVERIFY(allOf(home["following"], isTrack));
         QVERIFY(!home["following"].empty());
-        const Json trending = testing::wait(m_api->trending());
+        const Json trending = testing::wait(RawApi(*m_api).get("trending.php", feedQuery()));
         QVERIFY(allOf(trending["tracks"], isTrack));
         QVERIFY(!trending["tracks"].empty());
-        const Json discover = testing::wait(m_api->discover());
+        const Json discover = testing::wait(RawApi(*m_api).get("feed.php", feedQuery()));
         QVERIFY(allOf(discover["tracks"], isTrack));
         bool soundCloudSeen = false;
         for (const auto &track : discover["tracks"]) {
@@ -329,29 +360,31 @@ private Q_SLOTS:
 
     void trackWithComments()
     {
-        const Json answer = testing::wait(m_api->track(m_trackId));
+        const Json answer = testing::wait(RawApi(*m_api).get("track.php", byId(m_trackId)));
         QVERIFY(isTrack(answer["track"]));
         QVERIFY(allOf(answer["comments"], isComment));
         const int comments = answer["track"]["comment_count"].get<int>();
 
-        const Json posted
-            = testing::wait(m_api->comment(m_trackId, QStringLiteral("Great groove — from the test")));
+        const Json posted = testing::wait(RawApi(*m_api).post(
+            "comment.php", { { "track_id", m_trackId }, { "body", "Great groove — from the test" } }));
         QVERIFY(isComment(posted["comment"]));
         QCOMPARE(idOf(posted["comment"]["user"]), m_myId);
-        const Json again = testing::wait(m_api->track(m_trackId));
+        const Json again = testing::wait(RawApi(*m_api).get("track.php", byId(m_trackId)));
         QCOMPARE(again["track"]["comment_count"].get<int>(), comments + 1);
         QCOMPARE(text(again["comments"].back()["body"]), QStringLiteral("Great groove — from the test"));
     }
 
     void likeAndRepost()
     {
-        const Json before = testing::wait(m_api->track(m_trackId))["track"];
+        const Json before = testing::wait(RawApi(*m_api).get("track.php", byId(m_trackId)))["track"];
         for (const bool active : { !before["liked"].get<bool>(), before["liked"].get<bool>() }) {
-            const Json liked = testing::wait(m_api->like(m_trackId, active));
+            const Json liked = testing::wait(
+                RawApi(*m_api).post("like.php", { { "track_id", m_trackId }, { "active", active } }));
             QVERIFY(isTrack(liked["track"]));
             QCOMPARE(liked["track"]["liked"].get<bool>(), active);
         }
-        const Json reposted = testing::wait(m_api->repost(m_trackId, true));
+        const Json reposted = testing::wait(
+            RawApi(*m_api).post("repost.php", { { "track_id", m_trackId }, { "active", true } }));
         QVERIFY(isTrack(reposted["track"]));
         QVERIFY(reposted["track"]["reposted"].get<bool>());
         QVERIFY(reposted["track"]["repost_count"].get<int>() >= 1);
@@ -359,13 +392,14 @@ private Q_SLOTS:
 
     void profileAndFollow()
     {
-        const Json profile = testing::wait(m_api->profile(m_artistId));
+        const Json profile = testing::wait(RawApi(*m_api).get("profile.php", byId(m_artistId)));
         QVERIFY(isArtist(profile["user"]));
         for (const char *list : { "tracks", "reposts", "likes" })
             QVERIFY2(allOf(profile[list], isTrack), list);
         const bool following = profile["user"]["following"].get<bool>();
         const int followers = profile["user"]["follower_count"].get<int>();
-        const Json followed = testing::wait(m_api->follow(m_artistId, !following));
+        const Json followed = testing::wait(
+            RawApi(*m_api).post("follow.php", { { "user_id", m_artistId }, { "active", !following } }));
         QVERIFY(isArtist(followed["user"]));
         QCOMPARE(followed["user"]["following"].get<bool>(), !following);
         QCOMPARE(followed["user"]["follower_count"].get<int>(), followers + (following ? -1 : 1));
@@ -373,7 +407,8 @@ private Q_SLOTS:
 
     void search()
     {
-        const Json answer = testing::wait(m_api->search(QStringLiteral("a")));
+        const Json answer
+            = testing::wait(RawApi(*m_api).get("search.php", { { "q", "a" }, { "limit", "30" } }));
         QVERIFY(allOf(answer["tracks"], isTrack));
         QVERIFY(allOf(answer["artists"], isArtist));
         QVERIFY(!answer["tracks"].empty());
@@ -382,8 +417,8 @@ private Q_SLOTS:
 
     void libraryAndListens()
     {
-        testing::wait(m_api->recordListen(m_trackId));
-        const Json library = testing::wait(m_api->library());
+        testing::wait(RawApi(*m_api).post("library.php", { { "track_id", m_trackId } }));
+        const Json library = testing::wait(RawApi(*m_api).get("library.php"));
         for (const char *list : { "likes", "reposts", "recently_played" })
             QVERIFY2(allOf(library[list], isTrack), list);
         QVERIFY(allOf(library["playlists"], isPlaylist));
@@ -392,26 +427,31 @@ private Q_SLOTS:
 
     void playlistLifecycle()
     {
-        testing::wait(m_api->createPlaylist(QStringLiteral("Contract mix"), QStringLiteral("private")));
+        testing::wait(RawApi(*m_api).post("playlists.php",
+            { { "action", "create" }, { "title", "Contract mix" }, { "visibility", "private" } }));
         qint64 playlistId = 0;
-        const Json library = testing::wait(m_api->library());
+        const Json library = testing::wait(RawApi(*m_api).get("library.php"));
         for (const auto &playlist : library["playlists"]) {
             if (playlist["title"] == "Contract mix")
                 playlistId = idOf(playlist);
         }
         QVERIFY(playlistId > 0);
-        testing::wait(m_api->playlistAction(QStringLiteral("add"), playlistId, m_trackId));
-        Json playlist = testing::wait(m_api->playlist(playlistId))["playlist"];
+        testing::wait(RawApi(*m_api).post("playlists.php",
+            { { "action", "add" }, { "playlist_id", playlistId }, { "track_id", m_trackId } }));
+        Json playlist = testing::wait(RawApi(*m_api).get("playlists.php", byId(playlistId)))["playlist"];
         QVERIFY(isPlaylist(playlist));
         QVERIFY(allOf(playlist["tracks"], isTrack));
         QCOMPARE(playlist["track_count"].get<int>(), 1);
         QCOMPARE(text(playlist["visibility"]), QStringLiteral("private"));
 
-        testing::wait(m_api->playlistAction(QStringLiteral("remove"), playlistId, m_trackId));
-        playlist = testing::wait(m_api->playlist(playlistId))["playlist"];
+        testing::wait(RawApi(*m_api).post("playlists.php",
+            { { "action", "remove" }, { "playlist_id", playlistId }, { "track_id", m_trackId } }));
+        playlist = testing::wait(RawApi(*m_api).get("playlists.php", byId(playlistId)))["playlist"];
         QVERIFY(playlist["tracks"].empty());
-        testing::wait(m_api->playlistAction(QStringLiteral("delete"), playlistId));
-        const auto gone = testing::failureOf<ApiException>(m_api->playlist(playlistId));
+        testing::wait(
+            RawApi(*m_api).post("playlists.php", { { "action", "delete" }, { "playlist_id", playlistId } }));
+        const auto gone
+            = testing::failureOf<ApiException>(RawApi(*m_api).get("playlists.php", byId(playlistId)));
         QVERIFY(gone);
         QCOMPARE(gone->statusCode(), 404);
     }
@@ -429,7 +469,7 @@ private Q_SLOTS:
         cover.fill(QColor(0x16, 0x8c, 0xff));
         QVERIFY(cover.save(coverPath));
 
-        const Json answer = testing::wait(m_api->uploadTrack(TrackUpload { .audioPath = audioPath,
+        const Json answer = testing::wait(RawApi(*m_api).upload(TrackUpload { .audioPath = audioPath,
             .coverPath = coverPath,
             .title = QStringLiteral("Contract Take"),
             .description = QStringLiteral("Uploaded"),
@@ -443,39 +483,40 @@ private Q_SLOTS:
         QVERIFY(answer["track"]["audio_url"].is_string());
         QVERIFY(answer["track"]["cover_url"].get<std::string>().rfind(m_baseUrl.toString().toStdString(), 0)
             == 0);
-        const Json uploads = testing::wait(m_api->profile(m_myId))["tracks"];
+        const Json uploads = testing::wait(RawApi(*m_api).get("profile.php", byId(m_myId)))["tracks"];
         QCOMPARE(idOf(uploads[0]), idOf(answer["track"]));
     }
 
     void messagesBothWays()
     {
-        const Json sent
-            = testing::wait(m_api->sendMessage(m_secondId, QStringLiteral("Hello from the test")));
+        const Json sent = testing::wait(RawApi(*m_api).post(
+            "send-message.php", { { "user_id", m_secondId }, { "body", "Hello from the test" } }));
         QVERIFY(sent["conversation_id"].is_number_integer());
         QVERIFY(isMessage(sent["message"]));
         QVERIFY(sent["message"]["mine"].get<bool>());
         const qint64 conversationId = sent["conversation_id"].get<qint64>();
 
-        const Json inbox = testing::wait(m_second->messages());
+        const Json inbox = testing::wait(RawApi(*m_second).get("messages.php"));
         QVERIFY(allOf(inbox["conversations"], isConversation));
         QVERIFY(inbox["unread_count"].is_number_integer());
         QVERIFY(inbox["unread_count"].get<int>() >= 1);
-        const Json thread = testing::wait(m_second->conversation(conversationId));
+        const Json thread = testing::wait(RawApi(*m_second).get("conversation.php", byId(conversationId)));
         QVERIFY(allOf(thread["messages"], isMessage));
         QCOMPARE(text(thread["messages"].back()["body"]), QStringLiteral("Hello from the test"));
         QVERIFY(!thread["messages"].back()["mine"].get<bool>());
 
-        const int myUnread = testing::wait(m_api->messages())["unread_count"].get<int>();
-        const Json reply = testing::wait(m_second->sendMessage(m_myId, QStringLiteral("Got it")));
+        const int myUnread = testing::wait(RawApi(*m_api).get("messages.php"))["unread_count"].get<int>();
+        const Json reply = testing::wait(
+            RawApi(*m_second).post("send-message.php", { { "user_id", m_myId }, { "body", "Got it" } }));
         QCOMPARE(reply["conversation_id"].get<qint64>(), conversationId);
-        QCOMPARE(testing::wait(m_api->messages())["unread_count"].get<int>(), myUnread + 1);
-        const Json mine = testing::wait(m_api->conversation(conversationId));
+        QCOMPARE(testing::wait(RawApi(*m_api).get("messages.php"))["unread_count"].get<int>(), myUnread + 1);
+        const Json mine = testing::wait(RawApi(*m_api).get("conversation.php", byId(conversationId)));
         QVERIFY(mine["messages"][mine["messages"].size() - 2]["read"].get<bool>()); // the other side read it
     }
 
     void notificationsMarkedRead()
     {
-        const Json list = testing::wait(m_api->notifications());
+        const Json list = testing::wait(RawApi(*m_api).get("notifications.php"));
         QVERIFY(allOf(list["notifications"], isNotification));
         const int unread = list["unread_count"].get<int>();
         QVERIFY(unread >= 1);
@@ -484,28 +525,31 @@ private Q_SLOTS:
             if (!notification["read"].get<bool>())
                 unreadId = idOf(notification);
         }
-        testing::wait(m_api->markNotificationRead(unreadId));
-        QCOMPARE(testing::wait(m_api->notifications())["unread_count"].get<int>(), unread - 1);
-        testing::wait(m_api->markAllNotificationsRead());
-        QCOMPARE(testing::wait(m_api->notifications())["unread_count"].get<int>(), 0);
+        testing::wait(RawApi(*m_api).post("notifications.php", { { "id", unreadId } }));
+        QCOMPARE(
+            testing::wait(RawApi(*m_api).get("notifications.php"))["unread_count"].get<int>(), unread - 1);
+        testing::wait(RawApi(*m_api).post("notifications.php", Json::object()));
+        QCOMPARE(testing::wait(RawApi(*m_api).get("notifications.php"))["unread_count"].get<int>(), 0);
     }
 
     void accountAndVerification()
     {
-        const Json account = testing::wait(m_api->account());
+        const Json account = testing::wait(RawApi(*m_api).get("account.php"));
         QVERIFY(conforms(account["user"],
             { { "display_name", Kind::Text }, { "bio", Kind::Text }, { "email", Kind::Text } },
             QStringLiteral("account")));
-        const Json updated = testing::wait(m_api->updateAccount(QStringLiteral("Avery Tested"),
-            QStringLiteral("Bio from the contract test"), QStringLiteral("avery@vorsai.test")));
+        const Json updated = testing::wait(RawApi(*m_api).post("account.php",
+            { { "action", "update_profile" }, { "display_name", "Avery Tested" },
+                { "bio", "Bio from the contract test" }, { "email", "avery@vorsai.test" } }));
         QVERIFY(updated["message"].is_string());
-        QCOMPARE(
-            text(testing::wait(m_api->account())["user"]["display_name"]), QStringLiteral("Avery Tested"));
+        QCOMPARE(text(testing::wait(RawApi(*m_api).get("account.php"))["user"]["display_name"]),
+            QStringLiteral("Avery Tested"));
 
-        const Json verification = testing::wait(m_api->verification());
+        const Json verification = testing::wait(RawApi(*m_api).get("verification.php"));
         QVERIFY(verification["verified"].is_boolean());
         QVERIFY(verification["request"].is_object() || verification["request"].is_null());
-        const Json requested = testing::wait(m_api->requestVerification(QStringLiteral("Weekly releases")));
+        const Json requested
+            = testing::wait(RawApi(*m_api).post("verification.php", { { "reason", "Weekly releases" } }));
         QVERIFY(conforms(requested["request"], { { "status", Kind::Text }, { "admin_note", Kind::Text } },
             QStringLiteral("request")));
         QCOMPARE(text(requested["request"]["status"]), QStringLiteral("pending"));
@@ -515,7 +559,7 @@ private Q_SLOTS:
     void sessionsRevoked()
     {
         Api *other = signedIn(QStringLiteral("demo"));
-        const Json security = testing::wait(m_api->security());
+        const Json security = testing::wait(RawApi(*m_api).get("security.php"));
         QVERIFY(security["two_factor_enabled"].is_boolean());
         QVERIFY(security["has_password"].get<bool>());
         QVERIFY(allOf(security["sessions"], isSession));
@@ -528,14 +572,15 @@ private Q_SLOTS:
         }
         QCOMPARE(current, 1);
         QVERIFY(revocable.is_object());
-        const Json revoked = testing::wait(m_api->securityAction(QStringLiteral("revoke_session"),
-            Json { { "id", revocable["id"] }, { "type", revocable["type"] } }));
+        const Json revoked = testing::wait(RawApi(*m_api).post("security.php",
+            { { "action", "revoke_session" }, { "id", revocable["id"] }, { "type", revocable["type"] } }));
         QVERIFY(allOf(revoked["sessions"], isSession));
         QCOMPARE(revoked["sessions"].size(), security["sessions"].size() - 1);
 
-        const Json others = testing::wait(m_api->securityAction(QStringLiteral("revoke_others")));
+        const Json others
+            = testing::wait(RawApi(*m_api).post("security.php", { { "action", "revoke_others" } }));
         QCOMPARE(others["sessions"].size(), size_t(1));
-        const auto signedOut = testing::failureOf<ApiException>(other->me());
+        const auto signedOut = testing::failureOf<ApiException>(RawApi(*other).get("me.php"));
         QVERIFY(signedOut);
         QCOMPARE(signedOut->statusCode(), 401);
     }
@@ -543,7 +588,8 @@ private Q_SLOTS:
     void updateCheck()
     {
         Api api(m_baseUrl);
-        const Json update = testing::wait(api.checkWindowsUpdate());
+        const Json update
+            = testing::wait(RawApi(api).call(QStringLiteral("windows-update.php"), { .auth = false }));
         QVERIFY(conforms(update,
             { { "latest_version", Kind::Text }, { "release_notes", Kind::Text },
                 { "download_url", Kind::Text } },
@@ -552,8 +598,8 @@ private Q_SLOTS:
 
     void signOut()
     {
-        testing::wait(m_api->logout());
-        const auto refused = testing::failureOf<ApiException>(m_api->me());
+        testing::wait(RawApi(*m_api).post("logout.php", Json::object()));
+        const auto refused = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
     }

@@ -3,9 +3,11 @@
 // stall, drip, never end, end too soon or are far too large.
 #include "FakeBrowser.h"
 #include "FakeService.h"
+#include "RawApi.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,7 +15,7 @@
 
 using namespace std::chrono_literals;
 
-using Call = std::function<QCoro::Task<Json>(Api &)>;
+using Call = std::function<QCoro::Task<>(Api &)>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         m_service->onApi("me.php", ScriptedAnswer::jsonText(status, body));
-        const auto failure = testing::failureOf<ApiException>(m_api->me());
+        const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), message);
@@ -107,16 +109,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<Elsewhere>("elsewhere");
 
-        const Call me = [](Api &api) { return api.me(); };
-        const Call login = [](Api &api) { return api.login("dj", "secret-password", ""); };
-        const Call like = [](Api &api) { return api.like(7, true); };
+        const Call me = [](Api &api) { return testing::ended(endpoints::me(&api)); };
+        const Call signIn
+            = [](Api &api) { return testing::ended(endpoints::signIn(&api, "dj", "secret-password", "")); };
+        const Call like = [](Api &api) { return testing::ended(endpoints::like(&api, 7, true)); };
         QTest::newRow("302 with the token to another port") << me << "me.php" << 302 << Elsewhere::OtherPort;
         QTest::newRow("302 with the token to another host name")
             << me << "me.php" << 302 << Elsewhere::OtherHostName;
         QTest::newRow("302 with the token to https") << me << "me.php" << 302 << Elsewhere::OtherScheme;
-        QTest::newRow("307 with the password") << login << "login.php" << 307 << Elsewhere::OtherPort;
+        QTest::newRow("307 with the password") << signIn << "login.php" << 307 << Elsewhere::OtherPort;
         QTest::newRow("308 with the password to another host name")
-            << login << "login.php" << 308 << Elsewhere::OtherHostName;
+            << signIn << "login.php" << 308 << Elsewhere::OtherHostName;
         QTest::newRow("307 with the token and a body") << like << "like.php" << 307 << Elsewhere::OtherPort;
     }
     void redirectsToAnotherOriginAreRefused()
@@ -167,7 +170,7 @@ private Q_SLOTS:
         m_service->onApi("me.php", ScriptedAnswer::redirect(307, location));
         m_service->onApi("moved.php", ScriptedAnswer::json(200, { { "ok", true } }));
         m_api->setAccessToken(QStringLiteral("tok"));
-        QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
+        QVERIFY(testing::wait(RawApi(*m_api).get("me.php"), 5000) == (Json { { "ok", true } }));
         QCOMPARE(m_service->apiRequests("moved.php").size(), 1);
         QCOMPARE(
             m_service->apiRequests("moved.php").first().header("Authorization"), QByteArray("Bearer tok"));
@@ -236,10 +239,10 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         if (!stalls) {
-            QVERIFY(testing::wait(m_api->me(), 5000) == (Json { { "ok", true } }));
+            QVERIFY(testing::wait(RawApi(*m_api).get("me.php"), 5000) == (Json { { "ok", true } }));
             return;
         }
-        const auto failure = testing::failureOf<TransportError>(m_api->me(), 5000);
+        const auto failure = testing::failureOf<TransportError>(RawApi(*m_api).get("me.php"), 5000);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), stoppedResponding);
         QCOMPARE(errorText(*failure), stoppedResponding);
@@ -276,10 +279,10 @@ private Q_SLOTS:
         m_api->setMaxAnswerBytes(4096);
         m_service->onApi("me.php", answer);
         if (!refused) {
-            QVERIFY(testing::wait(m_api->me(), 5000).is_object());
+            QVERIFY(testing::wait(RawApi(*m_api).get("me.php"), 5000).is_object());
             return;
         }
-        const auto failure = testing::failureOf<ApiException>(m_api->me(), 5000);
+        const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"), 5000);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), answer.status);
         QCOMPARE(failure->message(), tooLarge);
@@ -306,11 +309,11 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         if (!refused) {
-            const Json received = testing::wait(m_api->me(), 20000);
+            const Json received = testing::wait(RawApi(*m_api).get("me.php"), 20000);
             QCOMPARE(qsizetype(received.at("pad").get_ref<const std::string &>().size()), inflated - 10);
             return;
         }
-        const auto failure = testing::failureOf<ApiException>(m_api->me(), 20000);
+        const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"), 20000);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), tooLarge);
         QVERIFY2(
@@ -352,12 +355,12 @@ private Q_SLOTS:
             answer.ending = ScriptedAnswer::Ending::Close;
         m_service->onApi("me.php", answer);
         if (refused) {
-            const auto failure = testing::failureOf<ApiException>(m_api->me(), 10000);
+            const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"), 10000);
             QVERIFY(failure.has_value());
             QCOMPARE(failure->message(), tooLarge);
             return;
         }
-        const Json received = testing::wait(m_api->me(), 10000);
+        const Json received = testing::wait(RawApi(*m_api).get("me.php"), 10000);
         QCOMPARE(qsizetype(received.at("pad").get_ref<const std::string &>().size()), size - 10);
     }
 
@@ -384,7 +387,7 @@ private Q_SLOTS:
     {
         QFETCH(ScriptedAnswer, answer);
         m_service->onApi("me.php", answer);
-        const auto failure = testing::failureOf<TransportError>(m_api->me(), 5000);
+        const auto failure = testing::failureOf<TransportError>(RawApi(*m_api).get("me.php"), 5000);
         QVERIFY(failure.has_value());
         QVERIFY(!failure->message().isEmpty());
         QVERIFY(failure->message() != invalidResponse);

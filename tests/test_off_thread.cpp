@@ -7,6 +7,7 @@
 #include "TaskRunner.h"
 #include "api/ApiException.h"
 #include "api/BackgroundDecoding.h"
+#include "api/Endpoints.h"
 #include "core/Background.h"
 #include "models/Decoding.h"
 #include "models/Track.h"
@@ -197,7 +198,7 @@ private Q_SLOTS:
         m_world->service.onApi("me.php", answer);
         const auto received = answersReceived();
         BlockedWorkers workers;
-        Pending<Json> me(m_world->api.me());
+        Pending<SignedInUser> me(endpoints::me(&m_world->api));
         QVERIFY(received->wait());
         QTest::qWait(100);
         QVERIFY(!me.ended());
@@ -206,8 +207,7 @@ private Q_SLOTS:
         QTRY_VERIFY(me.ended());
         if (status == 0) {
             QVERIFY(me.value().has_value());
-            QCOMPARE(
-                json::textOf(json::member(json::member(*me.value(), "user"), "id")), QStringLiteral("7"));
+            QCOMPARE(me.value()->id.value(), std::optional<qint64>(7));
         } else {
             QCOMPARE(me.apiFailure(), std::optional(std::pair(status, message)));
         }
@@ -221,7 +221,7 @@ private Q_SLOTS:
         auto client = std::make_unique<Api>(m_world->service.baseUrl());
         QSignalSpy received(client->findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
         BlockedWorkers workers;
-        Pending<Json> me(client->me());
+        Pending<SignedInUser> me(endpoints::me(client.get()));
         QVERIFY(received.wait());
         client.reset();
 

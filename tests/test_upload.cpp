@@ -3,6 +3,7 @@
 #include "WrittenFile.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,7 +38,7 @@ class UploadTest : public QObject
     QCoro::Task<> uploadInto(TrackUpload request, std::optional<ApiException> *failure, bool *ended)
     {
         try {
-            co_await m_api->uploadTrack(request);
+            co_await endpoints::upload(m_api, request);
         } catch (const ApiException &e) {
             *failure = e;
         }
@@ -64,8 +65,8 @@ private Q_SLOTS:
         const QString audioPath = writeFile("set one.wav", audio);
         const QString coverPath = writeFile("cover.png", "\x89PNG-bytes");
         m_api->setAccessToken("tok");
-        const Json answer = testing::wait(m_api->uploadTrack(upload(audioPath, coverPath)));
-        QCOMPARE(json::textOf(answer["message"]), QStringLiteral("Uploaded."));
+        const UploadResult answer = testing::wait(endpoints::upload(m_api, upload(audioPath, coverPath)));
+        QCOMPARE(answer.message, std::optional(QStringLiteral("Uploaded.")));
 
         const RecordedRequest request = m_service->requests().first();
         QCOMPARE(request.method, QByteArray("POST"));
@@ -98,7 +99,7 @@ private Q_SLOTS:
         const QString audioPath = writeFile("a.mp3", "ID3");
         TrackUpload request = upload(audioPath, QStringLiteral("   "));
         request.downloadsEnabled = true;
-        testing::wait(m_api->uploadTrack(request));
+        testing::wait(endpoints::upload(m_api, request));
         const QList<MultipartPart> parts = m_service->requests().first().parts;
         QCOMPARE(parts.size(), 8);
         QCOMPARE(parts.last().name, QByteArray("audio"));
@@ -109,7 +110,7 @@ private Q_SLOTS:
     void backslashesSeparateTheFileName()
     {
         const QString audioPath = writeFile(QStringLiteral("C:\\Users\\dj\\mix.flac"), "fLaC");
-        testing::wait(m_api->uploadTrack(upload(audioPath)));
+        testing::wait(endpoints::upload(m_api, upload(audioPath)));
         QCOMPARE(m_service->requests().first().parts.at(7).fileName, QByteArray("mix.flac"));
     }
 
@@ -128,8 +129,8 @@ private Q_SLOTS:
         QFETCH(QString, cover);
         QFETCH(QString, message);
         const QString audioPath = audioExists ? writeFile("a.mp3", "ID3") : m_dir.filePath("deleted.mp3");
-        const auto failure = testing::failureOf<ApiException>(m_api->uploadTrack(
-            upload(audioPath, cover.isEmpty() ? std::nullopt : std::optional(m_dir.filePath(cover)))));
+        const auto failure = testing::failureOf<ApiException>(endpoints::upload(
+            m_api, upload(audioPath, cover.isEmpty() ? std::nullopt : std::optional(m_dir.filePath(cover)))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), message);
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_service->onApi("upload.php", answer);
         const auto failure
-            = testing::failureOf<ApiException>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+            = testing::failureOf<ApiException>(endpoints::upload(m_api, upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), message);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         m_service->onApi(
             "upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Uploaded."})").after(3000));
         const auto failure = testing::failureOf<TransportError>(
-            m_api->uploadTrack(upload(writeFile("a.mp3", QByteArray(300000, 'a')))), 2500);
+            endpoints::upload(m_api, upload(writeFile("a.mp3", QByteArray(300000, 'a')))), 2500);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), QStringLiteral("The server stopped responding."));
     }
@@ -185,8 +186,8 @@ private Q_SLOTS:
         cut.headers.emplaceBack("Content-Length", "500");
         cut.ending = ScriptedAnswer::Ending::Close;
         m_service->onApi("upload.php", cut);
-        const auto failure
-            = testing::failureOf<TransportError>(m_api->uploadTrack(upload(writeFile("a.mp3", "ID3"))), 5000);
+        const auto failure = testing::failureOf<TransportError>(
+            endpoints::upload(m_api, upload(writeFile("a.mp3", "ID3"))), 5000);
         QVERIFY(failure.has_value());
         QVERIFY(!failure->message().isEmpty());
     }
@@ -230,8 +231,9 @@ private Q_SLOTS:
         QCOMPARE(failure->message(), QStringLiteral("Upload cancelled."));
 
         m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Again."})"));
-        const Json again = testing::wait(m_api->uploadTrack(upload(writeFile("small.mp3", "ID3"))));
-        QCOMPARE(json::textOf(again["message"]), QStringLiteral("Again."));
+        const UploadResult again
+            = testing::wait(endpoints::upload(m_api, upload(writeFile("small.mp3", "ID3"))));
+        QCOMPARE(again.message, std::optional(QStringLiteral("Again.")));
     }
 
     void noServiceIsStatusZero()
@@ -240,7 +242,7 @@ private Q_SLOTS:
         m_service->close();
         Api api(base);
         const auto failure
-            = testing::failureOf<ApiException>(api.uploadTrack(upload(writeFile("a.mp3", "ID3"))));
+            = testing::failureOf<ApiException>(endpoints::upload(&api, upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), QStringLiteral("Could not connect to Vorsai to upload the track."));

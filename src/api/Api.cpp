@@ -168,12 +168,12 @@ void Api::setRefreshToken(const QString &token)
     Q_EMIT tokensChanged();
 }
 
-QUrl Api::endpointUrl(const QString &endpoint, const std::optional<QueryItems> &query) const
+QUrl Api::endpointUrl(const QString &endpoint, const QueryItems &query) const
 {
     QByteArray address = m_baseUrl.toEncoded() + "/api/v1/" + QUrl::toPercentEncoding(endpoint, "./");
-    if (query) {
+    if (!query.isEmpty()) {
         QByteArrayList pairs;
-        for (const auto &[name, value] : *query)
+        for (const auto &[name, value] : query)
             pairs.append(encodeQueryComponent(name) + '=' + encodeQueryComponent(value));
         address += '?' + pairs.join('&');
     }
@@ -269,225 +269,13 @@ QCoro::Task<Json> Api::call(QString endpoint, CallOptions options)
     co_return co_await std::move(reading);
 }
 
-QCoro::Task<Json> Api::post(QString endpoint, Json body, bool auth)
-{
-    return call(std::move(endpoint), { .auth = auth, .body = std::move(body), .method = "POST" });
-}
-
-// ---- Session ---------------------------------------------------------------
-
-QCoro::Task<Json> Api::login(QString identity, QString password, QString twoFactorCode)
-{
-    return post(QStringLiteral("login.php"),
-        { { "identity", identity.toStdString() }, { "password", password.toStdString() },
-            { "two_factor_code", twoFactorCode.toStdString() } },
-        false);
-}
-
-QCoro::Task<Json> Api::refresh()
-{
-    return post(QStringLiteral("refresh.php"), { { "refresh_token", m_refreshToken.toStdString() } }, false);
-}
-
-QCoro::Task<Json> Api::logout()
-{
-    return post(QStringLiteral("logout.php"), Json::object());
-}
-
 QUrl Api::socialStartUrl(const QString &provider, const QString &callback) const
 {
     return endpointUrl(QStringLiteral("social-start.php"),
         QueryItems { { QStringLiteral("provider"), provider }, { QStringLiteral("callback"), callback } });
 }
 
-QCoro::Task<Json> Api::socialExchange(QString code)
-{
-    return post(QStringLiteral("social-exchange.php"), { { "code", code.toStdString() } }, false);
-}
-
-QCoro::Task<Json> Api::me()
-{
-    return call(QStringLiteral("me.php"), {});
-}
-
-// ---- Browsing --------------------------------------------------------------
-
-QCoro::Task<Json> Api::home()
-{
-    return call(QStringLiteral("home.php"), {});
-}
-
-QCoro::Task<Json> Api::discover()
-{
-    return call(QStringLiteral("feed.php"),
-        { .query = QueryItems { { QStringLiteral("limit"), QStringLiteral("50") } } });
-}
-
-QCoro::Task<Json> Api::trending()
-{
-    return call(QStringLiteral("trending.php"),
-        { .query = QueryItems { { QStringLiteral("limit"), QStringLiteral("50") } } });
-}
-
-QCoro::Task<Json> Api::search(QString text)
-{
-    return call(QStringLiteral("search.php"),
-        { .query = QueryItems {
-              { QStringLiteral("q"), text }, { QStringLiteral("limit"), QStringLiteral("30") } } });
-}
-
-QCoro::Task<Json> Api::track(qint64 trackId)
-{
-    return call(QStringLiteral("track.php"),
-        { .query = QueryItems { { QStringLiteral("id"), QString::number(trackId) } } });
-}
-
-QCoro::Task<Json> Api::like(qint64 trackId, bool active)
-{
-    return post(QStringLiteral("like.php"), { { "track_id", trackId }, { "active", active } });
-}
-
-QCoro::Task<Json> Api::repost(qint64 trackId, bool active)
-{
-    return post(QStringLiteral("repost.php"), { { "track_id", trackId }, { "active", active } });
-}
-
-QCoro::Task<Json> Api::comment(qint64 trackId, QString text)
-{
-    return post(QStringLiteral("comment.php"), { { "track_id", trackId }, { "body", text.toStdString() } });
-}
-
-QCoro::Task<Json> Api::profile(qint64 userId)
-{
-    return call(QStringLiteral("profile.php"),
-        { .query = QueryItems { { QStringLiteral("id"), QString::number(userId) } } });
-}
-
-QCoro::Task<Json> Api::follow(qint64 userId, bool active)
-{
-    return post(QStringLiteral("follow.php"), { { "user_id", userId }, { "active", active } });
-}
-
-// ---- Library and playlists -------------------------------------------------
-
-QCoro::Task<Json> Api::library()
-{
-    return call(QStringLiteral("library.php"), {});
-}
-
-QCoro::Task<Json> Api::recordListen(qint64 trackId)
-{
-    return post(QStringLiteral("library.php"), { { "track_id", trackId } });
-}
-
-QCoro::Task<Json> Api::createPlaylist(QString title, QString visibility)
-{
-    return post(QStringLiteral("playlists.php"),
-        { { "action", "create" }, { "title", title.toStdString() },
-            { "visibility", visibility.toStdString() } });
-}
-
-QCoro::Task<Json> Api::playlist(qint64 playlistId)
-{
-    return call(QStringLiteral("playlists.php"),
-        { .query = QueryItems { { QStringLiteral("id"), QString::number(playlistId) } } });
-}
-
-QCoro::Task<Json> Api::playlistAction(QString action, qint64 playlistId, std::optional<qint64> trackId)
-{
-    Json body = { { "action", action.toStdString() }, { "playlist_id", playlistId } };
-    if (trackId)
-        body["track_id"] = *trackId;
-    return post(QStringLiteral("playlists.php"), std::move(body));
-}
-
-// ---- Messages and notifications ---------------------------------------------
-
-QCoro::Task<Json> Api::messages()
-{
-    return call(QStringLiteral("messages.php"), {});
-}
-
-QCoro::Task<Json> Api::conversation(qint64 conversationId)
-{
-    return call(QStringLiteral("conversation.php"),
-        { .query = QueryItems { { QStringLiteral("id"), QString::number(conversationId) } } });
-}
-
-QCoro::Task<Json> Api::sendMessage(qint64 userId, QString text)
-{
-    return post(
-        QStringLiteral("send-message.php"), { { "user_id", userId }, { "body", text.toStdString() } });
-}
-
-QCoro::Task<Json> Api::notifications()
-{
-    return call(QStringLiteral("notifications.php"), {});
-}
-
-QCoro::Task<Json> Api::markNotificationRead(qint64 notificationId)
-{
-    return post(QStringLiteral("notifications.php"), { { "id", notificationId } });
-}
-
-QCoro::Task<Json> Api::markAllNotificationsRead()
-{
-    return post(QStringLiteral("notifications.php"), Json::object());
-}
-
-// ---- Account ---------------------------------------------------------------
-
-QCoro::Task<Json> Api::account()
-{
-    return call(QStringLiteral("account.php"), {});
-}
-
-QCoro::Task<Json> Api::updateAccount(QString displayName, QString bio, QString email)
-{
-    return post(QStringLiteral("account.php"),
-        { { "action", "update_profile" }, { "display_name", displayName.toStdString() },
-            { "bio", bio.toStdString() }, { "email", email.toStdString() } });
-}
-
-QCoro::Task<Json> Api::deactivateAccount(QString password)
-{
-    return post(QStringLiteral("account.php"),
-        { { "action", "deactivate" }, { "password", password.toStdString() } });
-}
-
-QCoro::Task<Json> Api::security()
-{
-    return call(QStringLiteral("security.php"), {});
-}
-
-QCoro::Task<Json> Api::securityAction(QString action, Json extra)
-{
-    Json body = { { "action", action.toStdString() } };
-    if (extra.is_object()) {
-        for (auto &[key, value] : extra.items())
-            body[key] = value;
-    }
-    return post(QStringLiteral("security.php"), std::move(body));
-}
-
-QCoro::Task<Json> Api::verification()
-{
-    return call(QStringLiteral("verification.php"), {});
-}
-
-QCoro::Task<Json> Api::requestVerification(QString reason)
-{
-    return post(QStringLiteral("verification.php"), { { "reason", reason.toStdString() } });
-}
-
-// ---- Release and upload ----------------------------------------------------
-
-QCoro::Task<Json> Api::checkWindowsUpdate()
-{
-    return call(QStringLiteral("windows-update.php"), { .auth = false });
-}
-
-QCoro::Task<Json> Api::uploadTrack(TrackUpload upload)
+QCoro::Task<Json> Api::upload(TrackUpload upload)
 {
     if (!QFileInfo(upload.audioPath).isFile())
         throw ApiException(0, Api::tr("The selected audio file no longer exists."));

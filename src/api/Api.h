@@ -33,18 +33,21 @@ struct TrackUpload
     bool downloadsEnabled = false;
 };
 
-/// @brief The one client of the service's JSON API.
+/// @brief The one client of the service's JSON API: the wire under the typed
+/// calls of api/Endpoints.h.
 ///
-/// Every endpoint is a coroutine that yields the whole answer object or throws:
-/// ApiException for answers of the service, TransportError when no answer came.
-/// The client holds the session tokens but never changes them itself.
+/// It builds each request, sends it and reads its answer into a JSON object,
+/// or throws: ApiException for answers of the service, TransportError when no
+/// answer came. The typed calls are the one way to the endpoints; they alone
+/// reach its requests. The client holds the session tokens but never changes
+/// them itself: the session writes them.
 class Api : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application creates the one Api client.")
-    Q_PROPERTY(QString accessToken READ accessToken WRITE setAccessToken NOTIFY tokensChanged)
-    Q_PROPERTY(QString refreshToken READ refreshToken WRITE setRefreshToken NOTIFY tokensChanged)
+    Q_PROPERTY(QString accessToken READ accessToken NOTIFY tokensChanged)
+    Q_PROPERTY(QString refreshToken READ refreshToken NOTIFY tokensChanged)
     Q_PROPERTY(QUrl baseUrl READ baseUrl CONSTANT)
 
 public:
@@ -63,61 +66,14 @@ public:
 
     [[nodiscard]] QString accessToken() const { return m_accessToken; }
     [[nodiscard]] QString refreshToken() const { return m_refreshToken; }
+    /// For the session, the tokens' one writer; QML only reads them.
     void setAccessToken(const QString &token);
     void setRefreshToken(const QString &token);
     /// Scheme and host of the service, without a trailing slash.
     [[nodiscard]] QUrl baseUrl() const { return m_baseUrl; }
 
-    // Session
-    QCoro::Task<Json> login(QString identity, QString password, QString twoFactorCode);
-    QCoro::Task<Json> refresh();
-    QCoro::Task<Json> logout();
     /// The address that starts a social sign-in in the browser; makes no request.
     [[nodiscard]] QUrl socialStartUrl(const QString &provider, const QString &callback) const;
-    QCoro::Task<Json> socialExchange(QString code);
-    QCoro::Task<Json> me();
-
-    // Browsing
-    QCoro::Task<Json> home();
-    QCoro::Task<Json> discover();
-    QCoro::Task<Json> trending();
-    QCoro::Task<Json> search(QString text);
-    QCoro::Task<Json> track(qint64 trackId);
-    QCoro::Task<Json> like(qint64 trackId, bool active);
-    QCoro::Task<Json> repost(qint64 trackId, bool active);
-    QCoro::Task<Json> comment(qint64 trackId, QString text);
-    QCoro::Task<Json> profile(qint64 userId);
-    QCoro::Task<Json> follow(qint64 userId, bool active);
-
-    // Library and playlists
-    QCoro::Task<Json> library();
-    QCoro::Task<Json> recordListen(qint64 trackId);
-    QCoro::Task<Json> createPlaylist(QString title, QString visibility);
-    QCoro::Task<Json> playlist(qint64 playlistId);
-    QCoro::Task<Json> playlistAction(QString action, qint64 playlistId, std::optional<qint64> trackId = {});
-
-    // Messages and notifications
-    QCoro::Task<Json> messages();
-    QCoro::Task<Json> conversation(qint64 conversationId);
-    QCoro::Task<Json> sendMessage(qint64 userId, QString text);
-    QCoro::Task<Json> notifications();
-    QCoro::Task<Json> markNotificationRead(qint64 notificationId);
-    QCoro::Task<Json> markAllNotificationsRead();
-
-    // Account
-    QCoro::Task<Json> account();
-    QCoro::Task<Json> updateAccount(QString displayName, QString bio, QString email);
-    QCoro::Task<Json> deactivateAccount(QString password);
-    QCoro::Task<Json> security();
-    /// `extra` is an object whose members follow `action` in the body, in its order.
-    QCoro::Task<Json> securityAction(QString action, Json extra = Json::object());
-    QCoro::Task<Json> verification();
-    QCoro::Task<Json> requestVerification(QString reason);
-
-    // Release and upload
-    QCoro::Task<Json> checkWindowsUpdate();
-    /// Streams the files from disk as one multipart POST to upload.php.
-    QCoro::Task<Json> uploadTrack(TrackUpload upload);
     /// Aborts the running upload, which then fails with status 0 and
     /// "Upload cancelled."; nothing when no upload runs.
     void cancelUpload();
@@ -128,12 +84,19 @@ Q_SIGNALS:
     void uploadProgress(qint64 sent, qint64 total);
 
 private:
+    // The typed calls send every request through EndpointWire (Endpoints.cpp);
+    // the tests of the wire itself and of the service's answers through
+    // RawApi (tests/support). Nothing else reaches the requests.
+    friend class EndpointWire;
+    friend class RawApi;
+
+    /// How one request goes to an endpoint.
     struct CallOptions
     {
-        bool auth = true;
-        std::optional<Json> body {};
+        bool auth = true; ///< with the access token
+        std::optional<Json> body {}; ///< a POST's; none sends `{}`
         QByteArray method = "GET";
-        std::optional<QueryItems> query {};
+        QueryItems query {};
     };
 
     /// What came back for one request.
@@ -145,17 +108,17 @@ private:
     };
 
     QCoro::Task<Json> call(QString endpoint, CallOptions options);
+    /// Streams the files from disk as one multipart POST to upload.php.
+    QCoro::Task<Json> upload(TrackUpload upload);
     /// Waits for the end of `reply` within the stall and size limits, and
     /// throws for what every request shares: a stall, an answer too large, a
     /// redirect away from the service, a transfer that failed after the status.
     QCoro::Task<Received> receive(QNetworkReply *reply);
     /// A request to the service's `url`, with the headers every request carries.
     [[nodiscard]] static QNetworkRequest serviceRequest(const QUrl &url);
-    [[nodiscard]] QUrl endpointUrl(
-        const QString &endpoint, const std::optional<QueryItems> &query = {}) const;
+    [[nodiscard]] QUrl endpointUrl(const QString &endpoint, const QueryItems &query = {}) const;
     [[nodiscard]] bool isServiceAddress(const QUrl &url) const;
     void addAuthorization(QNetworkRequest &request) const;
-    QCoro::Task<Json> post(QString endpoint, Json body, bool auth = true);
 
     QUrl m_baseUrl;
     QString m_accessToken;

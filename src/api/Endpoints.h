@@ -9,9 +9,10 @@
 #include <QList>
 #include <QString>
 
-/// The calls the screens make, one for each use of an endpoint: each sends its
-/// request through `api` and yields the answer as a record, or throws as Api
-/// does. Answers that can list thousands of records are decoded on a worker.
+/// The calls the application makes, one for each use of an endpoint: each sends
+/// its request through `api` and yields the answer as a record, or throws as Api
+/// does. They are the one way to the endpoints: what each sends is written here
+/// alone. Answers that can list thousands of records are decoded on a worker.
 ///
 /// Like every task, a call has sent its request when it returns: calls made
 /// before the first co_await run side by side. `api` is not touched once the
@@ -23,6 +24,11 @@ namespace endpoints {
 QCoro::Task<SessionTokens> signIn(Api *api, QString identity, QString password, QString twoFactorCode);
 /// The tokens for the code a social sign-in brought back.
 QCoro::Task<SessionTokens> exchangeSocialCode(Api *api, QString code);
+/// New tokens for the client's refresh token; an answer without a refresh
+/// token leaves the one sent.
+QCoro::Task<SessionTokens> refresh(Api *api);
+/// Ends the session of the client's access token at the service.
+QCoro::Task<ActionReply> signOut(Api *api);
 QCoro::Task<SignedInUser> me(Api *api);
 
 // Browsing

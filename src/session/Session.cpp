@@ -2,6 +2,7 @@
 
 #include "api/Api.h"
 #include "api/ApiException.h"
+#include "api/Endpoints.h"
 #include "core/Tasks.h"
 #include "session/SessionLog.h"
 #include "session/SessionStore.h"
@@ -43,7 +44,7 @@ QCoro::Task<bool> Session::resume()
 {
     QPointer self(this);
     try {
-        co_await m_api->me();
+        co_await endpoints::me(m_api);
         co_return true;
     } catch (const std::exception &error) {
         // Refused, unreadable or unreachable: the refresh below decides.
@@ -52,10 +53,9 @@ QCoro::Task<bool> Session::resume()
     if (!self || m_api->refreshToken().isEmpty())
         co_return false;
     try {
-        const Json answer = co_await m_api->refresh();
+        const SessionTokens renewed = co_await endpoints::refresh(m_api);
         if (!self)
             co_return false;
-        const SessionTokens renewed = SessionTokens::fromAnswer(answer, { QString(), m_api->refreshToken() });
         setClientTokens(renewed);
         co_await m_store->save(renewed.accessToken, renewed.refreshToken);
         co_return true;
@@ -80,7 +80,7 @@ QCoro::Task<> Session::adopt(SessionTokens tokens, RefreshToken refreshToken)
 namespace {
 
 /// Waits for the service's answer to a sign-out, which nobody else waits for.
-QCoro::Task<> tellService(QCoro::Task<Json> signOut)
+QCoro::Task<> tellService(QCoro::Task<ActionReply> signOut)
 {
     try {
         co_await std::move(signOut);
@@ -119,7 +119,7 @@ QCoro::Task<> Session::clear()
         co_return;
     // The request takes the client's token as it is sent, which is now, so
     // the client may forget it right after.
-    tasks::start(tellService(m_api->logout()), "Telling the service of the sign-out");
+    tasks::start(tellService(endpoints::signOut(m_api)), "Telling the service of the sign-out");
     setClientTokens({});
     setSigningOut(false);
 }

@@ -66,6 +66,13 @@ inline void wait(QCoro::Task<> task, int timeoutMs = 15000)
     wait(detail::asValue(std::move(task)), timeoutMs);
 }
 
+/// `task` awaited for its end alone, its result dropped: for a test of what
+/// a call sends, or of how it fails, whatever it yields.
+template<typename T> QCoro::Task<> ended(QCoro::Task<T> task)
+{
+    co_await std::move(task);
+}
+
 /// The failure a task ends with, as the exception type E; nothing when the task
 /// succeeds or fails otherwise.
 template<typename E, typename T> std::optional<E> failureOf(QCoro::Task<T> task, int timeoutMs = 15000)
