@@ -328,6 +328,38 @@ private Q_SLOTS:
         QVERIFY(m_world->engine->calls.isEmpty());
     }
 
+    // A card played with the mouse is where the keyboard goes on, and Space
+    // on the card that plays pauses and resumes it, never starts it again.
+    void spaceOnThePlayingCardPausesAndResumes()
+    {
+        m_world = std::make_unique<World>(samples::tracks(3));
+        m_world->answerTrack(3, samples::track(3));
+        QVERIFY(showGrid());
+        QQuickItem *keys = grid();
+        keys->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(keys->property("keyIndex").toInt(), 0);
+
+        m_qml->click(part(card(QStringLiteral("Track 3")), "playButton"));
+        QCOMPARE(keys->property("keyIndex").toInt(), 2);
+        QTRY_VERIFY(m_world->player.playing());
+        QCOMPARE(m_world->openedAudio().size(), 1);
+
+        QQuickWindow *window = keys->window();
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(!m_world->player.playing());
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_VERIFY(m_world->player.playing());
+        QCOMPARE(m_world->openedAudio().size(), 1);
+        QCOMPARE(m_world->service.apiRequests("track.php").size(), 1);
+
+        // Another card still starts with Space.
+        m_world->answerTrack(2, samples::track(2));
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTRY_COMPARE(m_world->openedAudio().size(), 2);
+        QCOMPARE(m_world->openedAudio().at(1), QStringLiteral("http://media.test/2.mp3"));
+    }
+
     void failuresBecomeAShortMessage_data()
     {
         QTest::addColumn<ScriptedAnswer>("answer");

@@ -7,7 +7,9 @@ import Vorsai
 //
 // For the keyboard the grid is one stop of the Tab order: the arrow keys,
 // Home and End move between its cards (the page scrolls to show the one
-// reached), Enter opens that card's track and Space plays it.
+// reached), Enter opens that card's track and Space plays it (or pauses and
+// resumes it, when it is the track that plays). A card played with the mouse
+// becomes the keyboard's card.
 Item {
     id: grid
 
@@ -69,6 +71,15 @@ Item {
         return Math.min(tracks.count - 1, row * columns)
     }
 
+    // Space on the card that plays pauses or resumes it; on any other card it
+    // starts that one.
+    function playOrToggle(trackId: double) {
+        if (trackId === player.currentTrackId)
+            player.toggle()
+        else
+            ScreenContext.playback.play(tracks, trackId)
+    }
+
     function moveKey(index: int) {
         keyIndex = Math.max(0, Math.min(tracks.count - 1, index))
         reveal(keyIndex)
@@ -125,7 +136,7 @@ Item {
         case Qt.Key_Enter:
             ScreenContext.navigator.openTrack(tracks.at(keyIndex).id, tracks)
             break
-        case Qt.Key_Space: ScreenContext.playback.play(tracks, tracks.at(keyIndex).id); break
+        case Qt.Key_Space: playOrToggle(tracks.at(keyIndex).id); break
         default: return
         }
         event.accepted = true
@@ -174,7 +185,11 @@ Item {
             // The track page gets the grid's list as its queue.
             onOpenRequested: ScreenContext.navigator.openTrack(recordId, grid.tracks)
             onArtistRequested: ScreenContext.navigator.openProfile(artist.id)
-            onPlayRequested: ScreenContext.playback.play(grid.tracks, recordId)
+            onPlayRequested: {
+                // The keyboard goes on from the card the mouse played.
+                grid.keyIndex = index
+                ScreenContext.playback.play(grid.tracks, recordId)
+            }
         }
         // qmllint enable unqualified
     }
