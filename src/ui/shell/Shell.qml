@@ -28,13 +28,9 @@ Item {
         objectName: "shellState"
         onUpdateAnnounced: (notice, release) => {
             // The notice may outlive the shell (a sign-out while it shows):
-            // the action then finds the dialog destroyed, without its
-            // functions, and does nothing.
-            const dialog = updateDialog
-            ScreenContext.messages.show(notice, qsTr("VIEW UPDATE"), () => {
-                if (typeof dialog.show === "function")
-                    dialog.show(release)
-            }, 12000)
+            // its action goes with the dialog, its owner.
+            ScreenContext.messages.show(notice, qsTr("VIEW UPDATE"), () => updateDialog.show(release), 12000,
+                                        updateDialog)
         }
         onUpdateDialogRequested: release => updateDialog.show(release)
         onNoticeOpened: badge => {
