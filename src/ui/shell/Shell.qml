@@ -52,13 +52,8 @@ Item {
     // Shows `section` and puts the keyboard on its page's first field.
     function open(section: int) {
         shellState.go(section)
-        // A page that has a first field says so with focusFirst().
-        const page = content.item
-        // qmllint disable type
-        // (Any page may be shown here; only some have the function.)
-        if (page && typeof page.focusFirst === "function")
-            page.focusFirst()
-        // qmllint enable type
+        if (content.page)
+            content.page.focusFirst()
     }
 
     // The signed-in keys. Those about the shell's own pages wait while a
@@ -176,6 +171,8 @@ Item {
                     // A number, not the table row: the state announces all its
                     // fields at once, and only a new number makes a new page.
                     readonly property int section: shellState.currentSection
+                    // The section's page; null while the busy page shows.
+                    readonly property PageFrame page: item as PageFrame
 
                     function show() {
                         const entry = Sections.entry(section)
@@ -198,8 +195,7 @@ Item {
                     // The page of a section with a header badge reports its
                     // unread count; the table names the badge it goes to.
                     Connections {
-                        target: content.item
-                        ignoreUnknownSignals: true
+                        target: content.page
 
                         function onCountReported(count: int) {
                             const badge = Sections.entry(content.section)?.badge

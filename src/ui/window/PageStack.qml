@@ -10,6 +10,9 @@ StackView {
 
     required property Navigator navigator
 
+    // The pushed page on top, or null while only the screen shows.
+    readonly property PushedPage currentPage: depth > 1 ? currentItem as PushedPage : null
+
     objectName: "pages"
 
     // The mouse's back button closes the top page, as in a browser.
