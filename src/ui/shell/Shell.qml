@@ -17,8 +17,6 @@ Item {
     readonly property int currentSection: shellState.currentSection
     // Short messages sit above the player bar.
     readonly property real messageClearance: playerBar.height
-    // The section whose page shows the account's upload.
-    readonly property int uploadSection: Sections.all.find(row => row.view.endsWith("/UploadPage.qml")).section
 
     objectName: "shell"
 
@@ -158,7 +156,7 @@ Item {
                     Layout.preferredWidth: 230
                     Layout.fillHeight: true
                     shellState: shellState
-                    sectionProgress: accountUpload.busy ? { [shell.uploadSection]: accountUpload.progress } : ({})
+                    sectionProgress: accountUpload.busy ? { [Sections.Upload]: accountUpload.progress } : ({})
                     onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
                     onLogout: shell.logout()
                 }
@@ -183,7 +181,7 @@ Item {
                             sourceComponent = busyPage
                             return
                         }
-                        setSource(entry.view, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs)
+                        setSource(entry.view, entry.inputs(shellState))
                     }
 
                     objectName: "content"
