@@ -2,6 +2,7 @@
 #include "TaskRunner.h"
 #include "platform/MessageQueue.h"
 #include "platform/QmlDialogs.h"
+#include "ui/ScreenContext.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
@@ -190,18 +191,18 @@ private Q_SLOTS:
 
     void messageBarDrawsTheQueue()
     {
-        QmlHarness harness;
         MessageQueue queue;
+        ScreenContext context;
+        context.setMessages(&queue);
+        QmlHarness harness;
         QQuickItem *root = harness.create(R"(
             import QtQuick
             import Vorsai
             Item {
-                id: root
-                required property MessageQueue queue
                 anchors.fill: parent
-                MessageBar { queue: root.queue }
+                MessageBar {}
             })",
-            { { QStringLiteral("queue"), QVariant::fromValue(&queue) } });
+            { { QStringLiteral("context"), QVariant::fromValue(&context) } });
         QVERIFY(root);
         QQuickItem *bar = harness.find(QStringLiteral("messageBar"));
         QVERIFY(!bar->isVisible());

@@ -107,7 +107,6 @@ ApplicationWindow {
 
         anchors.fill: parent
         initialItem: screen
-        navigator: ScreenContext.navigator
     }
 
     // The screen of the moment, created anew on every switch.
@@ -173,7 +172,6 @@ ApplicationWindow {
     }
 
     MessageBar {
-        queue: ScreenContext.messages
         z: 1
         // A pushed page or the shell with controls along the bottom of the
         // window says how tall they are with `messageClearance`.

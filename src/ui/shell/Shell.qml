@@ -136,9 +136,6 @@ Item {
                 id: menuBar
 
                 Layout.fillWidth: true
-                player: ScreenContext.player
-                launcher: ScreenContext.launcher
-                notices: ScreenContext.notices
                 website: shellState.website
                 onGo: section => shell.open(section)
                 onRefresh: shellState.refreshCurrent()
@@ -215,7 +212,6 @@ Item {
 
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            player: ScreenContext.player
         }
     }
 
