@@ -2,11 +2,13 @@
 #include "TaskRunner.h"
 #include "platform/MessageQueue.h"
 #include "platform/QmlDialogs.h"
+#include "ui/ScreenContext.h"
 
 #include <QJSEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -146,6 +148,37 @@ private Q_SLOTS:
         QCOMPARE(engine.globalObject().property(QStringLiteral("pressed")).toInt(), 1);
     }
 
+    // A view's action runs only while the object it names as its owner
+    // exists: the shell's update notice may outlive the shell.
+    void actionFromQmlWithAnOwner_data()
+    {
+        QTest::addColumn<bool>("ownerGone");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("owner still there") << false << 1;
+        QTest::newRow("owner gone") << true << 0;
+    }
+
+    void actionFromQmlWithAnOwner()
+    {
+        QFETCH(bool, ownerGone);
+        QFETCH(int, presses);
+        QJSEngine engine;
+        MessageQueue queue;
+        auto owner = std::make_unique<QObject>();
+        engine.globalObject().setProperty(QStringLiteral("queue"), engine.newQObject(&queue));
+        engine.globalObject().setProperty(QStringLiteral("owner"), engine.newQObject(owner.get()));
+        QQmlEngine::setObjectOwnership(&queue, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(owner.get(), QQmlEngine::CppOwnership);
+        const QJSValue shown = engine.evaluate(QStringLiteral(
+            "var pressed = 0; queue.show('Update', 'VIEW UPDATE', function() { pressed++ }, 12000, owner)"));
+        QVERIFY2(!shown.isError(), qPrintable(shown.toString()));
+        if (ownerGone)
+            owner.reset();
+        queue.triggerAction();
+        QCOMPARE(engine.globalObject().property(QStringLiteral("pressed")).toInt(), presses);
+        QVERIFY(!queue.showing());
+    }
+
     void dismissShowsTheNext()
     {
         MessageQueue queue;
@@ -158,18 +191,18 @@ private Q_SLOTS:
 
     void messageBarDrawsTheQueue()
     {
-        QmlHarness harness;
         MessageQueue queue;
+        ScreenContext context;
+        context.setMessages(&queue);
+        QmlHarness harness;
         QQuickItem *root = harness.create(R"(
             import QtQuick
             import Vorsai
             Item {
-                id: root
-                required property MessageQueue queue
                 anchors.fill: parent
-                MessageBar { queue: root.queue }
+                MessageBar {}
             })",
-            { { QStringLiteral("queue"), QVariant::fromValue(&queue) } });
+            { { QStringLiteral("context"), QVariant::fromValue(&context) } });
         QVERIFY(root);
         QQuickItem *bar = harness.find(QStringLiteral("messageBar"));
         QVERIFY(!bar->isVisible());

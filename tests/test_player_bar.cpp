@@ -5,6 +5,7 @@
 #include "TaskRunner.h"
 #include "models/Json.h"
 #include "player/VorPlayer.h"
+#include "ui/ScreenContext.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,6 +47,7 @@ class PlayerBarTest : public QObject
 
     FakeAudioEngine *m_engine = nullptr;
     VorPlayer *m_player = nullptr;
+    ScreenContext m_context;
     std::unique_ptr<QmlHarness> m_qml;
     QQuickItem *m_bar = nullptr;
 
@@ -70,8 +72,9 @@ private Q_SLOTS:
     {
         m_engine = new FakeAudioEngine;
         m_player = new VorPlayer(m_engine);
+        m_context.setPlayer(m_player);
         m_qml = std::make_unique<QmlHarness>();
-        m_bar = m_qml->create(barQml, { { QStringLiteral("player"), QVariant::fromValue(m_player) } });
+        m_bar = m_qml->create(barQml, { { QStringLiteral("context"), QVariant::fromValue(&m_context) } });
         QVERIFY(m_bar);
     }
     void cleanup()

@@ -16,6 +16,7 @@
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -547,6 +548,24 @@ private Q_SLOTS:
         QCOMPARE(m_window->browser.opened,
             QList<QUrl> { QUrl(QStringLiteral("https://vorsai.example/Vorsai-1.9.0.exe")) });
         QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // A sign-out while the notice shows takes the dialog away with the
+    // shell: the notice's action then opens nothing, and fails at nothing.
+    void noticeActionAfterTheShellHasGone()
+    {
+        scriptService();
+        m_service->onApi("windows-update.php", ScriptedAnswer::json(200, { { "latest_version", "1.9.0" } }));
+        QVERIFY(showShell());
+        QTRY_VERIFY(m_window->messages.showing());
+        QCOMPARE(m_window->messages.actionText(), QStringLiteral("VIEW UPDATE"));
+
+        item("session")->setProperty("active", false);
+        QTRY_VERIFY(!object("shell"));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("action of a message failed")));
+        m_window->messages.triggerAction();
+        QVERIFY(!object("updateDialog"));
+        QVERIFY(!m_window->messages.showing());
     }
 
     void manualCheckFromTheMenu_data()

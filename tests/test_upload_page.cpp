@@ -103,7 +103,7 @@ class UploadPageTest : public QObject
     {
         if (!m_shown) {
             m_shown = newState();
-            m_world->context.setUpload(m_shown.get());
+            m_world->context.setProperty("upload", QVariant::fromValue(m_shown.get()));
         }
         m_qml = std::make_unique<QmlHarness>();
         return m_qml->create(pageQml, m_world->inputs(), { 1000, 1400 });

@@ -107,7 +107,6 @@ ApplicationWindow {
 
         anchors.fill: parent
         initialItem: screen
-        navigator: ScreenContext.navigator
     }
 
     // The screen of the moment, created anew on every switch.
@@ -115,6 +114,8 @@ ApplicationWindow {
         id: screen
 
         readonly property string page: window.app.booting ? "busy" : window.app.signedIn ? "shell" : "signIn"
+        // The screen as the shell, or null while another shows.
+        readonly property Shell shell: item as Shell
 
         function show() {
             if (page === "busy") {
@@ -132,27 +133,25 @@ ApplicationWindow {
             pageStack.pop(null)
             // The shell opens on the section the last run ended on.
             const remembered = window.app.remembered
-            if (page === "shell" && remembered && Sections.entry(remembered.section) !== undefined)
-                (item as Shell).open(remembered.section)
+            if (shell && remembered && Sections.entry(remembered.section) !== undefined)
+                shell.open(remembered.section)
         }
     }
 
     Connections {
-        target: screen.item as Shell
-        ignoreUnknownSignals: true
-
-        function onCurrentSectionChanged() {
-            if (window.app.remembered)
-                window.app.remembered.section = (screen.item as Shell).currentSection
-        }
-    }
-
-    Connections {
-        target: screen.item
-        ignoreUnknownSignals: true
+        target: screen.item as Login
 
         function onLoggedIn() {
             window.app.loggedIn()
+        }
+    }
+
+    Connections {
+        target: screen.shell
+
+        function onCurrentSectionChanged() {
+            if (window.app.remembered)
+                window.app.remembered.section = screen.shell.currentSection
         }
         function onLogout() {
             window.app.logout()
@@ -173,17 +172,11 @@ ApplicationWindow {
     }
 
     MessageBar {
-        queue: ScreenContext.messages
         z: 1
-        // A screen or page with controls along the bottom of the window says
-        // how tall they are with `messageClearance`.
-        clearance: {
-            const top = pageStack.depth > 1 ? pageStack.currentItem : screen.item
-            // qmllint disable type
-            // (Any screen or page may be on top; only some have the property.)
-            return top && typeof top.messageClearance === "number" ? top.messageClearance : 0
-            // qmllint enable type
-        }
+        // A pushed page or the shell with controls along the bottom of the
+        // window says how tall they are with `messageClearance`.
+        clearance: pageStack.currentPage ? pageStack.currentPage.messageClearance
+                 : screen.shell ? screen.shell.messageClearance : 0
     }
 
     // The window's dialogs are the ones every screen asks.

@@ -2,6 +2,8 @@
 
 #include "platform/PlatformLog.h"
 
+#include <QPointer>
+
 MessageQueue::MessageQueue(QObject *parent)
     : QObject(parent)
 {
@@ -18,11 +20,13 @@ void MessageQueue::enqueue(Message message)
 }
 
 void MessageQueue::show(
-    const QString &text, const QString &actionText, const QJSValue &action, int durationMs)
+    const QString &text, const QString &actionText, const QJSValue &action, int durationMs, QObject *owner)
 {
     Message message { text, actionText, {}, std::chrono::milliseconds(durationMs) };
     if (action.isCallable()) {
-        message.action = [action]() mutable {
+        message.action = [action, owned = owner != nullptr, owner = QPointer(owner)]() mutable {
+            if (owned && !owner)
+                return;
             const QJSValue result = action.call();
             if (result.isError())
                 qCWarning(lcPlatform).noquote() << "The action of a message failed:" << result.toString();

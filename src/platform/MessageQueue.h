@@ -54,9 +54,10 @@ public:
     /// Queues a message; it shows at once when no other is on screen or waiting.
     void enqueue(Message message);
     /// The same for QML: `action` is a function called when the user presses
-    /// the action button.
+    /// the action button. Given an `owner`, it is called only while that
+    /// object exists: a message may outlive the view whose function it holds.
     Q_INVOKABLE void show(const QString &text, const QString &actionText = QString(),
-        const QJSValue &action = QJSValue(), int durationMs = defaultDurationMs);
+        const QJSValue &action = QJSValue(), int durationMs = defaultDurationMs, QObject *owner = nullptr);
     /// Runs the action of the message on screen and closes the message.
     Q_INVOKABLE void triggerAction();
     /// Closes the message on screen before its time.

@@ -1,7 +1,6 @@
 #include "ui/ScreenContext.h"
 
 #include "ui/Playback.h"
-#include "ui/ScreenState.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -97,16 +96,6 @@ void ScreenContext::setSoundCloud(SoundCloudSettings *soundCloud)
 void ScreenContext::setRemembered(RememberedState *remembered)
 {
     set(m_remembered, remembered);
-}
-
-ScreenState *ScreenContext::upload() const
-{
-    return static_cast<ScreenState *>(m_upload.data());
-}
-
-void ScreenContext::setUpload(ScreenState *upload)
-{
-    set<QObject>(m_upload, upload);
 }
 
 void ScreenContext::showMessage(const QString &text) const

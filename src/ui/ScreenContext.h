@@ -20,10 +20,14 @@
 class QQmlEngine;
 class QJSEngine;
 class Playback;
-class ScreenState;
+class UploadPageState;
 
 Q_MOC_INCLUDE("ui/Playback.h")
-Q_MOC_INCLUDE("ui/ScreenState.h")
+// UploadPageState is a screen state, whose header includes this one, and it
+// lives in a feature's folder, which this shared folder never includes: the
+// context only names the type, and moc's code for the `upload` property, the
+// one place that needs all of it, includes its header.
+Q_MOC_INCLUDE("ui/upload/UploadPageState.h")
 
 /// @brief Everything a screen works with, in one object: the API client, the
 /// player, the session, the way to other pages, short messages at the bottom,
@@ -52,11 +56,12 @@ class ScreenContext : public QObject
     Q_PROPERTY(SoundCloudSettings *soundCloud READ soundCloud WRITE setSoundCloud NOTIFY changed)
     /// What is kept between runs; null where nothing is.
     Q_PROPERTY(RememberedState *remembered READ remembered WRITE setRemembered NOTIFY changed)
-    /// The state of the signed-in account's upload (an UploadPageState):
-    /// the shell keeps it, so the upload goes on while other pages show and
-    /// ends with the shell at sign-out; the Upload page shows it. Null while
-    /// signed out.
-    Q_PROPERTY(ScreenState *upload READ upload WRITE setUpload NOTIFY changed)
+    /// The state of the signed-in account's upload: the shell keeps it, so
+    /// the upload goes on while other pages show and ends with the shell at
+    /// sign-out; the Upload page shows it. Null while signed out. Its
+    /// accessors are moc's (they need the whole type), and notify only on a
+    /// change; C++ writes it with setProperty().
+    Q_PROPERTY(UploadPageState *upload MEMBER m_upload NOTIFY changed)
     /// How every card, row, page and the media controls start a track.
     Q_PROPERTY(Playback *playback READ playback CONSTANT)
 
@@ -84,7 +89,8 @@ public:
     [[nodiscard]] DesktopNotifications *notices() const { return m_notices; }
     [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
-    [[nodiscard]] ScreenState *upload() const;
+    /// The upload's state, for C++ that includes UploadPageState's header.
+    [[nodiscard]] const QPointer<UploadPageState> &upload() const { return m_upload; }
     [[nodiscard]] Playback *playback() const { return m_playback; }
 
     void setApi(Api *api);
@@ -98,7 +104,6 @@ public:
     void setNotices(DesktopNotifications *notices);
     void setSoundCloud(SoundCloudSettings *soundCloud);
     void setRemembered(RememberedState *remembered);
-    void setUpload(ScreenState *upload);
 
     /// A short message at the bottom of the window, for the standard time.
     Q_INVOKABLE void showMessage(const QString &text) const;
@@ -120,7 +125,6 @@ private:
     QPointer<DesktopNotifications> m_notices;
     QPointer<SoundCloudSettings> m_soundCloud;
     QPointer<RememberedState> m_remembered;
-    /// A QObject pointer: ScreenState is declared after this class.
-    QPointer<QObject> m_upload;
+    QPointer<UploadPageState> m_upload;
     Playback *m_playback;
 };

@@ -51,7 +51,6 @@ Item {
 
         anchors.fill: parent
         initialItem: screenSlot
-        navigator: ScreenContext.navigator
     }
 }
 )";

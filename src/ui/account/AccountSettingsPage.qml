@@ -11,9 +11,6 @@ LoadablePage {
     // The shell's header reload, run after a profile save.
     required property AsyncCallback reloadHeader
 
-    // The account was deactivated: the application signs out.
-    signal logoutRequested()
-
     objectName: "accountSettingsPage"
     title: qsTr("Account Settings")
     screenState: accountState

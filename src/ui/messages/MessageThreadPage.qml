@@ -14,10 +14,9 @@ PushedPage {
     // The conversation's id, or undefined for one that is still to start.
     required property var conversationId
 
-    // Short messages (a failed send) sit above the composer.
-    readonly property real messageClearance: composer.height + Theme.spacingLarge
-
     objectName: "messageThreadPage"
+    // Short messages (a failed send) sit above the composer.
+    messageClearance: composer.height + Theme.spacingLarge
     title: user.name
     onCloseRequested: ScreenContext.navigator.back()
 

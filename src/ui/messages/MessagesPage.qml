@@ -10,9 +10,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    // A load counted this many unread messages in all (the shell's badge).
-    signal countReported(int count)
-
     objectName: "messagesPage"
     title: qsTr("Messages")
     screenState: conversations

@@ -10,9 +10,6 @@ import Vorsai
 LoadablePage {
     id: page
 
-    // The unread count changed: for the bell's badge in the shell's header.
-    signal countReported(int count)
-
     objectName: "notificationsPage"
     title: qsTr("Notifications")
     screenState: notificationsState

@@ -9,11 +9,8 @@ import Vorsai
 MenuBar {
     id: bar
 
-    required property VorPlayer player
-    // Opens the website.
-    required property UrlLauncher launcher
-    // Where new messages and notifications show on the desktop; none in tests.
-    property DesktopNotifications notices: null
+    // The player that the Playback menu drives.
+    readonly property VorPlayer player: ScreenContext.player
     // The service's website.
     required property string website
 
@@ -212,15 +209,16 @@ MenuBar {
         Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
         MenuSeparator {}
         // New messages and notifications on the desktop while the window is
-        // behind others; the check box is the entry's own icon.
+        // behind others (where the application shows them; tests have none);
+        // the check box is the entry's own icon.
         Entry {
             glyph: checked ? "check_box" : "check_box_outline_blank"
             text: qsTr("Desktop notifications")
             checkable: true
-            checked: bar.notices !== null && bar.notices.enabled
-            enabled: bar.notices !== null
+            checked: ScreenContext.notices?.enabled ?? false
+            enabled: ScreenContext.notices !== null
             indicator: null
-            onToggled: bar.notices.enabled = checked
+            onToggled: ScreenContext.notices.enabled = checked
         }
     }
 
@@ -311,7 +309,11 @@ MenuBar {
         }
         Entry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
         MenuSeparator {}
-        Entry { glyph: "language"; text: qsTr("Vorsai website"); onTriggered: WebLink.open(bar.launcher, bar.website) }
+        Entry {
+            glyph: "language"
+            text: qsTr("Vorsai website")
+            onTriggered: WebLink.open(ScreenContext.launcher, bar.website)
+        }
         Entry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
     }
 

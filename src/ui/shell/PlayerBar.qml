@@ -17,7 +17,8 @@ import Vorsai
 Rectangle {
     id: bar
 
-    required property VorPlayer player
+    // Every part of the bar draws from the player.
+    readonly property VorPlayer player: ScreenContext.player
     readonly property var track: player.currentTrack
 
     objectName: "playerBar"

@@ -6,8 +6,9 @@ import QtQuick
 // side panel, the menu bar and the content area all read it. A new section is
 // one row here and its own folder.
 //
-//   section  its number, which the shell keeps as the current section; 0 is
-//            the first one shown
+//   section  its number (one of the names below), which the shell keeps as
+//            the current section and remembers between runs; Home is the
+//            first one shown
 //   title    its name in the side panel and the menus
 //   icon     a Material icon name
 //   place    where the side panel offers it: "nav" (the list, in this
@@ -19,37 +20,52 @@ import QtQuick
 //   menus    the menu bar's menus that list it, in table order: `menu` is
 //            the menu's title; `text` and `glyph` replace the title and the
 //            icon there; `separatorAfter` draws a line under the entry
-//   view     the page it shows, made anew on every entry
-//   inputs   what that page is given; or a function of the ShellState that
-//            gives them, for a page that needs something of the shell's
+//   view     the page it shows (a PageFrame), made anew on every entry
+//   inputs   a function of the ShellState that gives what that page is given
+//            (most pages need nothing of the shell's, and ignore it)
 QtObject {
+    // The sections by name, for the places that mean one of them (a key, the
+    // upload's progress). A number, once given, stays: the last run's
+    // section is remembered by it.
+    enum Section {
+        Home = 0,
+        Discover = 1,
+        Search = 2,
+        Trending = 3,
+        Notifications = 4,
+        Messages = 5,
+        Upload = 6,
+        AccountSettings = 7,
+        Library = 8
+    }
+
     readonly property var all: [
-        { section: 0, title: qsTr("Home"), icon: "home", place: "nav",
+        { section: Sections.Home, title: qsTr("Home"), icon: "home", place: "nav",
           menus: [{ menu: "View" }],
-          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: { kind: "home" } },
-        { section: 1, title: qsTr("Discover"), icon: "explore", place: "nav",
+          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: () => ({ kind: "home" }) },
+        { section: Sections.Discover, title: qsTr("Discover"), icon: "explore", place: "nav",
           menus: [{ menu: "View" }],
-          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: { kind: "discover" } },
-        { section: 2, title: qsTr("Search"), icon: "search", place: "nav",
+          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: () => ({ kind: "discover" }) },
+        { section: Sections.Search, title: qsTr("Search"), icon: "search", place: "nav",
           menus: [{ menu: "View" }],
-          view: "qrc:/Vorsai/ui/search/SearchPage.qml", inputs: {} },
-        { section: 3, title: qsTr("Trending"), icon: "local_fire_department", place: "nav",
+          view: "qrc:/Vorsai/ui/search/SearchPage.qml", inputs: () => ({}) },
+        { section: Sections.Trending, title: qsTr("Trending"), icon: "local_fire_department", place: "nav",
           menus: [{ menu: "View" }],
-          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: { kind: "trending" } },
-        { section: 8, title: qsTr("Library"), icon: "library_music", place: "nav",
+          view: "qrc:/Vorsai/ui/feed/FeedPage.qml", inputs: () => ({ kind: "trending" }) },
+        { section: Sections.Library, title: qsTr("Library"), icon: "library_music", place: "nav",
           menus: [{ menu: "View", separatorAfter: true }],
-          view: "qrc:/Vorsai/ui/library/LibraryPage.qml", inputs: {} },
-        { section: 6, title: qsTr("Upload"), icon: "cloud_upload", place: "nav",
+          view: "qrc:/Vorsai/ui/library/LibraryPage.qml", inputs: () => ({}) },
+        { section: Sections.Upload, title: qsTr("Upload"), icon: "cloud_upload", place: "nav",
           menus: [{ menu: "File", text: qsTr("Upload track"), separatorAfter: true },
                   { menu: "Tools", text: qsTr("Upload track") }],
-          view: "qrc:/Vorsai/ui/upload/UploadPage.qml", inputs: {} },
-        { section: 4, title: qsTr("Notifications"), icon: "notifications", place: "header",
+          view: "qrc:/Vorsai/ui/upload/UploadPage.qml", inputs: () => ({}) },
+        { section: Sections.Notifications, title: qsTr("Notifications"), icon: "notifications", place: "header",
           badge: "notifications", menus: [{ menu: "Social" }],
-          view: "qrc:/Vorsai/ui/notifications/NotificationsPage.qml", inputs: {} },
-        { section: 5, title: qsTr("Messages"), icon: "mail", place: "header",
+          view: "qrc:/Vorsai/ui/notifications/NotificationsPage.qml", inputs: () => ({}) },
+        { section: Sections.Messages, title: qsTr("Messages"), icon: "mail", place: "header",
           badge: "messages", menus: [{ menu: "Social" }],
-          view: "qrc:/Vorsai/ui/messages/MessagesPage.qml", inputs: {} },
-        { section: 7, title: qsTr("Account settings"), icon: "settings", place: "account",
+          view: "qrc:/Vorsai/ui/messages/MessagesPage.qml", inputs: () => ({}) },
+        { section: Sections.AccountSettings, title: qsTr("Account settings"), icon: "settings", place: "account",
           menus: [{ menu: "File", separatorAfter: true }, { menu: "Tools", glyph: "manage_accounts" }],
           view: "qrc:/Vorsai/ui/account/AccountSettingsPage.qml",
           inputs: shell => ({ reloadHeader: shell.headerReload }) }

@@ -17,8 +17,6 @@ Item {
     readonly property int currentSection: shellState.currentSection
     // Short messages sit above the player bar.
     readonly property real messageClearance: playerBar.height
-    // The section whose page shows the account's upload.
-    readonly property int uploadSection: Sections.all.find(row => row.view.endsWith("/UploadPage.qml")).section
 
     objectName: "shell"
 
@@ -28,13 +26,9 @@ Item {
         objectName: "shellState"
         onUpdateAnnounced: (notice, release) => {
             // The notice may outlive the shell (a sign-out while it shows):
-            // the action then finds the dialog destroyed, without its
-            // functions, and does nothing.
-            const dialog = updateDialog
-            ScreenContext.messages.show(notice, qsTr("VIEW UPDATE"), () => {
-                if (typeof dialog.show === "function")
-                    dialog.show(release)
-            }, 12000)
+            // its action goes with the dialog, its owner.
+            ScreenContext.messages.show(notice, qsTr("VIEW UPDATE"), () => updateDialog.show(release), 12000,
+                                        updateDialog)
         }
         onUpdateDialogRequested: release => updateDialog.show(release)
         onNoticeOpened: badge => {
@@ -56,13 +50,8 @@ Item {
     // Shows `section` and puts the keyboard on its page's first field.
     function open(section: int) {
         shellState.go(section)
-        // A page that has a first field says so with focusFirst().
-        const page = content.item
-        // qmllint disable type
-        // (Any page may be shown here; only some have the function.)
-        if (page && typeof page.focusFirst === "function")
-            page.focusFirst()
-        // qmllint enable type
+        if (content.page)
+            content.page.focusFirst()
     }
 
     // The signed-in keys. Those about the shell's own pages wait while a
@@ -147,9 +136,6 @@ Item {
                 id: menuBar
 
                 Layout.fillWidth: true
-                player: ScreenContext.player
-                launcher: ScreenContext.launcher
-                notices: ScreenContext.notices
                 website: shellState.website
                 onGo: section => shell.open(section)
                 onRefresh: shellState.refreshCurrent()
@@ -167,7 +153,7 @@ Item {
                     Layout.preferredWidth: 230
                     Layout.fillHeight: true
                     shellState: shellState
-                    sectionProgress: accountUpload.busy ? { [shell.uploadSection]: accountUpload.progress } : ({})
+                    sectionProgress: accountUpload.busy ? { [Sections.Upload]: accountUpload.progress } : ({})
                     onOpenProfile: userId => ScreenContext.navigator.openProfile(userId)
                     onLogout: shell.logout()
                 }
@@ -180,6 +166,8 @@ Item {
                     // A number, not the table row: the state announces all its
                     // fields at once, and only a new number makes a new page.
                     readonly property int section: shellState.currentSection
+                    // The section's page; null while the busy page shows.
+                    readonly property PageFrame page: item as PageFrame
 
                     function show() {
                         const entry = Sections.entry(section)
@@ -190,7 +178,7 @@ Item {
                             sourceComponent = busyPage
                             return
                         }
-                        setSource(entry.view, typeof entry.inputs === "function" ? entry.inputs(shellState) : entry.inputs)
+                        setSource(entry.view, entry.inputs(shellState))
                     }
 
                     objectName: "content"
@@ -202,8 +190,7 @@ Item {
                     // The page of a section with a header badge reports its
                     // unread count; the table names the badge it goes to.
                     Connections {
-                        target: content.item
-                        ignoreUnknownSignals: true
+                        target: content.page
 
                         function onCountReported(count: int) {
                             const badge = Sections.entry(content.section)?.badge
@@ -225,7 +212,6 @@ Item {
 
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            player: ScreenContext.player
         }
     }
 

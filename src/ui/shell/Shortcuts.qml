@@ -69,7 +69,7 @@ QtObject {
     }
 
     // Keys a section has before its number: a letter that names it.
-    readonly property var sectionLetters: ({ 2: ["Ctrl+F"], 7: ["Ctrl+,"] })
+    readonly property var sectionLetters: ({ [Sections.Search]: ["Ctrl+F"], [Sections.AccountSettings]: ["Ctrl+,"] })
 
     // The sections, in the section table's order, as Ctrl+1 to Ctrl+9.
     function sectionRows(): var {

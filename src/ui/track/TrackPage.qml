@@ -71,7 +71,6 @@ LoadablePushedPage {
             Tracklist {
                 width: parent.width
                 screenState: trackState
-                player: ScreenContext.player
             }
 
             Loader {

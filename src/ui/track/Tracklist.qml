@@ -10,11 +10,10 @@ Column {
     id: tracklist
 
     required property TrackPageState screenState
-    required property VorPlayer player
 
     // qmllint disable type
     // (qmllint 6.4 knows no 64-bit integer type; QML compares it as a number.)
-    readonly property bool playsHere: player.currentTrackId === screenState.trackId
+    readonly property bool playsHere: ScreenContext.player.currentTrackId === screenState.trackId
     // qmllint enable type
 
     objectName: "tracklist"
@@ -35,14 +34,14 @@ Column {
 
             required property var modelData
             required property int index
-            readonly property bool current: tracklist.playsHere && tracklist.player.chapterIndex === index
+            readonly property bool current: tracklist.playsHere && ScreenContext.player.chapterIndex === index
 
             objectName: "chapterRow"
             width: tracklist.width
             implicitHeight: 36
             // Once the mix's length is known, chapters past its end are not offered.
-            visible: !tracklist.playsHere || tracklist.player.duration <= 0
-                     || index < tracklist.player.chapters.length
+            visible: !tracklist.playsHere || ScreenContext.player.duration <= 0
+                     || index < ScreenContext.player.chapters.length
             focusPolicy: Qt.TabFocus
             hoverEnabled: true
             Accessible.role: Accessible.ListItem

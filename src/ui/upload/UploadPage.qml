@@ -11,7 +11,7 @@ PageFrame {
 
     // The signed-in account's upload, which the shell keeps: it goes on when
     // the page closes, and the page shows it again when it comes back.
-    readonly property UploadPageState uploadState: ScreenContext.upload as UploadPageState
+    readonly property UploadPageState uploadState: ScreenContext.upload
     readonly property bool idle: !page.uploadState.busy
     readonly property var visibilityChoices: page.uploadState.visibilityChoices()
     readonly property var trackTypeChoices: page.uploadState.trackTypeChoices()

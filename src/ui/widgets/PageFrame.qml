@@ -25,6 +25,19 @@ Item {
     readonly property int sideMargin: 28
     readonly property int bottomMargin: 100
 
+    // What the shell may ask of a section's page, and hear from it: a page
+    // overrides focusFirst() where it has a first field, and emits the
+    // signals of what it has.
+
+    // Puts the keyboard on the page's first field, when the section is
+    // opened from a key or a menu; a page without one keeps it where it is.
+    function focusFirst() {}
+    // The page's unread count changed: the section table names the header
+    // badge that shows it.
+    signal countReported(int count)
+    // The account is gone (deactivated): the application signs out.
+    signal logoutRequested()
+
     // A screen reader names the page by its title.
     Accessible.role: Accessible.Pane
     Accessible.name: title

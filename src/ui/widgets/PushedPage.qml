@@ -15,6 +15,9 @@ Rectangle {
     property Component actions: null
     // The content's items; they fill the area under the top bar.
     default property alias content: body.data
+    // How tall the controls along the bottom of the page are (a composer):
+    // the window's short messages sit above them.
+    property real messageClearance: 0
 
     // The back arrow was pressed: the window takes the page away.
     signal closeRequested()

@@ -3,12 +3,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Vorsai
 
-// The short message at the bottom of the window. It draws what the queue
-// shows and forwards the action button; the queue decides what and how long.
+// The short message at the bottom of the window. It draws what the window's
+// message queue shows and forwards the action button; the queue decides what
+// and how long.
 Rectangle {
     id: bar
 
-    required property MessageQueue queue
     // What the screen keeps at the bottom of the window (the player bar, a
     // composer): the message sits above it and never covers a control.
     property real clearance: 0
@@ -20,11 +20,11 @@ Rectangle {
     // An inverted surface, as dark Material themes draw their snackbars, so the
     // message stands out from cards and pages alike.
     color: Theme.inverseSurface
-    opacity: queue.showing ? 1 : 0
+    opacity: ScreenContext.messages.showing ? 1 : 0
     visible: opacity > 0
     anchors.horizontalCenter: parent.horizontalCenter
     anchors.bottom: parent.bottom
-    anchors.bottomMargin: clearance + (queue.showing ? Theme.spacingXLarge : Theme.spacingSmall)
+    anchors.bottomMargin: clearance + (ScreenContext.messages.showing ? Theme.spacingXLarge : Theme.spacingSmall)
 
     Behavior on opacity {
         NumberAnimation { duration: 180 }
@@ -45,7 +45,7 @@ Rectangle {
             objectName: "messageText"
             Layout.fillWidth: true
             Layout.maximumWidth: 560
-            text: bar.queue.text
+            text: ScreenContext.messages.text
             color: Theme.inverseText
             wrapMode: Text.Wrap
             font.pixelSize: Theme.fontBody
@@ -53,11 +53,11 @@ Rectangle {
 
         PushButton {
             objectName: "messageAction"
-            visible: bar.queue.actionText !== ""
-            text: bar.queue.actionText
+            visible: ScreenContext.messages.actionText !== ""
+            text: ScreenContext.messages.actionText
             flat: true
             Material.foreground: Theme.inverseAccent
-            onClicked: bar.queue.triggerAction()
+            onClicked: ScreenContext.messages.triggerAction()
         }
     }
 }

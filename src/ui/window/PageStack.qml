@@ -8,18 +8,19 @@ import Vorsai
 StackView {
     id: stack
 
-    required property Navigator navigator
+    // The pushed page on top, or null while only the screen shows.
+    readonly property PushedPage currentPage: depth > 1 ? currentItem as PushedPage : null
 
     objectName: "pages"
 
     // The mouse's back button closes the top page, as in a browser.
     TapHandler {
         acceptedButtons: Qt.BackButton
-        onTapped: stack.navigator.back()
+        onTapped: ScreenContext.navigator.back()
     }
 
     Connections {
-        target: stack.navigator
+        target: ScreenContext.navigator
 
         function onPushRequested(request) {
             request.accept(stack.push(request.view, request.inputs))
