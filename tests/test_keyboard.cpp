@@ -2,6 +2,7 @@
 // service: first focus, the Tab order, the track grid's keys, the window's
 // shortcuts, and keys that must be left to the control that has the focus.
 #include "LiveWindow.h"
+#include "ui/RecordLists.h"
 
 #include <QQuickStyle>
 #include <QSignalSpy>
@@ -174,8 +175,14 @@ private Q_SLOTS:
         m_live.key(Qt::Key_End);
         QTRY_VERIFY(scroller->property("contentY").toDouble() > 0);
 
+        // Space starts a card that is not the one playing (on that one it pauses).
         m_live.engine->calls.clear();
         m_live.key(Qt::Key_Home);
+        const auto *cards
+            = dynamic_cast<TrackListModel *>(grid->property("tracks").value<RecordListModel *>());
+        QVERIFY(cards && cards->count() > 1);
+        if (cards->records().at(0).id() == player()->currentTrackId())
+            m_live.key(Qt::Key_Right);
         m_live.key(Qt::Key_Space);
         QTRY_VERIFY(!m_live.engine->calls.isEmpty());
         QVERIFY(m_live.engine->calls.first().startsWith(QStringLiteral("open ")));

@@ -33,7 +33,8 @@ class VorPlayer : public QObject
     /// The track shown in the player bar, or undefined (the bar is hidden).
     Q_PROPERTY(QVariant currentTrack READ qmlCurrentTrack NOTIFY currentTrackChanged)
     /// The id of currentTrack, or -1 without one: how a list marks what plays.
-    Q_PROPERTY(qint64 currentTrackId READ currentTrackId NOTIFY currentTrackChanged)
+    /// (A JavaScript number, which holds every id exactly.)
+    Q_PROPERTY(double currentTrackId READ qmlCurrentTrackId NOTIFY currentTrackChanged)
     /// Position of currentTrack in the queue (its first track with that id); -1 when not in it.
     Q_PROPERTY(int queueIndex READ queueIndex NOTIFY queueChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
@@ -168,6 +169,7 @@ private:
     void setCurrentTrack(std::optional<Track> track);
     void setQueue(QList<Track> queue, int index);
     QVariant qmlCurrentTrack() const;
+    double qmlCurrentTrackId() const { return double(currentTrackId()); }
     double qmlPosition() const { return double(m_position.count()); }
     double qmlDuration() const { return double(m_duration.count()); }
     QVariantList qmlChapters() const;
