@@ -1,5 +1,6 @@
 #include "ui/ScreenContext.h"
 
+#include "models/WebAddress.h"
 #include "ui/Playback.h"
 
 #include <QJSEngine>
@@ -102,4 +103,12 @@ void ScreenContext::showMessage(const QString &text) const
 {
     if (m_messages)
         m_messages->show(text);
+}
+
+void ScreenContext::copyTrackLink(const Track &track) const
+{
+    if (!m_clipboard || !m_api)
+        return;
+    m_clipboard->setText(models::trackShareLink(m_api->baseUrl(), track.slug()));
+    showMessage(tr("Track link copied to clipboard."));
 }

@@ -107,6 +107,8 @@ public:
 
     /// A short message at the bottom of the window, for the standard time.
     Q_INVOKABLE void showMessage(const QString &text) const;
+    /// Puts the address of `track` on the service on the clipboard, and says so.
+    Q_INVOKABLE void copyTrackLink(const Track &track) const;
 
 Q_SIGNALS:
     void changed();

@@ -93,45 +93,6 @@ MenuBar {
         }
     }
 
-    // A menu entry: an icon, the label and the key that does the same from
-    // anywhere in the window (the shortcut table's), if there is one.
-    component Entry: MenuItem {
-        id: entry
-
-        // Material icon name.
-        required property string glyph
-        property string hint
-
-        objectName: "menuItem_" + text
-        implicitHeight: 48
-        leftPadding: Theme.spacingLarge
-        rightPadding: Theme.spacingLarge
-
-        contentItem: RowLayout {
-            spacing: Theme.spacingMedium
-            opacity: entry.enabled ? 1 : Theme.disabledOpacity
-
-            Icon {
-                name: entry.glyph
-                size: Theme.iconSmall
-                color: Theme.secondaryText
-            }
-
-            PlainLabel {
-                Layout.fillWidth: true
-                text: entry.text
-                font.pixelSize: Theme.fontBody
-            }
-
-            PlainLabel {
-                visible: entry.hint !== ""
-                text: entry.hint
-                font.pixelSize: Theme.fontCaption
-                color: Theme.faintText
-            }
-        }
-    }
-
     // The section table's entries of the menu `name`, put first in `menu` in
     // table order, each with a line under it where the table asks for one.
     // qmllint disable unqualified
@@ -146,7 +107,7 @@ MenuBar {
 
         model: Sections.inMenu(name)
         delegate: Component {
-            Entry {
+            MenuEntry {
                 required property var modelData
 
                 glyph: modelData.glyph
@@ -191,13 +152,13 @@ MenuBar {
 
         SectionEntries { menu: fileMenu; name: "File" }
         // Waits while a sign-out runs, whichever control started it.
-        Entry {
+        MenuEntry {
             glyph: "logout"
             text: qsTr("Sign out")
             enabled: !(ScreenContext.session?.signingOut ?? false)
             onTriggered: bar.logout()
         }
-        Entry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
+        MenuEntry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
     }
 
     EntryMenu {
@@ -206,12 +167,12 @@ MenuBar {
         title: qsTr("View")
 
         SectionEntries { menu: viewMenu; name: "View" }
-        Entry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
+        MenuEntry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
         MenuSeparator {}
         // New messages and notifications on the desktop while the window is
         // behind others (where the application shows them; tests have none);
         // the check box is the entry's own icon.
-        Entry {
+        MenuEntry {
             glyph: checked ? "check_box" : "check_box_outline_blank"
             text: qsTr("Desktop notifications")
             checkable: true
@@ -227,32 +188,32 @@ MenuBar {
         // Room for the chapter entries' keys beside their names.
         implicitWidth: 300
         // The sleep timer's submenu opens from an entry like the others.
-        delegate: Entry {
+        delegate: MenuEntry {
             glyph: "bedtime"
         }
 
-        Entry {
+        MenuEntry {
             glyph: "play_arrow"
             text: qsTr("Play / Pause")
             hint: Shortcuts.hint("playPause")
             onTriggered: bar.player.toggle()
         }
-        Entry {
+        MenuEntry {
             glyph: "skip_previous"
             text: qsTr("Previous track")
             hint: Shortcuts.hint("previous")
             onTriggered: bar.player.previous()
         }
-        Entry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
+        MenuEntry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
         MenuSeparator {}
-        Entry {
+        MenuEntry {
             glyph: "fast_rewind"
             text: qsTr("Previous chapter")
             hint: Shortcuts.hint("previousChapter")
             enabled: bar.player.chapters.length > 0
             onTriggered: bar.player.previousChapter()
         }
-        Entry {
+        MenuEntry {
             glyph: "fast_forward"
             text: qsTr("Next chapter")
             hint: Shortcuts.hint("nextChapter")
@@ -263,17 +224,17 @@ MenuBar {
         EntryMenu {
             title: qsTr("Sleep timer")
 
-            Entry {
+            MenuEntry {
                 glyph: "stop_circle"
                 text: qsTr("Stop after this track")
                 enabled: bar.player.currentTrack !== undefined
                 onTriggered: bar.player.sleepTimer.stopAfterTrack()
             }
-            Entry { glyph: "bedtime"; text: qsTr("In 15 minutes"); onTriggered: bar.player.sleepTimer.stopIn(15) }
-            Entry { glyph: "bedtime"; text: qsTr("In 30 minutes"); onTriggered: bar.player.sleepTimer.stopIn(30) }
-            Entry { glyph: "bedtime"; text: qsTr("In 45 minutes"); onTriggered: bar.player.sleepTimer.stopIn(45) }
-            Entry { glyph: "bedtime"; text: qsTr("In 60 minutes"); onTriggered: bar.player.sleepTimer.stopIn(60) }
-            Entry {
+            MenuEntry { glyph: "bedtime"; text: qsTr("In 15 minutes"); onTriggered: bar.player.sleepTimer.stopIn(15) }
+            MenuEntry { glyph: "bedtime"; text: qsTr("In 30 minutes"); onTriggered: bar.player.sleepTimer.stopIn(30) }
+            MenuEntry { glyph: "bedtime"; text: qsTr("In 45 minutes"); onTriggered: bar.player.sleepTimer.stopIn(45) }
+            MenuEntry { glyph: "bedtime"; text: qsTr("In 60 minutes"); onTriggered: bar.player.sleepTimer.stopIn(60) }
+            MenuEntry {
                 glyph: "timer_off"
                 text: qsTr("Cancel sleep timer")
                 enabled: bar.player.sleepTimer.active
@@ -301,20 +262,20 @@ MenuBar {
     EntryMenu {
         title: qsTr("Help")
 
-        Entry {
+        MenuEntry {
             glyph: "keyboard"
             text: qsTr("Keyboard shortcuts")
             hint: Shortcuts.hint("shortcuts")
             onTriggered: bar.showShortcuts()
         }
-        Entry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
+        MenuEntry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
         MenuSeparator {}
-        Entry {
+        MenuEntry {
             glyph: "language"
             text: qsTr("Vorsai website")
             onTriggered: WebLink.open(ScreenContext.launcher, bar.website)
         }
-        Entry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
+        MenuEntry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
     }
 
     AboutDialog {

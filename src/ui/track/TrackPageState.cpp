@@ -3,7 +3,6 @@
 #include "api/Endpoints.h"
 #include "core/Assign.h"
 #include "core/Tasks.h"
-#include "models/WebAddress.h"
 #include "player/PlaybackTime.h"
 #include "ui/Playback.h"
 
@@ -206,10 +205,8 @@ QCoro::Task<> TrackPageState::postCommentAsync()
 
 void TrackPageState::share()
 {
-    if (!m_track || !api() || !context() || !context()->clipboard())
-        return;
-    context()->clipboard()->setText(models::trackShareLink(api()->baseUrl(), m_track->slug()));
-    showMessage(tr("Track link copied to clipboard."));
+    if (m_track && context())
+        context()->copyTrackLink(*m_track);
 }
 
 void TrackPageState::setBusy(bool busy)
