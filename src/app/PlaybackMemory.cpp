@@ -2,6 +2,7 @@
 
 #include "api/Endpoints.h"
 #include "app/AppLog.h"
+#include "models/Lists.h"
 
 using namespace std::chrono;
 
@@ -97,12 +98,12 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
     }
     if (m_player->currentTrack())
         co_return; // the listener has started something meanwhile
-    const auto current = std::find_if(
-        tracks.cbegin(), tracks.cend(), [&](const Track &track) { return track.id() == saved->currentId; });
-    if (current == tracks.cend()) {
+    const int current
+        = lists::indexWhere(tracks, [&](const Track &track) { return track.id() == saved->currentId; });
+    if (current < 0) {
         if (!tracks.isEmpty())
             m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
         co_return;
     }
-    m_player->restore(tracks, int(current - tracks.cbegin()), saved->position, saved->length);
+    m_player->restore(tracks, current, saved->position, saved->length);
 }
