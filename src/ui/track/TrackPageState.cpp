@@ -32,13 +32,7 @@ QString TrackPageState::description() const
 
 QVariantList TrackPageState::chapters() const
 {
-    QVariantList chapters;
-    for (const auto &chapter : tracklist::fromDescription(description())) {
-        chapters << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
-            { QStringLiteral("time"), playback::fmt(chapter.start) },
-            { QStringLiteral("label"), chapter.label } };
-    }
-    return chapters;
+    return playback::chapterValues(tracklist::fromDescription(description()));
 }
 
 void TrackPageState::setTrackId(qint64 trackId)
