@@ -45,10 +45,10 @@ void PlaybackMemory::saveNow()
 void PlaybackMemory::rememberPlace()
 {
     const auto track = m_player->currentTrack();
-    const auto length = duration_cast<milliseconds>(m_player->duration());
+    const auto length = m_player->duration();
     if (!track || length < longTrack)
         return;
-    const auto position = duration_cast<milliseconds>(m_player->position());
+    const auto position = m_player->position();
     if (position <= milliseconds(0))
         return; // stopped, or not started: nothing to go back to
     if (length - position < nearTheEnd)
@@ -69,8 +69,8 @@ void PlaybackMemory::saveQueue()
     if (!queue.trackIds.contains(track->id()))
         queue.trackIds = { track->id() };
     queue.currentId = track->id();
-    queue.position = duration_cast<milliseconds>(m_player->position());
-    queue.length = duration_cast<milliseconds>(m_player->duration());
+    queue.position = m_player->position();
+    queue.length = m_player->duration();
     m_state->setQueue(std::move(queue));
 }
 
