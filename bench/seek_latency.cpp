@@ -12,6 +12,7 @@
 
 #include "BenchSetup.h"
 #include "DemoCatalogue.h"
+#include "TaskRunner.h"
 #include "player/MpvAudioEngine.h"
 #include "player/VorPlayer.h"
 
@@ -80,7 +81,7 @@ void playOn(std::chrono::milliseconds time)
 /// The seeks through the application's player, in milliseconds each.
 QList<double> seekWithThePlayer(const bench::DemoTrack &mix, const QList<qint64> &targets)
 {
-    VorPlayer player(new MpvAudioEngine);
+    VorPlayer player(testing::wait(MpvAudioEngine::startInBackground()));
     const Track track = Track::fromJson(Json {
         { "id", 1 }, { "title", mix.title.toStdString() }, { "audio_url", mix.audioUrl.toStdString() } });
     player.playTrack(track, { track });

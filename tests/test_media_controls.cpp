@@ -90,7 +90,7 @@ struct MediaWorld
         return QStringLiteral("track %1 %2 at %3 s, volume %4")
             .arg(player().currentTrackId())
             .arg(state)
-            .arg(double(player().position().count()) / 1e6)
+            .arg(double(player().position().count()) / 1e3)
             .arg(player().volume());
     }
 };

@@ -194,17 +194,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QStringList>("fired");
-        QTest::newRow("position") << "position" << QStringList { "positionChanged" };
+        // The texts of the times announce themselves only when they read otherwise.
+        QTest::newRow("position") << "position" << QStringList { "positionChanged", "positionTextChanged" };
+        QTest::newRow("position within the second")
+            << "position within the second" << QStringList { "positionChanged" };
         QTest::newRow("same position") << "same position" << QStringList {};
-        QTest::newRow("duration") << "duration" << QStringList { "durationChanged" };
+        QTest::newRow("duration") << "duration" << QStringList { "durationChanged", "durationTextChanged" };
         QTest::newRow("playing") << "playing" << QStringList { "playingChanged" };
         // The engine reports the new media from its start.
         QTest::newRow("next track") << "next"
-                                    << QStringList { "currentTrackChanged", "queueChanged",
-                                           "positionChanged" };
-        QTest::newRow("same track again") << "same track" << QStringList { "positionChanged" };
+                                    << QStringList { "currentTrackChanged", "queueChanged", "positionChanged",
+                                           "positionTextChanged" };
+        QTest::newRow("same track again")
+            << "same track" << QStringList { "positionChanged", "positionTextChanged" };
         QTest::newRow("stop") << "stop"
-                              << QStringList { "playingChanged", "positionChanged", "durationChanged" };
+                              << QStringList { "playingChanged", "positionChanged", "durationChanged",
+                                     "positionTextChanged", "durationTextChanged" };
         QTest::newRow("volume") << "volume" << QStringList { "volumeChanged" };
     }
     void changesAnnounceOnlyTheirOwnProperty()
@@ -219,6 +224,8 @@ private Q_SLOTS:
         const Notifications notifications(m_player);
         if (change == u"position")
             m_engine->reportPosition(11s);
+        else if (change == u"position within the second")
+            m_engine->reportPosition(10s + 999ms);
         else if (change == u"same position")
             m_engine->reportPosition(10s);
         else if (change == u"duration")
@@ -318,36 +325,36 @@ private Q_SLOTS:
         const Notifications notifications(m_player);
         m_player->seek(2500);
         QCOMPARE(m_player->position(), 2500ms); // the fake engine reports at once
-        QCOMPARE(notifications.fired(), QStringList { "positionChanged" });
+        QCOMPARE(notifications.fired(), (QStringList { "positionChanged", "positionTextChanged" }));
     }
 
     void seekByStaysInsideTheTrack_data()
     {
         QTest::addColumn<int>("durationSeconds"); // 0: not known yet
-        QTest::addColumn<double>("seconds");
+        QTest::addColumn<double>("milliseconds");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("forward") << 300 << 10.0 << QStringList { "seek 70000" };
-        QTest::newRow("back") << 300 << -10.0 << QStringList { "seek 50000" };
-        QTest::newRow("back past the start") << 300 << -120.0 << QStringList { "seek 0" };
-        QTest::newRow("forward past the end") << 100 << 60.0 << QStringList { "seek 100000" };
-        QTest::newRow("length unknown: no end") << 0 << 60.0 << QStringList { "seek 120000" };
+        QTest::newRow("forward") << 300 << 10'000.0 << QStringList { "seek 70000" };
+        QTest::newRow("back") << 300 << -10'000.0 << QStringList { "seek 50000" };
+        QTest::newRow("back past the start") << 300 << -120'000.0 << QStringList { "seek 0" };
+        QTest::newRow("forward past the end") << 100 << 60'000.0 << QStringList { "seek 100000" };
+        QTest::newRow("length unknown: no end") << 0 << 60'000.0 << QStringList { "seek 120000" };
     }
     void seekByStaysInsideTheTrack()
     {
         QFETCH(int, durationSeconds);
-        QFETCH(double, seconds);
+        QFETCH(double, milliseconds);
         QFETCH(QStringList, calls);
         testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
         m_engine->reportDuration(std::chrono::seconds(durationSeconds));
         m_engine->reportPosition(60s);
         m_engine->calls.clear();
-        m_player->seekBy(seconds);
+        m_player->seekBy(milliseconds);
         QCOMPARE(m_engine->calls, calls);
     }
 
     void seekByWithoutATrackDoesNothing()
     {
-        m_player->seekBy(10);
+        m_player->seekBy(10'000);
         QVERIFY(m_engine->calls.isEmpty());
     }
 
@@ -417,18 +424,20 @@ private Q_SLOTS:
         m_engine->reportDuration(3min);
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(
-            notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
+        const QStringList fired { "playingChanged", "positionChanged", "durationChanged",
+            "positionTextChanged", "durationTextChanged" };
+        QCOMPARE(notifications.fired(), fired);
         QCOMPARE(m_player->duration(), 3min);
         QCOMPARE(m_player->position(), 1500ms);
         QVERIFY(m_player->playing());
-        QCOMPARE(m_player->property("position").toLongLong(), 1'500'000); // microseconds for QML
-        QCOMPARE(m_player->property("duration").toLongLong(), 180'000'000);
+        QCOMPARE(m_player->property("position").toLongLong(), 1'500); // milliseconds for QML, as every time
+        QCOMPARE(m_player->property("duration").toLongLong(), 180'000);
+        QCOMPARE(m_player->property("positionText").toString(), QStringLiteral("0:01"));
+        QCOMPARE(m_player->property("durationText").toString(), QStringLiteral("3:00"));
 
         m_engine->reportPosition(1500ms);
         m_engine->reportPlaying(true);
-        QCOMPARE(
-            notifications.fired(), QStringList({ "playingChanged", "positionChanged", "durationChanged" }));
+        QCOMPARE(notifications.fired(), fired);
     }
 
     void failureNamesTheTrackAndKeepsItCurrent()
@@ -529,6 +538,7 @@ private Q_SLOTS:
         const auto qml = m_player->property("chapters").toList();
         QCOMPARE(qml.size(), 3);
         QCOMPARE(qml.at(1).toMap().value("start").toDouble(), 600000.0);
+        QCOMPARE(qml.at(1).toMap().value("time").toString(), QStringLiteral("10:00"));
         QCOMPARE(qml.at(1).toMap().value("label").toString(), QStringLiteral("Second"));
 
         // A track without a tracklist has none.

@@ -6,6 +6,7 @@
 #include "models/Json.h"
 #include "player/VorPlayer.h"
 #include "ui/ScreenContext.h"
+#include "ui/shell/PlayerBarPosition.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -207,6 +208,59 @@ private Q_SLOTS:
         QVERIFY(qAbs(slider->property("value").toDouble() - 10'000.0) <= halfAPixel());
         m_engine->reportPosition(20s);
         QVERIFY(qAbs(slider->property("value").toDouble() - 20'000.0) <= halfAPixel());
+    }
+
+    // The slider's position: while a track plays on, it moves once a step
+    // (half a second) of playback, on the step's boundary; any other move
+    // shows at once. Times in milliseconds.
+    void barPositionMovesInSteps_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<QList<qint64>>("reports");
+        QTest::addColumn<QList<qint64>>("shown");
+        QTest::newRow("playing on within a step: held")
+            << true << QList<qint64> { 10'100, 10'250, 10'499 } << QList<qint64> { 10'100, 10'100, 10'100 };
+        QTest::newRow("playing on into the next step: shown")
+            << true << QList<qint64> { 10'100, 10'400, 10'500, 10'600, 11'020 }
+            << QList<qint64> { 10'100, 10'100, 10'500, 10'500, 11'020 };
+        QTest::newRow("a jump back within the step: shown")
+            << true << QList<qint64> { 10'400, 10'100 } << QList<qint64> { 10'400, 10'100 };
+        QTest::newRow("a jump forward: shown")
+            << true << QList<qint64> { 10'100, 70'000 } << QList<qint64> { 10'100, 70'000 };
+        QTest::newRow("paused: every move shown")
+            << false << QList<qint64> { 10'100, 10'200, 10'300 } << QList<qint64> { 10'100, 10'200, 10'300 };
+    }
+    void barPositionMovesInSteps()
+    {
+        QFETCH(bool, playing);
+        QFETCH(QList<qint64>, reports);
+        QFETCH(QList<qint64>, shown);
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->reportDuration(100s);
+        m_engine->reportPlaying(playing);
+        PlayerBarPosition bar;
+        bar.setPlayer(m_player);
+        QList<qint64> seen;
+        for (const qint64 report : std::as_const(reports)) {
+            m_engine->reportPosition(std::chrono::milliseconds { report });
+            QCOMPARE(m_player->position().count(), report); // the player itself has every report
+            seen << bar.position().count();
+        }
+        QCOMPARE(seen, shown);
+    }
+
+    // Where playback stops (a pause, the end), the bar shows where it stopped.
+    void barPositionShowsWherePlaybackStopped()
+    {
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_engine->reportDuration(100s);
+        PlayerBarPosition bar;
+        bar.setPlayer(m_player);
+        m_engine->reportPosition(10'100ms);
+        m_engine->reportPosition(10'400ms);
+        QCOMPARE(bar.property("position").toDouble(), 10'100.0);
+        m_engine->reportPlaying(false);
+        QCOMPARE(bar.property("position").toDouble(), 10'400.0);
     }
 
     // A playing mix redraws the window only when something visible changes:

@@ -5,6 +5,7 @@
 #include "ToneWav.h"
 #include "player/MpvAudioEngine.h"
 #include "player/VorPlayer.h"
+#include "ui/shell/PlayerBarPosition.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -48,7 +49,7 @@ private Q_SLOTS:
         // Every option the engine sets must exist in this libmpv.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^mpv refused")));
         m_service = new FakeService(this);
-        m_player = new VorPlayer(new MpvAudioEngine, this);
+        m_player = new VorPlayer(testing::wait(MpvAudioEngine::startInBackground()), this);
     }
     void cleanup()
     {
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QVERIFY2(firstHeardTo >= 350ms, "the next track cut the first one short");
         QCOMPARE(m_player->queueIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_player->duration().count() / 10'000, 40, 5000); // 400 ms, to 10 ms
+        QTRY_COMPARE_WITH_TIMEOUT(m_player->duration().count() / 10, 40, 5000); // 400 ms, to 10 ms
 
         // The end of the last track: playing stops, the track stays, at its end.
         QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000);
@@ -154,7 +155,7 @@ private Q_SLOTS:
             const Heard &ofTrack = heard[track.id()];
             const QString where = QStringLiteral("%1: the player rests on “%2” at %3 ms, %4")
                                       .arg(track.title(), m_player->currentTrack()->title())
-                                      .arg(m_player->position().count() / 1000)
+                                      .arg(m_player->position().count())
                                       .arg(m_player->playing() ? u"playing" : u"paused");
             QVERIFY2(ofTrack.fromStart, qPrintable(QStringLiteral("never started; ") + where));
             QVERIFY2(ofTrack.toEnd, qPrintable(QStringLiteral("not played to its end; ") + where));
@@ -179,36 +180,42 @@ private Q_SLOTS:
         QCOMPARE(m_player->currentTrack(), second);
     }
 
-    // mpv tells a playing position many times a second; every report reaches
-    // the player bar and redraws the window, so a steadily playing track is
-    // reported at most once per interval, and still keeps moving.
-    void aPlayingTrackReportsItsPositionAFewTimesASecond()
+    // mpv tells a playing position many times a second, and the player passes
+    // each on (the media controls and the remembered place read them); every
+    // move of the player bar's handle redraws the window, so the bar's
+    // position of a steadily playing track moves at most once per step, and
+    // still keeps moving.
+    void aPlayingTrackMovesTheBarAFewTimesASecond()
     {
-        using Clock = std::chrono::steady_clock;
         const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/steady.wav", toneWav(4000ms, 440)));
+        PlayerBarPosition bar;
+        bar.setPlayer(m_player);
         testing::wait(m_player->playTrackAsync(tone, { tone }));
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing() && m_player->position() > 300ms, 5000);
 
-        QList<Clock::time_point> reports;
         QList<AudioEngine::Duration> positions;
-        connect(m_player, &VorPlayer::positionChanged, this, [&] {
-            reports.append(Clock::now());
-            positions.append(m_player->position());
-        });
+        int playerReports = 0;
+        connect(&bar, &PlayerBarPosition::positionChanged, this, [&] { positions.append(bar.position()); });
+        connect(m_player, &VorPlayer::positionChanged, this, [&] { ++playerReports; });
         QTest::qWait(2000);
         QVERIFY(m_player->playing());
 
-        constexpr auto interval = MpvAudioEngine::positionInterval;
-        QVERIFY2(reports.size() >= 2000ms / interval / 2,
-            qPrintable(QStringLiteral("only %1 position reports in two seconds").arg(reports.size())));
-        QVERIFY2(reports.size() <= 2000ms / interval + 1,
-            qPrintable(QStringLiteral("%1 position reports in two seconds").arg(reports.size())));
-        // A timer may end a little early; a report right behind another is the fault.
-        for (qsizetype i = 1; i < reports.size(); ++i) {
-            const auto gap
-                = std::chrono::duration_cast<std::chrono::milliseconds>(reports[i] - reports[i - 1]);
-            QVERIFY2(gap >= interval * 4 / 5,
-                qPrintable(QStringLiteral("two reports %1 ms apart").arg(gap.count())));
+        QVERIFY2(playerReports > positions.size(),
+            qPrintable(QStringLiteral("the player passed on %1 positions, the bar showed %2")
+                           .arg(playerReports)
+                           .arg(positions.size())));
+        constexpr auto interval = PlayerBarPosition::step;
+        QVERIFY2(positions.size() >= 2000ms / interval / 2,
+            qPrintable(QStringLiteral("only %1 position reports in two seconds").arg(positions.size())));
+        QVERIFY2(positions.size() <= 2000ms / interval + 1,
+            qPrintable(QStringLiteral("%1 position reports in two seconds").arg(positions.size())));
+        // A step may be entered a report after it began; two moves within one
+        // step are the fault.
+        for (qsizetype i = 1; i < positions.size(); ++i) {
+            QVERIFY2(positions[i] / interval > positions[i - 1] / interval,
+                qPrintable(QStringLiteral("moved at %1 ms and again at %2 ms")
+                               .arg(positions[i - 1].count())
+                               .arg(positions[i].count())));
             QVERIFY(positions[i] > positions[i - 1]);
         }
     }
@@ -216,7 +223,7 @@ private Q_SLOTS:
     // A click on the slider or on a chapter seeks. mpv first tells the target
     // itself, before any audio from there; the position that follows says the
     // audio plays at the new place, and reaches the player at once, not a
-    // report interval later.
+    // step of the bar later.
     void aSeekIsHeardAtOnce()
     {
         using Clock = std::chrono::steady_clock;
@@ -241,7 +248,7 @@ private Q_SLOTS:
         }
         // A busy machine may delay one; held back, every one would be late.
         const auto soonest = *std::min_element(heardAfter.cbegin(), heardAfter.cend());
-        QVERIFY2(soonest < MpvAudioEngine::positionInterval * 4 / 5,
+        QVERIFY2(soonest < PlayerBarPosition::step * 4 / 5,
             qPrintable(QStringLiteral("heard the new place %1 ms after the seek at the soonest")
                            .arg(soonest.count())));
     }
@@ -261,12 +268,12 @@ private Q_SLOTS:
         testing::wait(m_player->playTrackAsync(first, { first, second }, 2500ms));
         QTRY_VERIFY_WITH_TIMEOUT(heard[1].size() >= 2, 5000);
         QVERIFY2(heard[1].first() >= 2400ms,
-            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[1].first().count() / 1000)));
+            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[1].first().count())));
 
         // The end of the first plays the second, from its beginning.
         QTRY_VERIFY_WITH_TIMEOUT(heard[2].size() >= 2, 5000);
         QVERIFY2(heard[2].first() < 1000ms,
-            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[2].first().count() / 1000)));
+            qPrintable(QStringLiteral("heard from %1 ms").arg(heard[2].first().count())));
     }
 
     void seekAndStop()

@@ -1,10 +1,22 @@
 #include "player/PlaybackTime.h"
 
 #include <QTest>
+#include <QVariantMap>
 #include <limits>
 
 using namespace std::chrono_literals;
 using playback::Duration;
+
+namespace {
+
+/// The rows give the engine's finer times; the player has them in whole
+/// milliseconds, truncated as the engine does.
+Duration fromMicroseconds(qint64 microseconds)
+{
+    return std::chrono::duration_cast<Duration>(std::chrono::microseconds { microseconds });
+}
+
+} // namespace
 
 class PlaybackTimeTest : public QObject
 {
@@ -30,8 +42,9 @@ private Q_SLOTS:
     {
         QFETCH(qint64, microseconds);
         QFETCH(QString, text);
-        QCOMPARE(playback::fmt(Duration { microseconds }), text);
-        QCOMPARE(PlaybackTime::fmt(microseconds), text); // what QML calls
+        const Duration time = fromMicroseconds(microseconds);
+        QCOMPARE(playback::fmt(time), text);
+        QCOMPARE(PlaybackTime::fmt(double(time.count())), text); // what QML calls, in milliseconds
     }
 
     void slider_data()
@@ -59,8 +72,9 @@ private Q_SLOTS:
         QFETCH(qint64, maximum);
         QFETCH(qint64, value);
         const Duration position = std::chrono::milliseconds { positionMs };
-        QCOMPARE(playback::sliderMaximum(Duration { durationUs }), maximum);
-        QCOMPARE(playback::sliderValue(position, Duration { durationUs }), value);
+        QCOMPARE(playback::sliderMaximum(fromMicroseconds(durationUs)), maximum);
+        QCOMPARE(playback::sliderValue(position, fromMicroseconds(durationUs)), value);
+        QCOMPARE(PlaybackTime::sliderMaximum(double(fromMicroseconds(durationUs).count())), double(maximum));
     }
 
     // On a groove of so many device pixels, the value moves only when the
@@ -94,7 +108,23 @@ private Q_SLOTS:
         const double undefined = std::numeric_limits<double>::quiet_NaN();
         QCOMPARE(PlaybackTime::fmt(undefined), QStringLiteral("0:00"));
         QCOMPARE(PlaybackTime::sliderMaximum(undefined), 1.0);
-        QCOMPARE(PlaybackTime::sliderValue(undefined, 60'000'000), 0.0);
+        QCOMPARE(PlaybackTime::sliderValue(undefined, 60'000), 0.0);
+    }
+
+    // What QML reads of a tracklist: the start in milliseconds, its text, the label.
+    void chapterValues()
+    {
+        const auto values = playback::chapterValues({ { 0ms, QStringLiteral("Intro") },
+            { 12min + 34s + 999ms, QStringLiteral("Tides") }, { 1h + 2min + 33s, QStringLiteral("Pines") } });
+        QStringList rows;
+        for (const QVariant &value : values) {
+            const QVariantMap chapter = value.toMap();
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(chapter.value(QStringLiteral("start")).toDouble(), 0, 'f', 0)
+                        .arg(chapter.value(QStringLiteral("time")).toString(),
+                            chapter.value(QStringLiteral("label")).toString());
+        }
+        QCOMPARE(rows, (QStringList { "0 0:00 Intro", "754999 12:34 Tides", "3753000 62:33 Pines" }));
     }
 };
 

@@ -260,6 +260,7 @@ private Q_SLOTS:
         QVERIFY2(engine->calls.last().endsWith(u" at 2472000"), qPrintable(engine->calls.last()));
         QCOMPARE(resumed.count(), 1);
         QCOMPARE(resumed.first().first().toDouble(), 2472000.0);
+        QCOMPARE(resumed.first().at(1).toString(), QStringLiteral("41:12"));
 
         // Short tracks are not remembered.
         engine->reportDuration(9min);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QCOMPARE(state.queue()->position, 754s);
         QCOMPARE(state.queue()->length, 60min);
         QVERIFY(!player.playing());
-        player.seekBy(-10); // before it plays, the place to start from moves
+        player.seekBy(-10'000); // before it plays, the place to start from moves
         player.toggle();
         QTRY_VERIFY(!engine->calls.filter(QStringLiteral("open")).isEmpty());
         QVERIFY2(engine->calls.filter(QStringLiteral("open")).last().endsWith(u" at 744000"),

@@ -72,7 +72,7 @@ void MediaSession::publishState()
 
 void MediaSession::publishPosition()
 {
-    const Microseconds position = m_player->position();
+    const Milliseconds position = m_player->position();
     if (m_clock.jumpedTo(position))
         m_controls->seeked(position);
     else
@@ -120,18 +120,18 @@ void MediaSession::pause()
         m_player->toggle();
 }
 
-void MediaSession::seekBy(Microseconds offset)
+void MediaSession::seekBy(Milliseconds offset)
 {
     m_clock.expectJump();
-    m_player->seekBy(double(offset.count()) / 1e6);
+    m_player->seekBy(double(offset.count()));
 }
 
-void MediaSession::seekTo(qint64 trackId, Microseconds position)
+void MediaSession::seekTo(qint64 trackId, Milliseconds position)
 {
     if (trackId != m_player->currentTrackId())
         return;
     m_clock.expectJump();
-    m_player->seek(double(position.count()) / 1e3);
+    m_player->seek(double(position.count()));
 }
 
 void MediaSession::raiseWindow()

@@ -27,7 +27,7 @@ public:
         AppState *app, MediaControls *controls, QWindow *window = nullptr, QObject *parent = nullptr);
 
 private:
-    using Microseconds = MediaControls::Microseconds;
+    using Milliseconds = MediaControls::Milliseconds;
 
     void listenToPlayer();
     void carryOutRequests();
@@ -39,8 +39,8 @@ private:
 
     void play();
     void pause();
-    void seekBy(Microseconds offset);
-    void seekTo(qint64 trackId, Microseconds position);
+    void seekBy(Milliseconds offset);
+    void seekTo(qint64 trackId, Milliseconds position);
     void raiseWindow();
 
     AppState *m_app;

@@ -2,6 +2,7 @@
 
 #include "api/Endpoints.h"
 #include "app/AppLog.h"
+#include "core/Lists.h"
 
 using namespace std::chrono;
 
@@ -44,10 +45,10 @@ void PlaybackMemory::saveNow()
 void PlaybackMemory::rememberPlace()
 {
     const auto track = m_player->currentTrack();
-    const auto length = duration_cast<milliseconds>(m_player->duration());
+    const auto length = m_player->duration();
     if (!track || length < longTrack)
         return;
-    const auto position = duration_cast<milliseconds>(m_player->position());
+    const auto position = m_player->position();
     if (position <= milliseconds(0))
         return; // stopped, or not started: nothing to go back to
     if (length - position < nearTheEnd)
@@ -68,8 +69,8 @@ void PlaybackMemory::saveQueue()
     if (!queue.trackIds.contains(track->id()))
         queue.trackIds = { track->id() };
     queue.currentId = track->id();
-    queue.position = duration_cast<milliseconds>(m_player->position());
-    queue.length = duration_cast<milliseconds>(m_player->duration());
+    queue.position = m_player->position();
+    queue.length = m_player->duration();
     m_state->setQueue(std::move(queue));
 }
 
@@ -97,12 +98,11 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
     }
     if (m_player->currentTrack())
         co_return; // the listener has started something meanwhile
-    const auto current = std::find_if(
-        tracks.cbegin(), tracks.cend(), [&](const Track &track) { return track.id() == saved->currentId; });
-    if (current == tracks.cend()) {
+    const int current = lists::indexWhere(tracks, lists::idIs(saved->currentId));
+    if (current < 0) {
         if (!tracks.isEmpty())
             m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
         co_return;
     }
-    m_player->restore(tracks, int(current - tracks.cbegin()), saved->position, saved->length);
+    m_player->restore(tracks, current, saved->position, saved->length);
 }

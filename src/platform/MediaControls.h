@@ -11,13 +11,15 @@
 ///
 /// The application tells it what plays and how; it emits what the system
 /// asks for and never acts on its own. One implementation per system (MPRIS
-/// on a Linux desktop); NoMediaControls where there is none.
+/// on a Linux desktop); NoMediaControls where there is none. Times are
+/// milliseconds, as the player's; a system's own unit is its implementation's
+/// business.
 class MediaControls : public QObject
 {
     Q_OBJECT
 
 public:
-    using Microseconds = std::chrono::microseconds;
+    using Milliseconds = std::chrono::milliseconds;
 
     enum class Playback { Stopped, Paused, Playing };
 
@@ -32,7 +34,7 @@ public:
         QString url;
         QString coverUrl;
         /// Zero until the length is known.
-        Microseconds length { 0 };
+        Milliseconds length { 0 };
 
         friend bool operator==(const Metadata &, const Metadata &) = default;
     };
@@ -46,14 +48,14 @@ public:
     virtual void setPlayback(Playback playback) = 0;
     virtual void setMetadata(const Metadata &metadata) = 0;
     /// Normal progress: systems read it when they need it, nothing is announced.
-    virtual void setPosition(Microseconds position) = 0;
+    virtual void setPosition(Milliseconds position) = 0;
     /// 0 (silent or muted) to 1.
     virtual void setVolume(double volume) = 0;
     /// Whether playback can be controlled now (signed in, with a current
     /// track); requests to play, pause, skip or seek are dropped while not.
     virtual void setControllable(bool controllable) = 0;
     /// The position jumped to `position` (a seek, not progress); also sets it.
-    virtual void seeked(Microseconds position) = 0;
+    virtual void seeked(Milliseconds position) = 0;
 
 Q_SIGNALS:
     void playRequested();
@@ -63,10 +65,10 @@ Q_SIGNALS:
     void nextRequested();
     void previousRequested();
     /// Forwards (or back when negative) from the position.
-    void seekByRequested(MediaControls::Microseconds offset);
+    void seekByRequested(MediaControls::Milliseconds offset);
     /// To `position` in the track `trackId`, which was current when the
     /// system asked.
-    void positionRequested(qint64 trackId, MediaControls::Microseconds position);
+    void positionRequested(qint64 trackId, MediaControls::Milliseconds position);
     /// 0 to 1.
     void volumeRequested(double volume);
     /// Bring the window to the front.
@@ -85,8 +87,8 @@ public:
 
     void setPlayback(Playback) override { }
     void setMetadata(const Metadata &) override { }
-    void setPosition(Microseconds) override { }
+    void setPosition(Milliseconds) override { }
     void setVolume(double) override { }
     void setControllable(bool) override { }
-    void seeked(Microseconds) override { }
+    void seeked(Milliseconds) override { }
 };

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-void PlaybackClock::restart(Microseconds position)
+void PlaybackClock::restart(Milliseconds position)
 {
     m_jumpExpected = false;
     anchor(position);
@@ -16,7 +16,7 @@ void PlaybackClock::setRunning(bool running)
     m_running = running;
 }
 
-bool PlaybackClock::jumpedTo(Microseconds position)
+bool PlaybackClock::jumpedTo(Milliseconds position)
 {
     const bool jumped = m_jumpExpected || std::abs((position - expected()).count()) > tolerance.count();
     m_jumpExpected = false;
@@ -24,15 +24,14 @@ bool PlaybackClock::jumpedTo(Microseconds position)
     return jumped;
 }
 
-PlaybackClock::Microseconds PlaybackClock::expected() const
+PlaybackClock::Milliseconds PlaybackClock::expected() const
 {
     if (!m_running)
         return m_anchor;
-    return m_anchor
-        + std::chrono::duration_cast<Microseconds>(std::chrono::nanoseconds { m_since.nsecsElapsed() });
+    return m_anchor + Milliseconds { m_since.elapsed() };
 }
 
-void PlaybackClock::anchor(Microseconds position)
+void PlaybackClock::anchor(Milliseconds position)
 {
     m_anchor = position;
     m_since.restart();

@@ -13,28 +13,28 @@
 class PlaybackClock
 {
 public:
-    using Microseconds = std::chrono::microseconds;
+    using Milliseconds = std::chrono::milliseconds;
 
     /// Progress a report may stray from its expected place: reports come
     /// several times a second, and an engine's clock may stall a moment.
-    static constexpr Microseconds tolerance { 1'500'000 };
+    static constexpr Milliseconds tolerance { 1'500 };
 
     PlaybackClock() { m_since.start(); }
 
     /// A track starts: its position is expected to run from `position`.
-    void restart(Microseconds position = Microseconds { 0 });
+    void restart(Milliseconds position = Milliseconds { 0 });
     /// Playback runs or stands still from now on.
     void setRunning(bool running);
     /// A seek was asked for: the next report is a jump wherever it lands.
     void expectJump() { m_jumpExpected = true; }
     /// Takes the position reported now; true when it jumped there.
-    [[nodiscard]] bool jumpedTo(Microseconds position);
+    [[nodiscard]] bool jumpedTo(Milliseconds position);
 
 private:
-    [[nodiscard]] Microseconds expected() const;
-    void anchor(Microseconds position);
+    [[nodiscard]] Milliseconds expected() const;
+    void anchor(Milliseconds position);
 
-    Microseconds m_anchor { 0 };
+    Milliseconds m_anchor { 0 };
     QElapsedTimer m_since;
     bool m_running = false;
     bool m_jumpExpected = false;

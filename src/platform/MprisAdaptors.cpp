@@ -12,6 +12,16 @@
 
 namespace mpris {
 
+qlonglong wireTime(MediaControls::Milliseconds time)
+{
+    return std::chrono::microseconds(time).count();
+}
+
+MediaControls::Milliseconds timeOf(qlonglong microseconds)
+{
+    return std::chrono::round<MediaControls::Milliseconds>(std::chrono::microseconds { microseconds });
+}
+
 QString trackPath(std::optional<qint64> trackId)
 {
     if (!trackId)
@@ -34,7 +44,7 @@ QVariantMap metadataMap(const MediaControls::Metadata &metadata)
     if (!metadata.artists.isEmpty())
         map.insert(QStringLiteral("xesam:artist"), metadata.artists);
     if (metadata.length.count() > 0)
-        map.insert(QStringLiteral("mpris:length"), qint64(metadata.length.count()));
+        map.insert(QStringLiteral("mpris:length"), wireTime(metadata.length));
     return map;
 }
 
@@ -120,7 +130,7 @@ void MprisPlayer::setVolume(double volume)
 
 qlonglong MprisPlayer::position() const
 {
-    return m_controls->position().count();
+    return mpris::wireTime(m_controls->position());
 }
 
 bool MprisPlayer::controllable() const
@@ -169,7 +179,7 @@ void MprisPlayer::Previous()
 
 void MprisPlayer::Seek(qlonglong Offset)
 {
-    requestWhileControllable(&MediaControls::seekByRequested, MediaControls::Microseconds { Offset });
+    requestWhileControllable(&MediaControls::seekByRequested, mpris::timeOf(Offset));
 }
 
 void MprisPlayer::SetPosition(const QDBusObjectPath &TrackId, qlonglong Position)
@@ -180,10 +190,9 @@ void MprisPlayer::SetPosition(const QDBusObjectPath &TrackId, qlonglong Position
     if (!current.trackId || TrackId.path() != mpris::trackPath(current.trackId))
         return;
     const bool lengthKnown = current.length.count() > 0;
-    if (Position < 0 || (lengthKnown && Position > current.length.count()))
+    if (Position < 0 || (lengthKnown && Position > mpris::wireTime(current.length)))
         return;
-    requestWhileControllable(
-        &MediaControls::positionRequested, *current.trackId, MediaControls::Microseconds { Position });
+    requestWhileControllable(&MediaControls::positionRequested, *current.trackId, mpris::timeOf(Position));
 }
 
 void MprisPlayer::OpenUri(const QString &, const QDBusMessage &message)

@@ -14,6 +14,12 @@ class MprisMediaControls;
 
 namespace mpris {
 
+/// A time as the standard gives it, in microseconds: the one place where the
+/// controls' milliseconds meet them.
+[[nodiscard]] qlonglong wireTime(MediaControls::Milliseconds time);
+/// A time the standard gave, to the nearest millisecond.
+[[nodiscard]] MediaControls::Milliseconds timeOf(qlonglong microseconds);
+
 /// The object path that names track `trackId` in the metadata and in
 /// SetPosition; the standard's "no track" path without one.
 [[nodiscard]] QString trackPath(std::optional<qint64> trackId);

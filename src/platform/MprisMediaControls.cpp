@@ -80,12 +80,12 @@ void MprisMediaControls::setControllable(bool controllable)
     update(m_controllable, controllable);
 }
 
-void MprisMediaControls::seeked(Microseconds position)
+void MprisMediaControls::seeked(Milliseconds position)
 {
     m_position = position;
     // What changed before the jump (a new track starting partway) is told first.
     announceChanges();
-    Q_EMIT m_player->Seeked(position.count());
+    Q_EMIT m_player->Seeked(mpris::wireTime(position));
 }
 
 template<typename Field, typename Value> void MprisMediaControls::update(Field &field, Value &&value)

@@ -35,14 +35,14 @@ public:
 
     void setPlayback(Playback playback) override;
     void setMetadata(const Metadata &metadata) override;
-    void setPosition(Microseconds position) override { m_position = position; }
+    void setPosition(Milliseconds position) override { m_position = position; }
     void setVolume(double volume) override;
     void setControllable(bool controllable) override;
-    void seeked(Microseconds position) override;
+    void seeked(Milliseconds position) override;
 
     [[nodiscard]] Playback playback() const { return m_playback; }
     [[nodiscard]] const Metadata &metadata() const { return m_metadata; }
-    [[nodiscard]] Microseconds position() const { return m_position; }
+    [[nodiscard]] Milliseconds position() const { return m_position; }
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool controllable() const { return m_controllable; }
     [[nodiscard]] QDBusConnection bus() const { return m_bus; }
@@ -60,7 +60,7 @@ private:
     MprisPlayer *m_player;
     Playback m_playback = Playback::Stopped;
     Metadata m_metadata;
-    Microseconds m_position { 0 };
+    Milliseconds m_position { 0 };
     double m_volume = 1.0;
     bool m_controllable = false;
     /// What clients were last told, to announce only what differs.

@@ -17,7 +17,8 @@ class AudioEngine : public QObject
     Q_OBJECT
 
 public:
-    using Duration = std::chrono::microseconds;
+    /// The player's one unit of time, from the engine up to the views.
+    using Duration = std::chrono::milliseconds;
 
     using QObject::QObject;
 

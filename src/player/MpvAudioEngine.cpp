@@ -28,14 +28,16 @@ bool flagOf(const mpv_event_property &property)
     return property.format == MPV_FORMAT_FLAG && *static_cast<const int *>(property.data) != 0;
 }
 
+/// mpv's seconds in whole milliseconds, truncated: a length of 59.9996 s
+/// shows as 0:59 and ends the slider at 59999.
 AudioEngine::Duration durationOf(const mpv_event_property &property)
 {
     if (property.format != MPV_FORMAT_DOUBLE)
         return AudioEngine::Duration { 0 };
-    const double seconds = *static_cast<const double *>(property.data);
-    if (!std::isfinite(seconds))
+    const std::chrono::duration<double> seconds { *static_cast<const double *>(property.data) };
+    if (!std::isfinite(seconds.count()))
         return AudioEngine::Duration { 0 };
-    return AudioEngine::Duration { std::llround(seconds * 1e6) };
+    return std::chrono::duration_cast<AudioEngine::Duration>(seconds);
 }
 
 QByteArrayList loadArguments(const QUrl &url)
@@ -104,18 +106,6 @@ MpvAudioEngine::Core MpvAudioEngine::startCore()
     return { &lib, mpv };
 }
 
-namespace {
-
-MpvAudioEngine::Core startCoreHere()
-{
-    // Qt sets the C locale from the environment; mpv parses numbers itself and
-    // refuses to start under a locale whose decimal separator is not a point.
-    std::setlocale(LC_NUMERIC, "C");
-    return MpvAudioEngine::startCore();
-}
-
-} // namespace
-
 QCoro::Task<AudioEngine *> MpvAudioEngine::startInBackground()
 {
     // What the worker hands back: a core, or why there is none.
@@ -124,7 +114,9 @@ QCoro::Task<AudioEngine *> MpvAudioEngine::startInBackground()
         Core core;
         std::string failure;
     };
-    // The locale is the process's; set it here, before another thread reads it.
+    // Qt sets the C locale from the environment; mpv parses numbers itself and
+    // refuses to start under a locale whose decimal separator is not a point.
+    // The locale is the process's: set it here, before another thread reads it.
     std::setlocale(LC_NUMERIC, "C");
     auto promise = std::make_shared<QPromise<Started>>();
     QFuture<Started> started = promise->future();
@@ -145,18 +137,11 @@ QCoro::Task<AudioEngine *> MpvAudioEngine::startInBackground()
     co_return new MpvAudioEngine(outcome.core);
 }
 
-MpvAudioEngine::MpvAudioEngine(QObject *parent)
-    : MpvAudioEngine(startCoreHere(), parent)
-{ }
-
 MpvAudioEngine::MpvAudioEngine(Core core, QObject *parent)
     : AudioEngine(parent)
     , m_lib(core.library)
     , m_mpv(core.handle)
 {
-    m_heldPosition.setSingleShot(true);
-    connect(&m_heldPosition, &QTimer::timeout, this, &MpvAudioEngine::reportPositionNow);
-
     m_lib->observeProperty(m_mpv, quint64(Observed::Pause), mpv::property::pause, MPV_FORMAT_FLAG);
     m_lib->observeProperty(m_mpv, quint64(Observed::TimePos), mpv::property::timePos, MPV_FORMAT_DOUBLE);
     m_lib->observeProperty(m_mpv, quint64(Observed::Duration), mpv::property::duration, MPV_FORMAT_DOUBLE);
@@ -359,7 +344,7 @@ void MpvAudioEngine::finishCommand(quint64 id, int error)
 void MpvAudioEngine::publish()
 {
     reportDuration(m_duration);
-    publishPosition();
+    reportPosition(m_position);
     reportPlaying(m_hasMedia && !m_paused);
     // eof-reached turns true once the last audio has been handed to the audio
     // output, which may still be playing it (a short file is handed over at
@@ -370,33 +355,4 @@ void MpvAudioEngine::publish()
     reportCompleted(m_endReached && m_paused && !m_pauseRequested);
     if (m_failure)
         Q_EMIT failed(*std::exchange(m_failure, std::nullopt));
-}
-
-void MpvAudioEngine::publishPosition()
-{
-    if (m_position == position())
-        return;
-    // A position that only moves on with the playing file can wait; a jump
-    // (a seek, another file) or a file that stands still cannot. Nor can the
-    // position after a jump: mpv tells a seek's target as soon as it takes
-    // the seek, and only the next position says the audio plays there.
-    const bool playsOn = m_hasMedia && !m_paused && isPlaying() && m_position >= position()
-        && m_position - position() < 2 * positionInterval;
-    if (playsOn && !m_afterJump && m_sinceReport.isValid()) {
-        const auto due = positionInterval - std::chrono::milliseconds(m_sinceReport.elapsed());
-        if (due > std::chrono::milliseconds(0)) {
-            if (!m_heldPosition.isActive())
-                m_heldPosition.start(due);
-            return;
-        }
-    }
-    m_afterJump = !playsOn;
-    reportPositionNow();
-}
-
-void MpvAudioEngine::reportPositionNow()
-{
-    m_heldPosition.stop();
-    m_sinceReport.start();
-    reportPosition(m_position);
 }

@@ -3,9 +3,7 @@
 #include "player/AudioEngine.h"
 
 #include <QByteArrayList>
-#include <QElapsedTimer>
 #include <QPromise>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <optional>
@@ -22,12 +20,8 @@ struct mpv_event;
 /// arrives there. A finished file stays loaded and paused at its end
 /// (`keep-open`), which is how "completed" is told from "stopped".
 ///
-/// mpv tells the position of a playing file many times a second; the engine
-/// passes on at most one report per positionInterval while the file plays on
-/// steadily, and every other change (a seek, a pause, a new file, the end) at
-/// once, so that what shows the position redraws only a few times a second.
-/// The position after a jump goes at once too: it is the first that says the
-/// audio plays at the new place.
+/// Every position mpv tells is passed on (to the whole millisecond): what
+/// redraws for each one (the player bar) keeps its own pace.
 ///
 /// The audio output is taken from the environment variable VORSAI_AUDIO_OUTPUT
 /// (mpv's `ao`, e.g. "null" for tests and CI) when it is set.
@@ -36,13 +30,6 @@ class MpvAudioEngine final : public AudioEngine
     Q_OBJECT
 
 public:
-    /// The shortest time between two reports of a steadily playing position.
-    /// A report that moves the player bar's handle redraws the whole window,
-    /// which a software rasterizer paints anew: twice a second still moves
-    /// a short track's handle along and its time once a second, at half the
-    /// redraws of four times.
-    static constexpr std::chrono::milliseconds positionInterval { 500 };
-
     /// An mpv core started with the engine's options, not yet adopted by an engine.
     struct Core
     {
@@ -60,9 +47,6 @@ public:
     /// caller takes ownership). Throws std::runtime_error when mpv cannot be started.
     static QCoro::Task<AudioEngine *> startInBackground();
 
-    /// Starts a core on this thread; needs the application object to exist.
-    /// Throws std::runtime_error when mpv cannot be started.
-    explicit MpvAudioEngine(QObject *parent = nullptr);
     /// Adopts a core from startCore(); needs the application object to exist.
     explicit MpvAudioEngine(Core core, QObject *parent = nullptr);
     ~MpvAudioEngine() override;
@@ -95,10 +79,6 @@ private:
     void handle(const mpv_event &event);
     void finishCommand(quint64 id, int error);
     void publish();
-    /// Reports the position now, or within positionInterval when the file
-    /// only plays on since the last report.
-    void publishPosition();
-    void reportPositionNow();
 
     const MpvLibrary *m_lib;
     mpv_handle *m_mpv;
@@ -121,11 +101,4 @@ private:
     Duration m_position { 0 };
     Duration m_duration { 0 };
     std::optional<QString> m_failure;
-
-    /// Since the last position report.
-    QElapsedTimer m_sinceReport;
-    /// Delivers a position held back by publishPosition().
-    QTimer m_heldPosition;
-    /// The last report was of a jump, so the next is not held back.
-    bool m_afterJump = false;
 };

@@ -1,5 +1,6 @@
 #include "player/PlaybackTime.h"
 
+#include <QVariantMap>
 #include <algorithm>
 #include <cmath>
 
@@ -15,12 +16,12 @@ QString fmt(Duration time)
 
 qint64 sliderMaximum(Duration duration)
 {
-    return std::max<qint64>(duration_cast<milliseconds>(duration).count(), 1);
+    return std::max<qint64>(duration.count(), 1);
 }
 
 qint64 sliderValue(Duration position, Duration duration)
 {
-    return std::clamp<qint64>(duration_cast<milliseconds>(position).count(), 0, sliderMaximum(duration));
+    return std::clamp<qint64>(position.count(), 0, sliderMaximum(duration));
 }
 
 qint64 sliderValue(Duration position, Duration duration, double steps)
@@ -30,6 +31,17 @@ qint64 sliderValue(Duration position, Duration duration, double steps)
         return value;
     const double step = double(sliderMaximum(duration)) / steps;
     return std::llround(std::round(double(value) / step) * step);
+}
+
+QVariantList chapterValues(const QList<tracklist::Chapter> &chapters)
+{
+    QVariantList values;
+    values.reserve(chapters.size());
+    for (const auto &chapter : chapters) {
+        values << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
+            { QStringLiteral("time"), fmt(chapter.start) }, { QStringLiteral("label"), chapter.label } };
+    }
+    return values;
 }
 
 } // namespace playback

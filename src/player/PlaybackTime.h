@@ -1,25 +1,30 @@
 #pragma once
 
+#include "models/Tracklist.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <cmath>
 
-/// The times the player bar shows and the range of its position slider.
+/// The times the player shows and the range of its position slider, all in
+/// milliseconds (the player's one unit of time).
 namespace playback {
 
-using Duration = std::chrono::microseconds;
+using Duration = std::chrono::milliseconds;
 
 /// "m:ss": whole minutes (not wrapped at 60), then whole seconds as two
 /// digits. A time before zero shows as 0:00.
 [[nodiscard]] QString fmt(Duration time);
 
-/// The slider's maximum: the duration in whole milliseconds, at least 1 (a
-/// slider over an empty range cannot be drawn or moved).
+/// The slider's maximum: the duration, at least 1 (a slider over an empty
+/// range cannot be drawn or moved).
 [[nodiscard]] qint64 sliderMaximum(Duration duration);
 
-/// The slider's value: the position in whole milliseconds, kept within 0 and
+/// The slider's value: the position, kept within 0 and
 /// sliderMaximum(duration); a stream may report a position past its length.
 [[nodiscard]] qint64 sliderValue(Duration position, Duration duration);
 
@@ -29,10 +34,15 @@ using Duration = std::chrono::microseconds;
 /// (zero or less) leave the value as it is.
 [[nodiscard]] qint64 sliderValue(Duration position, Duration duration, double steps);
 
+/// Chapters as QML reads them: one {start (ms), time (fmt of start), label}
+/// each.
+[[nodiscard]] QVariantList chapterValues(const QList<tracklist::Chapter> &chapters);
+
 } // namespace playback
 
 /// @brief The playback time helpers for QML, where times are numbers of
-/// microseconds (the unit of VorPlayer's position and duration).
+/// milliseconds, as VorPlayer gives and takes them. The player's own times
+/// come as ready-made texts; fmt() is for any other place on the track.
 class PlaybackTime : public QObject
 {
     Q_OBJECT
@@ -42,7 +52,7 @@ class PlaybackTime : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE static QString fmt(double microseconds) { return playback::fmt(durationOf(microseconds)); }
+    Q_INVOKABLE static QString fmt(double milliseconds) { return playback::fmt(durationOf(milliseconds)); }
     Q_INVOKABLE static double sliderMaximum(double duration)
     {
         return double(playback::sliderMaximum(durationOf(duration)));
@@ -55,8 +65,8 @@ public:
 
 private:
     // A binding that runs before its inputs exist hands over undefined (NaN).
-    static playback::Duration durationOf(double microseconds)
+    static playback::Duration durationOf(double milliseconds)
     {
-        return playback::Duration { std::isfinite(microseconds) ? qint64(microseconds) : 0 };
+        return playback::Duration { std::isfinite(milliseconds) ? qint64(milliseconds) : 0 };
     }
 };

@@ -1,8 +1,10 @@
 #include "player/VorPlayer.h"
 
 #include "core/Assign.h"
+#include "core/Lists.h"
 #include "core/Tasks.h"
 #include "models/QmlValues.h"
+#include "player/PlaybackTime.h"
 #include "player/PlayerLog.h"
 
 #include <QPointer>
@@ -11,21 +13,11 @@
 
 using values::assign;
 
-namespace {
-
-/// Index of the first track with that id, or -1.
-int indexOfId(const QList<Track> &tracks, qint64 id)
-{
-    const auto found
-        = std::find_if(tracks.cbegin(), tracks.cend(), [id](const Track &t) { return t.id() == id; });
-    return found == tracks.cend() ? -1 : int(found - tracks.cbegin());
-}
-
-} // namespace
-
 VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
+    , m_positionText(playback::fmt(m_position))
+    , m_durationText(playback::fmt(m_duration))
     , m_sleepTimer(new SleepTimer(this))
 {
     m_engine->setParent(this);
@@ -50,7 +42,7 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
     }
 
     m_restoredStart.reset();
-    const int index = indexOfId(queue, track.id());
+    const int index = lists::indexWhere(queue, lists::idIs(track.id()));
     setQueue(std::move(queue), index);
     setCurrentTrack(track);
 
@@ -60,7 +52,7 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
     if (start.count() == 0 && m_resumeLookup) {
         start = m_resumeLookup(track);
         if (start.count() > 0)
-            Q_EMIT resumed(double(start.count()));
+            Q_EMIT resumed(double(start.count()), playback::fmt(start));
     }
     m_openedTitle = track.title();
     co_await m_engine->open(QUrl(audioUrl), start);
@@ -157,14 +149,13 @@ void VorPlayer::seek(double milliseconds)
     m_engine->seek(std::chrono::milliseconds { std::llround(milliseconds) });
 }
 
-void VorPlayer::seekBy(double seconds)
+void VorPlayer::seekBy(double milliseconds)
 {
-    if (!m_currentTrack || !std::isfinite(seconds))
+    if (!m_currentTrack || !std::isfinite(milliseconds))
         return;
-    using Milliseconds = std::chrono::duration<double, std::milli>;
-    double target = std::max(0.0, Milliseconds(m_position).count() + seconds * 1000);
+    double target = std::max(0.0, double(m_position.count()) + milliseconds);
     if (m_duration.count() > 0)
-        target = std::min(target, Milliseconds(m_duration).count());
+        target = std::min(target, double(m_duration.count()));
     seek(target);
 }
 
@@ -256,16 +247,14 @@ void VorPlayer::updateChapters()
 {
     const QString description
         = m_currentTrack ? m_currentTrack->description().value_or(QString()) : QString();
-    const auto length = std::chrono::duration_cast<std::chrono::milliseconds>(m_duration);
-    if (assign(m_chapters, tracklist::within(tracklist::fromDescription(description), length)))
+    if (assign(m_chapters, tracklist::within(tracklist::fromDescription(description), m_duration)))
         Q_EMIT chaptersChanged();
     updateChapter();
 }
 
 void VorPlayer::updateChapter()
 {
-    const int index
-        = tracklist::indexAt(m_chapters, std::chrono::duration_cast<std::chrono::milliseconds>(m_position));
+    const int index = tracklist::indexAt(m_chapters, m_position);
     if (assign(m_chapterIndex, index))
         Q_EMIT chapterChanged();
 }
@@ -277,12 +266,7 @@ QString VorPlayer::chapterLabel() const
 
 QVariantList VorPlayer::qmlChapters() const
 {
-    QVariantList chapters;
-    chapters.reserve(m_chapters.size());
-    for (const auto &chapter : m_chapters)
-        chapters << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
-            { QStringLiteral("label"), chapter.label } };
-    return chapters;
+    return playback::chapterValues(m_chapters);
 }
 
 void VorPlayer::setQueue(QList<Track> queue, int index)
@@ -303,6 +287,8 @@ void VorPlayer::setPosition(Duration position)
     if (!assign(m_position, position))
         return;
     Q_EMIT positionChanged();
+    if (assign(m_positionText, playback::fmt(position)))
+        Q_EMIT positionTextChanged();
     updateChapter();
 }
 
@@ -311,6 +297,8 @@ void VorPlayer::setDuration(Duration duration)
     if (!assign(m_duration, duration))
         return;
     Q_EMIT durationChanged();
+    if (assign(m_durationText, playback::fmt(duration)))
+        Q_EMIT durationTextChanged();
     updateChapters();
 }
 

@@ -38,15 +38,22 @@ class VorPlayer : public QObject
     /// Position of currentTrack in the queue (its first track with that id); -1 when not in it.
     Q_PROPERTY(int queueIndex READ queueIndex NOTIFY queueChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
-    /// Microseconds (a JavaScript number holds them exactly).
+    // Times are milliseconds, here and in every operation.
+    /// Every position the engine reports; what would redraw for each one
+    /// keeps a pace of its own (the player bar's PlayerBarPosition).
     Q_PROPERTY(double position READ qmlPosition NOTIFY positionChanged)
-    /// Microseconds; 0 until the engine knows the length.
+    /// 0 until the engine knows the length.
     Q_PROPERTY(double duration READ qmlDuration NOTIFY durationChanged)
+    /// The position as "m:ss" (playback::fmt); changes once a second while playing.
+    Q_PROPERTY(QString positionText READ positionText NOTIFY positionTextChanged)
+    /// The length as "m:ss"; "0:00" until it is known.
+    Q_PROPERTY(QString durationText READ durationText NOTIFY durationTextChanged)
     /// Percent, 0 to 100; kept for the session only.
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool muted READ muted WRITE setMuted NOTIFY mutedChanged)
     /// The current track's tracklist, from its description: a list of
-    /// {start (ms), label}, without those past its length once that is known.
+    /// {start (ms), time ("m:ss"), label}, without those past its length
+    /// once that is known.
     Q_PROPERTY(QVariantList chapters READ qmlChapters NOTIFY chaptersChanged)
     /// The chapter that plays now, or -1 (before the first, or none).
     Q_PROPERTY(int chapterIndex READ chapterIndex NOTIFY chapterChanged)
@@ -67,6 +74,8 @@ public:
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] Duration position() const { return m_position; }
     [[nodiscard]] Duration duration() const { return m_duration; }
+    [[nodiscard]] QString positionText() const { return m_positionText; }
+    [[nodiscard]] QString durationText() const { return m_durationText; }
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool muted() const { return m_muted; }
     [[nodiscard]] QList<tracklist::Chapter> chapters() const { return m_chapters; }
@@ -110,9 +119,9 @@ public:
     /// Moves to `milliseconds`, rounded to the nearest whole millisecond
     /// (halves away from zero); the position follows the engine's report.
     Q_INVOKABLE void seek(double milliseconds);
-    /// Moves `seconds` on from the position (back when negative), never
+    /// Moves `milliseconds` on from the position (back when negative), never
     /// before the start nor, once the length is known, past the end.
-    Q_INVOKABLE void seekBy(double seconds);
+    Q_INVOKABLE void seekBy(double milliseconds);
     /// Moves to the start of the next chapter, if there is one.
     Q_INVOKABLE void nextChapter();
     /// Moves to the start of the chapter that plays, or to the one before
@@ -140,6 +149,8 @@ Q_SIGNALS:
     void playingChanged();
     void positionChanged();
     void durationChanged();
+    void positionTextChanged();
+    void durationTextChanged();
     void volumeChanged();
     void mutedChanged();
     void chaptersChanged();
@@ -149,8 +160,8 @@ Q_SIGNALS:
     /// The current track played to its end.
     void trackFinished(qint64 trackId);
     /// A track started where the listener had left it, not at its beginning;
-    /// `milliseconds` is that place.
-    void resumed(double milliseconds);
+    /// `milliseconds` is that place, `time` the same as "m:ss".
+    void resumed(double milliseconds, const QString &time);
     /// The engine could not load or play the current track's audio; the text
     /// is meant for the user ("Could not play “<title>”.").
     void playbackFailed(const QString &message);
@@ -181,6 +192,8 @@ private:
     bool m_playing = false;
     Duration m_position { 0 };
     Duration m_duration { 0 };
+    QString m_positionText;
+    QString m_durationText;
     double m_volume = 100;
     bool m_muted = false;
     double m_fadeLevel = 1;

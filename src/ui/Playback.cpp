@@ -2,12 +2,12 @@
 
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
+#include "core/Lists.h"
 #include "core/Tasks.h"
 #include "player/VorPlayer.h"
 #include "ui/ScreenContext.h"
 
 #include <QPointer>
-#include <algorithm>
 
 namespace {
 
@@ -21,14 +21,6 @@ QCoro::Task<> recordListenQuietly(QPointer<Api> api, qint64 trackId)
         auto recorded = endpoints::recordListen(api, trackId);
         co_await std::move(recorded);
     } catch (const std::exception &) { }
-}
-
-/// The track of `queue` with that id, or none.
-std::optional<Track> trackOf(const QList<Track> &queue, qint64 trackId)
-{
-    const auto found = std::find_if(
-        queue.cbegin(), queue.cend(), [trackId](const Track &track) { return track.id() == trackId; });
-    return found == queue.cend() ? std::nullopt : std::optional<Track>(*found);
 }
 
 } // namespace
@@ -49,9 +41,8 @@ QCoro::Task<> Playback::playAsync(TrackListModel *queue, qint64 trackId, Options
         return run({}, trackId, options, [] { return false; });
     // The queue is the list as the user saw it when pressing play.
     QPointer<TrackListModel> shown(queue);
-    return run(queue->records(), trackId, options, [shown, trackId] {
-        return shown && shown->indexWhere([trackId](const Track &t) { return t.id() == trackId; }) >= 0;
-    });
+    return run(queue->records(), trackId, options,
+        [shown, trackId] { return shown && shown->indexWhere(lists::idIs(trackId)) >= 0; });
 }
 
 QCoro::Task<> Playback::playAsync(QList<Track> queue, qint64 trackId, Options options)
@@ -66,9 +57,10 @@ void Playback::play(QList<Track> queue, qint64 trackId, Options options)
 
 QCoro::Task<> Playback::run(QList<Track> queue, qint64 trackId, Options options, StillWanted stillWanted)
 {
-    std::optional<Track> track = trackOf(queue, trackId);
-    if (!track)
+    const int row = lists::indexWhere(queue, lists::idIs(trackId));
+    if (row < 0)
         co_return;
+    std::optional<Track> track = queue.at(row);
     QPointer self(this);
     QPointer<Api> client = m_context->api();
     try {

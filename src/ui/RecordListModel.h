@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/Background.h"
+#include "core/Lists.h"
 
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
-#include <algorithm>
 #include <utility>
 
 /// @brief A list of value records (tracks, conversations, notifications) for
@@ -111,8 +111,7 @@ public:
     /// The row of the first record that `matches`, or -1.
     template<typename Predicate> [[nodiscard]] int indexWhere(Predicate matches) const
     {
-        const auto found = std::find_if(m_records.cbegin(), m_records.cend(), matches);
-        return found == m_records.cend() ? -1 : int(found - m_records.cbegin());
+        return lists::indexWhere(m_records, matches);
     }
 
 protected:

@@ -1,6 +1,7 @@
 #include "ui/notifications/NotificationsPageState.h"
 
 #include "api/Endpoints.h"
+#include "core/Lists.h"
 #include "core/Tasks.h"
 #include "models/Decoding.h"
 #include "models/ServiceTime.h"
@@ -145,8 +146,7 @@ void NotificationsPageState::takeRead(qint64 id)
 {
     m_unreadCount = std::clamp(m_unreadCount - 1, 0, maximumCount);
     Q_EMIT countReported(m_unreadCount);
-    const int row
-        = m_notifications->indexWhere([id](const VorNotification &shown) { return shown.id() == id; });
+    const int row = m_notifications->indexWhere(lists::idIs(id));
     if (row >= 0)
         m_notifications->replace(row, m_notifications->records().at(row).withRead(true));
     Q_EMIT changed();

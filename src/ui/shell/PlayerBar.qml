@@ -11,15 +11,23 @@ import Vorsai
 // and the volume. It keeps no state: everything is drawn from the player's
 // fields.
 //
-// Every change of what it shows redraws the whole window, several times a
-// second while a track plays were each report drawn: the slider moves only
-// by whole device pixels, and the texts change only when what they say does.
+// Every change of what it shows redraws the whole window, many times a
+// second while a track plays were each report drawn: the slider follows the
+// position in steps (PlayerBarPosition) and by whole device pixels, and the
+// texts change only when what they say does.
 Rectangle {
     id: bar
 
     // Every part of the bar draws from the player.
     readonly property VorPlayer player: ScreenContext.player
     readonly property var track: player.currentTrack
+
+    PlayerBarPosition {
+        id: shownPosition
+
+        objectName: "shownPosition"
+        player: bar.player
+    }
 
     objectName: "playerBar"
     // Without a current track the bar draws nothing and takes no room.
@@ -118,17 +126,16 @@ Rectangle {
             // Ten seconds a key, as Shift with the arrows moves.
             stepSize: 10000
             Accessible.name: qsTr("Position")
-            Accessible.description: qsTr("%1 of %2").arg(PlaybackTime.fmt(bar.player.position))
-                                                     .arg(PlaybackTime.fmt(bar.player.duration))
+            Accessible.description: qsTr("%1 of %2").arg(bar.player.positionText).arg(bar.player.durationText)
             // Qt 6.4 leaves an assistive tool's steps unanswered.
-            Accessible.onIncreaseAction: bar.player.seekBy(10)
-            Accessible.onDecreaseAction: bar.player.seekBy(-10)
+            Accessible.onIncreaseAction: bar.player.seekBy(positionSlider.stepSize)
+            Accessible.onDecreaseAction: bar.player.seekBy(-positionSlider.stepSize)
             from: 0
             to: PlaybackTime.sliderMaximum(bar.player.duration)
             // Follows the player's reports only: a user's move seeks, and the
             // handle settles where the engine says the position now is. The
             // control's own writes while dragging leave this binding in place.
-            value: PlaybackTime.sliderValue(bar.player.position, bar.player.duration,
+            value: PlaybackTime.sliderValue(shownPosition.position, bar.player.duration,
                                             grooveWidth * Screen.devicePixelRatio)
             onMoved: bar.player.seek(value)
 
@@ -148,7 +155,7 @@ Rectangle {
 
                     objectName: "chapterMark"
                     x: (positionSlider.background ? positionSlider.background.x : positionSlider.leftPadding)
-                       + positionSlider.grooveWidth * modelData.start * 1000 / bar.player.duration - width / 2
+                       + positionSlider.grooveWidth * modelData.start / bar.player.duration - width / 2
                     y: (positionSlider.height - height) / 2
                     width: 9
                     height: 14
@@ -183,7 +190,7 @@ Rectangle {
         PlainLabel {
             objectName: "timeText"
             Layout.leftMargin: Theme.spacingSmall
-            text: qsTr("%1 / %2").arg(PlaybackTime.fmt(bar.player.position)).arg(PlaybackTime.fmt(bar.player.duration))
+            text: qsTr("%1 / %2").arg(bar.player.positionText).arg(bar.player.durationText)
             color: Theme.dimmedText
         }
 

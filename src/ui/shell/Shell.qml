@@ -70,7 +70,7 @@ Item {
             previous: () => ScreenContext.player.previous(),
             nextChapter: () => ScreenContext.player.nextChapter(),
             previousChapter: () => ScreenContext.player.previousChapter(),
-            seekBy: seconds => ScreenContext.player.seekBy(seconds),
+            seekBy: milliseconds => ScreenContext.player.seekBy(milliseconds),
             volumeBy: percent => ScreenContext.player.volume = ScreenContext.player.volume + percent,
             mute: () => ScreenContext.player.muted = !ScreenContext.player.muted,
             section: section => {
@@ -104,9 +104,9 @@ Item {
         function onPlaybackFailed(message) {
             ScreenContext.showMessage(message)
         }
-        function onResumed(milliseconds) {
+        function onResumed(milliseconds, time) {
             const player = ScreenContext.player
-            ScreenContext.messages.show(qsTr("Resumed at %1").arg(PlaybackTime.fmt(milliseconds * 1000)),
+            ScreenContext.messages.show(qsTr("Resumed at %1").arg(time),
                                         qsTr("Start over"), () => player.seek(0))
         }
     }

@@ -9,7 +9,7 @@ import Vorsai
 //
 //   action    what the keys do; the place that makes the shortcuts has a
 //             handler of that name
-//   argument  what the handler is given (seconds, a percentage, a section)
+//   argument  what the handler is given (milliseconds, a percentage, a section)
 //   text      its name in the list of shortcuts
 //   group     its heading there
 //   keys      portable key texts (QKeySequence's); menus show the first
@@ -38,13 +38,13 @@ QtObject {
           keys: ["Ctrl+PgDown"] },
         { action: "previousChapter", text: qsTr("Previous chapter"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Ctrl+PgUp"] },
-        { action: "seekBy", argument: 10, text: qsTr("Forward 10 seconds"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: 10000, text: qsTr("Forward 10 seconds"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Shift+Right"] },
-        { action: "seekBy", argument: -10, text: qsTr("Back 10 seconds"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: -10000, text: qsTr("Back 10 seconds"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Shift+Left"] },
-        { action: "seekBy", argument: 60, text: qsTr("Forward 1 minute"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: 60000, text: qsTr("Forward 1 minute"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Ctrl+Shift+Right"] },
-        { action: "seekBy", argument: -60, text: qsTr("Back 1 minute"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: -60000, text: qsTr("Back 1 minute"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Ctrl+Shift+Left"] },
         { action: "volumeBy", argument: 5, text: qsTr("Volume up"), group: qsTr("Playback"), scope: "shell",
           yields: "", keys: ["Ctrl+Up"] },

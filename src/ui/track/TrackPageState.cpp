@@ -2,11 +2,11 @@
 
 #include "api/Endpoints.h"
 #include "core/Assign.h"
+#include "core/Lists.h"
 #include "core/Tasks.h"
 #include "player/PlaybackTime.h"
 #include "ui/Playback.h"
 
-#include <algorithm>
 #include <cmath>
 
 TrackPageState::TrackPageState(QObject *parent)
@@ -33,13 +33,7 @@ QString TrackPageState::description() const
 
 QVariantList TrackPageState::chapters() const
 {
-    QVariantList chapters;
-    for (const auto &chapter : tracklist::fromDescription(description())) {
-        chapters << QVariantMap { { QStringLiteral("start"), double(chapter.start.count()) },
-            { QStringLiteral("time"), playback::fmt(chapter.start) },
-            { QStringLiteral("label"), chapter.label } };
-    }
-    return chapters;
+    return playback::chapterValues(tracklist::fromDescription(description()));
 }
 
 void TrackPageState::setTrackId(qint64 trackId)
@@ -96,12 +90,11 @@ QCoro::Task<> TrackPageState::reloadAsync()
 QList<Track> TrackPageState::playQueue() const
 {
     QList<Track> queue = m_queue ? m_queue->records() : QList<Track>();
-    const auto shown = std::find_if(
-        queue.begin(), queue.end(), [this](const Track &track) { return track.id() == m_track->id(); });
-    if (shown == queue.end())
+    const int row = lists::indexWhere(queue, lists::idIs(m_track->id()));
+    if (row < 0)
         return { *m_track };
     // The page's record is the latest the service gave.
-    *shown = *m_track;
+    queue[row] = *m_track;
     return queue;
 }
 
