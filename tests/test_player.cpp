@@ -89,6 +89,42 @@ class PlayerTest : public QObject
     FakeAudioEngine *m_engine = nullptr;
     VorPlayer *m_player = nullptr;
 
+    /// Carries out one step of a queue table; false for an unknown one.
+    bool take(const QString &step)
+    {
+        const QStringList words = step.split(u' ');
+        const auto number = [&](int i) { return words.value(i).toInt(); };
+        if (step == u"next")
+            testing::wait(m_player->nextAsync());
+        else if (step == u"previous")
+            testing::wait(m_player->previousAsync());
+        else if (step == u"end")
+            m_engine->finishMedia();
+        else if (step == u"toggle")
+            m_player->toggle();
+        else if (step == u"clear")
+            m_player->clearUpcoming();
+        else if (words.first() == u"repeat")
+            m_player->setRepeat(words.at(1) == u"all" ? VorPlayer::RepeatAll
+                    : words.at(1) == u"one"           ? VorPlayer::RepeatOne
+                                                      : VorPlayer::RepeatOff);
+        else if (words.first() == u"shuffle")
+            m_player->setShuffle(words.at(1) == u"on");
+        else if (step.startsWith(u"play next "))
+            m_player->playNext(tracks(step.mid(10)));
+        else if (step.startsWith(u"play at "))
+            testing::wait(m_player->playAtAsync(number(2)));
+        else if (words.first() == u"add")
+            m_player->addToQueue(tracks(step.mid(4)));
+        else if (words.first() == u"remove")
+            m_player->removeAt(number(1));
+        else if (words.first() == u"move")
+            return m_player->move(number(1), number(2));
+        else
+            return false;
+        return true;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -172,20 +208,127 @@ private Q_SLOTS:
         QFETCH(QStringList, opened);
 
         testing::wait(m_player->playTrackAsync(track(start), tracks(queue)));
-        for (const QString &step : std::as_const(steps)) {
-            if (step == u"next")
-                testing::wait(m_player->nextAsync());
-            else if (step == u"previous")
-                testing::wait(m_player->previousAsync());
-            else
-                m_engine->finishMedia();
-        }
+        for (const QString &step : std::as_const(steps))
+            QVERIFY2(take(step), qPrintable(step));
 
         QVERIFY(m_player->currentTrack());
         QCOMPARE(m_player->currentTrack()->title(), current);
         QCOMPARE(m_player->queueIndex(), index);
         QCOMPARE(m_player->queue(), tracks(queue));
         QCOMPARE(openedTokens(*m_engine), opened);
+    }
+
+    // The queue as the listener shapes it, through the player: what plays,
+    // what the queue holds after, and what was opened. Steps as in
+    // queueRules, and "repeat all|one|off", "shuffle on|off", "play next T…",
+    // "add T…", "remove R", "move R R", "clear", "play at R".
+    void shapedQueue_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("opened");
+
+        QTest::newRow("repeat all: the last ends, the first plays")
+            << "1 2 3"
+            << "3" << QStringList { "repeat all", "end" } << "1 2 3"
+            << "1" << QStringList { "3", "1" };
+        QTest::newRow("repeat all: previous on the first plays the last")
+            << "1 2 3"
+            << "1" << QStringList { "repeat all", "previous" } << "1 2 3"
+            << "3" << QStringList { "1", "3" };
+        QTest::newRow("repeat one: the end plays it again, without opening it again")
+            << "1 2 3"
+            << "2" << QStringList { "repeat one", "end", "end" } << "1 2 3"
+            << "2" << QStringList { "2" };
+        QTest::newRow("repeat one: next still moves on")
+            << "1 2 3"
+            << "2" << QStringList { "repeat one", "next" } << "1 2 3"
+            << "3" << QStringList { "2", "3" };
+        QTest::newRow("repeat off again: the last rests")
+            << "1 2 3"
+            << "3" << QStringList { "repeat all", "repeat off", "end" } << "1 2 3"
+            << "3" << QStringList { "3" };
+        QTest::newRow("play next: it follows the current one")
+            << "1 2 3"
+            << "1" << QStringList { "play next 7", "end" } << "1 7 2 3"
+            << "7" << QStringList { "1", "7" };
+        QTest::newRow("add: it ends the queue") << "1 2"
+                                                << "2" << QStringList { "add 7 8", "end", "end" } << "1 2 7 8"
+                                                << "8" << QStringList { "2", "7", "8" };
+        QTest::newRow("a track queued twice plays twice")
+            << "1 2"
+            << "1" << QStringList { "add 1", "end", "end" } << "1 2 1"
+            << "1" << QStringList { "1", "2", "1" };
+        QTest::newRow("remove what would have played next")
+            << "1 2 3"
+            << "1" << QStringList { "remove 1", "end" } << "1 3"
+            << "3" << QStringList { "1", "3" };
+        QTest::newRow("the playing track is not removed") << "1 2 3"
+                                                          << "2" << QStringList { "remove 1" } << "1 2 3"
+                                                          << "2" << QStringList { "2" };
+        QTest::newRow("move the last up to play next")
+            << "1 2 3 4"
+            << "1" << QStringList { "move 3 1", "next" } << "1 4 2 3"
+            << "4" << QStringList { "1", "4" };
+        QTest::newRow("clear: the current track ends the queue")
+            << "1 2 3"
+            << "2" << QStringList { "clear", "end" } << "1 2"
+            << "2" << QStringList { "2" };
+        QTest::newRow("play a row of the queue") << "1 2 3 4"
+                                                 << "1" << QStringList { "play at 2", "end" } << "1 2 3 4"
+                                                 << "4" << QStringList { "1", "3", "4" };
+        QTest::newRow("shuffle off gives the order back")
+            << "1 2 3 4 5 6"
+            << "2" << QStringList { "shuffle on", "shuffle off", "next" } << "1 2 3 4 5 6"
+            << "3" << QStringList { "2", "3" };
+        QTest::newRow("added to a player without a track: shown, not played")
+            << ""
+            << "" << QStringList { "add 7 8" } << "7 8"
+            << "7" << QStringList {};
+        QTest::newRow("then Play opens it from its start")
+            << ""
+            << "" << QStringList { "add 7 8", "toggle", "end" } << "7 8"
+            << "8" << QStringList { "7", "8" };
+    }
+    void shapedQueue()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, start);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, after);
+        QFETCH(QString, current);
+        QFETCH(QStringList, opened);
+
+        if (!start.isEmpty())
+            testing::wait(m_player->playTrackAsync(track(start), tracks(queue)));
+        for (const QString &step : std::as_const(steps))
+            QVERIFY2(take(step), qPrintable(step));
+
+        QVERIFY(m_player->currentTrack());
+        QCOMPARE(m_player->currentTrack()->title(), current);
+        QCOMPARE(m_player->queue(), tracks(after));
+        QCOMPARE(m_player->queue().at(m_player->queueIndex()).title(), current);
+        QCOMPARE(openedTokens(*m_engine), opened);
+    }
+
+    // Next and Previous say whether they have a track to play, and follow repeat.
+    void canGoFollowsTheQueueAndRepeat()
+    {
+        QSignalSpy changed(m_player, &VorPlayer::navigationChanged);
+        testing::wait(m_player->playTrackAsync(track("3"), tracks("1 2 3")));
+        QVERIFY(!m_player->canGoNext());
+        QVERIFY(m_player->canGoPrevious());
+        m_player->setRepeat(VorPlayer::RepeatAll);
+        QVERIFY(m_player->canGoNext());
+        m_player->setRepeat(VorPlayer::RepeatOne);
+        QVERIFY(!m_player->canGoNext());
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1 2 3")));
+        QVERIFY(m_player->canGoNext());
+        QVERIFY(!m_player->canGoPrevious());
+        QCOMPARE(changed.count(), 4);
     }
 
     // Each change announces only its own property, so a position report
@@ -201,10 +344,11 @@ private Q_SLOTS:
         QTest::newRow("same position") << "same position" << QStringList {};
         QTest::newRow("duration") << "duration" << QStringList { "durationChanged", "durationTextChanged" };
         QTest::newRow("playing") << "playing" << QStringList { "playingChanged" };
-        // The engine reports the new media from its start.
+        // The engine reports the new media from its start; on the last
+        // track there is no next one any more.
         QTest::newRow("next track") << "next"
-                                    << QStringList { "currentTrackChanged", "queueChanged", "positionChanged",
-                                           "positionTextChanged" };
+                                    << QStringList { "currentTrackChanged", "queueChanged",
+                                           "navigationChanged", "positionChanged", "positionTextChanged" };
         QTest::newRow("same track again")
             << "same track" << QStringList { "positionChanged", "positionTextChanged" };
         QTest::newRow("stop") << "stop"

@@ -13,14 +13,17 @@ QList<Track> PlayQueue::tracks() const
 
 void PlayQueue::replace(QList<Track> tracks, int current)
 {
+    restore(std::move(tracks), current);
+    if (m_shuffled)
+        shuffleUpcoming();
+}
+
+void PlayQueue::restore(QList<Track> tracks, int current)
+{
     m_entries = entriesOf(tracks);
     setCurrent(current);
-    if (!m_shuffled)
-        return;
-    m_original.clear();
-    for (const Entry &entry : std::as_const(m_entries))
-        m_original.append(entry.key);
-    shuffleUpcoming();
+    if (m_shuffled)
+        keepOriginalOrder();
 }
 
 void PlayQueue::setCurrent(int row)
@@ -82,9 +85,7 @@ bool PlayQueue::setShuffled(bool shuffled)
         return false;
     m_shuffled = shuffled;
     if (shuffled) {
-        m_original.clear();
-        for (const Entry &entry : std::as_const(m_entries))
-            m_original.append(entry.key);
+        keepOriginalOrder();
         shuffleUpcoming();
         return true;
     }
@@ -141,6 +142,13 @@ void PlayQueue::insert(int row, const QList<Track> &tracks, int originalRow)
     }
     if (m_current >= row)
         m_current += int(entries.size());
+}
+
+void PlayQueue::keepOriginalOrder()
+{
+    m_original.clear();
+    for (const Entry &entry : std::as_const(m_entries))
+        m_original.append(entry.key);
 }
 
 void PlayQueue::shuffleUpcoming()

@@ -29,6 +29,9 @@ public:
     /// A new queue, `current` its row that plays (-1: none of them). With
     /// shuffle on, the tracks after it play in a random order.
     void replace(QList<Track> tracks, int current);
+    /// A queue brought back as it was left, in the order it was left (with
+    /// shuffle on, that order is the one turning it off keeps).
+    void restore(QList<Track> tracks, int current);
     /// Makes `row` the current one; outside the queue, none is.
     void setCurrent(int row);
 
@@ -67,6 +70,7 @@ private:
 
     [[nodiscard]] QList<Entry> entriesOf(const QList<Track> &tracks);
     void insert(int row, const QList<Track> &tracks, int originalRow);
+    void keepOriginalOrder();
     void shuffleUpcoming();
     [[nodiscard]] int originalRowOf(quint64 key) const;
 

@@ -13,6 +13,11 @@
 
 using values::assign;
 
+// The player names the queue's repeat kinds for QML, in the queue's order.
+static_assert(int(VorPlayer::RepeatOff) == int(PlayQueue::Repeat::Off));
+static_assert(int(VorPlayer::RepeatAll) == int(PlayQueue::Repeat::All));
+static_assert(int(VorPlayer::RepeatOne) == int(PlayQueue::Repeat::One));
+
 VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
@@ -40,10 +45,16 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
             setCurrentTrack(std::nullopt);
         co_return;
     }
-
-    m_restoredStart.reset();
+    // A new list: the track is where its id first shows in it.
     const int index = lists::indexWhere(queue, lists::idIs(track.id()));
-    setQueue(std::move(queue), index);
+    m_queue.replace(std::move(queue), index);
+    publishQueue();
+    co_await openCurrent(std::move(track), start);
+}
+
+QCoro::Task<> VorPlayer::openCurrent(Track track, std::chrono::milliseconds start)
+{
+    m_restoredStart.reset();
     setCurrentTrack(track);
 
     const QString audioUrl = track.audioUrl().value_or(QString());
@@ -60,18 +71,25 @@ QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::ch
 
 QCoro::Task<> VorPlayer::nextAsync()
 {
-    const int following = m_queueIndex + 1;
-    if (following >= m_queue.size())
-        co_return; // no wrap-around: the last track rests at its end
-    co_await playTrackAsync(m_queue.at(following), m_queue);
+    // Without repeat there is no wrap-around: the last track rests at its end.
+    co_await playAtAsync(m_queue.nextRow());
 }
 
 QCoro::Task<> VorPlayer::previousAsync()
 {
-    const int preceding = m_queueIndex - 1;
-    if (preceding < 0)
-        co_return; // on the first track there is nothing before, whatever the position
-    co_await playTrackAsync(m_queue.at(preceding), m_queue);
+    // On the first track there is nothing before, whatever the position.
+    co_await playAtAsync(m_queue.previousRow());
+}
+
+QCoro::Task<> VorPlayer::playAtAsync(int row)
+{
+    if (row < 0 || row >= m_queue.size())
+        co_return;
+    m_queue.setCurrent(row);
+    publishQueue();
+    const Track track = m_queue.at(row);
+    const std::chrono::milliseconds fromItsStart { 0 };
+    co_await openCurrent(track, fromItsStart);
 }
 
 QCoro::Task<> VorPlayer::stopAsync()
@@ -100,7 +118,8 @@ void VorPlayer::restore(
     setDuration(length);
     setPosition(position);
     m_restoredStart = position;
-    setQueue(std::move(queue), index);
+    m_queue.restore(std::move(queue), index);
+    publishQueue();
     setCurrentTrack(track);
 }
 
@@ -119,6 +138,77 @@ void VorPlayer::previous()
     tasks::start(previousAsync(), "Playing the previous track");
 }
 
+void VorPlayer::playAt(int row)
+{
+    tasks::start(playAtAsync(row), "Playing a track of the queue");
+}
+
+void VorPlayer::playNext(const QList<Track> &tracks)
+{
+    m_queue.playNext(tracks);
+    takeFirstWhenIdle();
+    publishQueue();
+}
+
+void VorPlayer::addToQueue(const QList<Track> &tracks)
+{
+    const int first = m_queue.size();
+    m_queue.add(tracks);
+    if (!m_currentTrack && m_queue.size() > first)
+        m_queue.setCurrent(first);
+    takeFirstWhenIdle();
+    publishQueue();
+}
+
+void VorPlayer::takeFirstWhenIdle()
+{
+    if (m_currentTrack || m_queue.isEmpty())
+        return;
+    if (m_queue.current() < 0)
+        m_queue.setCurrent(0);
+    // As a queue brought back: shown, and Play opens it from its beginning.
+    m_restoredStart = std::chrono::milliseconds { 0 };
+    setCurrentTrack(m_queue.at(m_queue.current()));
+}
+
+bool VorPlayer::removeAt(int row)
+{
+    if (!m_queue.removeAt(row))
+        return false;
+    publishQueue();
+    return true;
+}
+
+bool VorPlayer::move(int from, int to)
+{
+    if (!m_queue.move(from, to))
+        return false;
+    publishQueue();
+    return true;
+}
+
+void VorPlayer::clearUpcoming()
+{
+    if (m_queue.clearUpcoming())
+        publishQueue();
+}
+
+void VorPlayer::setShuffle(bool shuffle)
+{
+    if (!m_queue.setShuffled(shuffle))
+        return;
+    Q_EMIT shuffleChanged();
+    publishQueue();
+}
+
+void VorPlayer::setRepeat(Repeat repeat)
+{
+    if (!m_queue.setRepeat(PlayQueue::Repeat(repeat)))
+        return;
+    Q_EMIT repeatChanged();
+    publishQueue();
+}
+
 void VorPlayer::stop()
 {
     tasks::start(stopAsync(), "Stopping playback");
@@ -127,7 +217,7 @@ void VorPlayer::stop()
 void VorPlayer::toggle()
 {
     if (m_restoredStart && m_currentTrack) {
-        playTrack(*m_currentTrack, m_queue, *m_restoredStart);
+        tasks::start(openCurrent(*m_currentTrack, *m_restoredStart), "Playing a track");
         return;
     }
     if (m_playing)
@@ -199,7 +289,11 @@ void VorPlayer::trackEnded()
     if (m_currentTrack)
         Q_EMIT trackFinished(m_currentTrack->id());
     if (!m_stopAfterTrack) {
-        next();
+        const int row = m_queue.rowAfterEnd();
+        if (row >= 0 && row == m_queue.current())
+            m_engine->play(); // repeated: the file is still loaded, at its end
+        else
+            playAt(row);
         return;
     }
     m_stopAfterTrack = false;
@@ -269,11 +363,14 @@ QVariantList VorPlayer::qmlChapters() const
     return playback::chapterValues(m_chapters);
 }
 
-void VorPlayer::setQueue(QList<Track> queue, int index)
+void VorPlayer::publishQueue()
 {
+    QList<Track> tracks = m_queue.tracks();
     // "|" (not "||") assigns both.
-    if (assign(m_queue, std::move(queue)) | assign(m_queueIndex, index))
+    if (assign(m_queueTracks, std::move(tracks)) | assign(m_publishedIndex, m_queue.current()))
         Q_EMIT queueChanged();
+    if (assign(m_couldGoNext, canGoNext()) | assign(m_couldGoPrevious, canGoPrevious()))
+        Q_EMIT navigationChanged();
 }
 
 void VorPlayer::setPlaying(bool playing)

@@ -3,6 +3,7 @@
 #include "models/Track.h"
 #include "models/Tracklist.h"
 #include "player/AudioEngine.h"
+#include "player/PlayQueue.h"
 #include "player/SleepTimer.h"
 
 #include <QCoroTask>
@@ -35,8 +36,16 @@ class VorPlayer : public QObject
     /// The id of currentTrack, or -1 without one: how a list marks what plays.
     /// (A JavaScript number, which holds every id exactly.)
     Q_PROPERTY(double currentTrackId READ qmlCurrentTrackId NOTIFY currentTrackChanged)
-    /// Position of currentTrack in the queue (its first track with that id); -1 when not in it.
+    /// Row of currentTrack in the queue; -1 when it is not in it.
     Q_PROPERTY(int queueIndex READ queueIndex NOTIFY queueChanged)
+    /// The tracks after the current one play in a random order; off, the
+    /// order they had comes back.
+    Q_PROPERTY(bool shuffle READ shuffle WRITE setShuffle NOTIFY shuffleChanged)
+    Q_PROPERTY(Repeat repeat READ repeat WRITE setRepeat NOTIFY repeatChanged)
+    /// Whether Next and Previous have a track to play (repeating the whole
+    /// queue, they always have).
+    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY navigationChanged)
+    Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY navigationChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     // Times are milliseconds, here and in every operation.
     /// Every position the engine reports; what would redraw for each one
@@ -64,13 +73,22 @@ class VorPlayer : public QObject
 public:
     using Duration = AudioEngine::Duration;
 
+    /// What plays when a track ends: the next (and nothing after the last),
+    /// the next and the first after the last, or the same again.
+    enum Repeat { RepeatOff, RepeatAll, RepeatOne };
+    Q_ENUM(Repeat)
+
     /// Takes ownership of `engine`.
     explicit VorPlayer(AudioEngine *engine, QObject *parent = nullptr);
 
     [[nodiscard]] std::optional<Track> currentTrack() const { return m_currentTrack; }
     [[nodiscard]] qint64 currentTrackId() const { return m_currentTrack ? m_currentTrack->id() : -1; }
-    [[nodiscard]] QList<Track> queue() const { return m_queue; }
-    [[nodiscard]] int queueIndex() const { return m_queueIndex; }
+    [[nodiscard]] QList<Track> queue() const { return m_queueTracks; }
+    [[nodiscard]] int queueIndex() const { return m_queue.current(); }
+    [[nodiscard]] bool shuffle() const { return m_queue.shuffled(); }
+    [[nodiscard]] Repeat repeat() const { return Repeat(m_queue.repeat()); }
+    [[nodiscard]] bool canGoNext() const { return m_queue.nextRow() >= 0; }
+    [[nodiscard]] bool canGoPrevious() const { return m_queue.previousRow() >= 0; }
     [[nodiscard]] bool playing() const { return m_playing; }
     [[nodiscard]] Duration position() const { return m_position; }
     [[nodiscard]] Duration duration() const { return m_duration; }
@@ -89,10 +107,14 @@ public:
     /// what it has.
     QCoro::Task<> playTrackAsync(
         Track track, QList<Track> queue, std::chrono::milliseconds start = std::chrono::milliseconds { 0 });
-    /// Plays the track after the current one in the queue, if there is one.
+    /// Plays the track after the current one in the queue, if there is one
+    /// (the first after the last, when the whole queue repeats).
     QCoro::Task<> nextAsync();
-    /// Plays the track before the current one in the queue, if there is one.
+    /// Plays the track before the current one in the queue, if there is one
+    /// (the last before the first, when the whole queue repeats).
     QCoro::Task<> previousAsync();
+    /// Plays the track of `row` of the queue, which stays as it is.
+    QCoro::Task<> playAtAsync(int row);
     /// Stops and unloads the audio; the track and the queue stay, and Play
     /// starts the track again from its beginning.
     QCoro::Task<> stopAsync();
@@ -113,6 +135,23 @@ public:
         Track track, QList<Track> queue, std::chrono::milliseconds start = std::chrono::milliseconds { 0 });
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
+    Q_INVOKABLE void playAt(int row);
+
+    /// Puts `tracks` right after the current one. With no current track the
+    /// first of them becomes current, ready to play from its beginning.
+    void playNext(const QList<Track> &tracks);
+    /// Puts `tracks` at the end of the queue; with no current track, as playNext().
+    void addToQueue(const QList<Track> &tracks);
+    /// Takes the track of `row` out of the queue; the current one stays.
+    Q_INVOKABLE bool removeAt(int row);
+    /// Moves the track of `from` to `to`; the current one stays current.
+    Q_INVOKABLE bool move(int from, int to);
+    /// Takes out every track after the current one.
+    Q_INVOKABLE void clearUpcoming();
+    void setShuffle(bool shuffle);
+    void setRepeat(Repeat repeat);
+    /// What shuffling draws from; the system's generator unless a test sets one.
+    void setRandom(QRandomGenerator *random) { m_queue.setRandom(random); }
     Q_INVOKABLE void stop();
     /// Pauses when playing, else plays; the fields follow the engine's report.
     Q_INVOKABLE void toggle();
@@ -146,6 +185,9 @@ Q_SIGNALS:
     // (several a second) redraws only what shows the position.
     void currentTrackChanged();
     void queueChanged();
+    void shuffleChanged();
+    void repeatChanged();
+    void navigationChanged();
     void playingChanged();
     void positionChanged();
     void durationChanged();
@@ -177,8 +219,13 @@ private:
     void updateChapter();
     void applyVolume();
 
+    /// Makes the queue's current track current and opens it at `start`.
+    QCoro::Task<> openCurrent(Track track, std::chrono::milliseconds start);
+    /// With no current track, the queue's first becomes current, unopened.
+    void takeFirstWhenIdle();
     void setCurrentTrack(std::optional<Track> track);
-    void setQueue(QList<Track> queue, int index);
+    /// Announces what the last change of the queue changed.
+    void publishQueue();
     QVariant qmlCurrentTrack() const;
     double qmlCurrentTrackId() const { return double(currentTrackId()); }
     double qmlPosition() const { return double(m_position.count()); }
@@ -187,8 +234,12 @@ private:
 
     AudioEngine *m_engine;
     std::optional<Track> m_currentTrack;
-    QList<Track> m_queue;
-    int m_queueIndex = -1;
+    PlayQueue m_queue;
+    /// The queue's tracks as last announced, and its current row then.
+    QList<Track> m_queueTracks;
+    int m_publishedIndex = -1;
+    bool m_couldGoNext = false;
+    bool m_couldGoPrevious = false;
     bool m_playing = false;
     Duration m_position { 0 };
     Duration m_duration { 0 };

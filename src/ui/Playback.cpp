@@ -55,6 +55,28 @@ void Playback::play(QList<Track> queue, qint64 trackId, Options options)
     tasks::start(playAsync(std::move(queue), trackId, options), "Playing a track");
 }
 
+void Playback::playNext(const Track &track)
+{
+    if (VorPlayer *player = queueFor(track)) {
+        player->playNext({ track });
+        m_context->showMessage(tr("“%1” plays next.").arg(track.title()));
+    }
+}
+
+void Playback::addToQueue(const Track &track)
+{
+    if (VorPlayer *player = queueFor(track)) {
+        player->addToQueue({ track });
+        m_context->showMessage(tr("“%1” added to the queue.").arg(track.title()));
+    }
+}
+
+VorPlayer *Playback::queueFor(const Track &track) const
+{
+    // SoundCloud's own player plays those, on their page.
+    return track.isSoundCloud() ? nullptr : m_context->player();
+}
+
 QCoro::Task<> Playback::run(QList<Track> queue, qint64 trackId, Options options, StillWanted stillWanted)
 {
     const int row = lists::indexWhere(queue, lists::idIs(trackId));

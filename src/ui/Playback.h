@@ -11,6 +11,7 @@
 #include <functional>
 
 class ScreenContext;
+class VorPlayer;
 
 /// @brief The one way to start a track: every card, row, page and the media
 /// controls ask it with the track's id and the list it was chosen from, which
@@ -72,10 +73,18 @@ public:
     /// playAsync() for callers that do not wait.
     void play(QList<Track> queue, qint64 trackId, Options options);
 
+    /// Puts `track` (a record a list or a page shows) right after the current
+    /// one, and says so. A SoundCloud track cannot join the queue.
+    Q_INVOKABLE void playNext(const Track &track);
+    /// Puts `track` at the end of the queue, and says so.
+    Q_INVOKABLE void addToQueue(const Track &track);
+
 private:
     /// Whether the caller still wants the track played when an answer comes.
     using StillWanted = std::function<bool()>;
     QCoro::Task<> run(QList<Track> queue, qint64 trackId, Options options, StillWanted stillWanted);
+    /// The player, when `track` may join its queue.
+    [[nodiscard]] VorPlayer *queueFor(const Track &track) const;
 
     ScreenContext *m_context;
 };
