@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Vorsai
 
 // The row of drop-down menus across the top of the shell. Every item forwards
