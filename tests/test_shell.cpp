@@ -461,8 +461,9 @@ private Q_SLOTS:
                 "File: Upload track [Ctrl+6], —, Account settings [Ctrl+,], —, Sign out, Quit [Ctrl+Q]",
                 "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library "
                 "[Ctrl+5], —, "
-                "Refresh [F5], —, Desktop notifications",
-                "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right], —, "
+                "Refresh [F5], Up next [Ctrl+U], —, Desktop notifications",
+                "Playback: Play / Pause [Space], Previous track [Ctrl+Left], Next track [Ctrl+Right], "
+                "Shuffle: off [Ctrl+S], Repeat: off [Ctrl+Shift+R], —, "
                 "Previous chapter [Ctrl+PgUp], Next chapter [Ctrl+PgDown], —, Sleep timer",
                 "Social: Notifications [Ctrl+7], Messages [Ctrl+8]",
                 "Tools: Upload track [Ctrl+6], Account settings [Ctrl+,]",

@@ -92,13 +92,29 @@ ApplicationWindow {
         }
     }
 
-    // The keys of every screen: the way back from a pushed page, and quitting.
+    // The keys of every screen: the way back from a pushed page, quitting, and
+    // the player, which goes on while the sign-in screen shows.
     KeyBindings {
         scope: "window"
         focusItem: window.activeFocusItem
         handlers: ({
             back: () => ScreenContext.navigator.back(),
-            quit: () => Qt.quit()
+            quit: () => Qt.quit(),
+            playPause: () => ScreenContext.player.toggle(),
+            pause: () => {
+                if (ScreenContext.player.playing)
+                    ScreenContext.player.toggle()
+            },
+            stop: () => ScreenContext.player.stop(),
+            next: () => ScreenContext.player.next(),
+            previous: () => ScreenContext.player.previous(),
+            nextChapter: () => ScreenContext.player.nextChapter(),
+            previousChapter: () => ScreenContext.player.previousChapter(),
+            seekBy: milliseconds => ScreenContext.player.seekBy(milliseconds),
+            volumeBy: percent => ScreenContext.player.volume = ScreenContext.player.volume + percent,
+            mute: () => ScreenContext.player.muted = !ScreenContext.player.muted,
+            shuffle: () => ScreenContext.player.shuffle = !ScreenContext.player.shuffle,
+            repeat: () => ScreenContext.player.cycleRepeat()
         })
     }
 

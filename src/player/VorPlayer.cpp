@@ -201,6 +201,29 @@ void VorPlayer::setShuffle(bool shuffle)
     publishQueue();
 }
 
+QString VorPlayer::shuffleText() const
+{
+    return shuffle() ? tr("Shuffle: on") : tr("Shuffle: off");
+}
+
+QString VorPlayer::repeatText() const
+{
+    switch (repeat()) {
+    case RepeatAll:
+        return tr("Repeat: the queue");
+    case RepeatOne:
+        return tr("Repeat: this track");
+    case RepeatOff:
+        break;
+    }
+    return tr("Repeat: off");
+}
+
+void VorPlayer::cycleRepeat()
+{
+    setRepeat(repeat() == RepeatOff ? RepeatAll : repeat() == RepeatAll ? RepeatOne : RepeatOff);
+}
+
 void VorPlayer::setRepeat(Repeat repeat)
 {
     if (!m_queue.setRepeat(PlayQueue::Repeat(repeat)))
@@ -351,6 +374,16 @@ void VorPlayer::updateChapter()
     const int index = tracklist::indexAt(m_chapters, m_position);
     if (assign(m_chapterIndex, index))
         Q_EMIT chapterChanged();
+}
+
+QString VorPlayer::describePosition(double milliseconds) const
+{
+    // A pointer is never outside the slider; a bound keeps llround defined.
+    const double clamped = std::isfinite(milliseconds) ? std::clamp(milliseconds, 0.0, 1e15) : 0.0;
+    const std::chrono::milliseconds at { std::llround(clamped) };
+    const QString time = playback::fmt(at);
+    const int chapter = tracklist::indexAt(m_chapters, at);
+    return chapter < 0 ? time : tr("%1 · %2").arg(time, m_chapters.at(chapter).label);
 }
 
 QString VorPlayer::chapterLabel() const

@@ -42,6 +42,9 @@ class VorPlayer : public QObject
     /// order they had comes back.
     Q_PROPERTY(bool shuffle READ shuffle WRITE setShuffle NOTIFY shuffleChanged)
     Q_PROPERTY(Repeat repeat READ repeat WRITE setRepeat NOTIFY repeatChanged)
+    /// What the shuffle and repeat controls say they do now ("Shuffle: on").
+    Q_PROPERTY(QString shuffleText READ shuffleText NOTIFY shuffleChanged)
+    Q_PROPERTY(QString repeatText READ repeatText NOTIFY repeatChanged)
     /// Whether Next and Previous have a track to play (repeating the whole
     /// queue, they always have).
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY navigationChanged)
@@ -87,6 +90,8 @@ public:
     [[nodiscard]] int queueIndex() const { return m_queue.current(); }
     [[nodiscard]] bool shuffle() const { return m_queue.shuffled(); }
     [[nodiscard]] Repeat repeat() const { return Repeat(m_queue.repeat()); }
+    [[nodiscard]] QString shuffleText() const;
+    [[nodiscard]] QString repeatText() const;
     [[nodiscard]] bool canGoNext() const { return m_queue.nextRow() >= 0; }
     [[nodiscard]] bool canGoPrevious() const { return m_queue.previousRow() >= 0; }
     [[nodiscard]] bool playing() const { return m_playing; }
@@ -150,6 +155,8 @@ public:
     Q_INVOKABLE void clearUpcoming();
     void setShuffle(bool shuffle);
     void setRepeat(Repeat repeat);
+    /// Off, then the whole queue, then the track, then off again.
+    Q_INVOKABLE void cycleRepeat();
     /// What shuffling draws from; the system's generator unless a test sets one.
     void setRandom(QRandomGenerator *random) { m_queue.setRandom(random); }
     Q_INVOKABLE void stop();
@@ -161,6 +168,10 @@ public:
     /// Moves `milliseconds` on from the position (back when negative), never
     /// before the start nor, once the length is known, past the end.
     Q_INVOKABLE void seekBy(double milliseconds);
+    /// What lies at `milliseconds` of the current track, for a pointer over
+    /// the position slider: its time ("m:ss"), and for a mix the chapter
+    /// there ("12:34 · Kai Mura – Tides").
+    [[nodiscard]] Q_INVOKABLE QString describePosition(double milliseconds) const;
     /// Moves to the start of the next chapter, if there is one.
     Q_INVOKABLE void nextChapter();
     /// Moves to the start of the chapter that plays, or to the one before

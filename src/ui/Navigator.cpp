@@ -92,6 +92,11 @@ void Navigator::back()
     Q_EMIT backRequested();
 }
 
+void Navigator::openQueue()
+{
+    Q_EMIT queueRequested();
+}
+
 OpenedPage Navigator::push(PageRequest &request)
 {
     // The window pushes the page while the signal is delivered.

@@ -68,11 +68,14 @@ public:
     Q_INVOKABLE OpenedPage openConversation(const Artist &user, const QVariant &conversationId = {});
     /// Closes the page on top.
     Q_INVOKABLE void back();
+    /// Shows the player's queue over whatever page is on top.
+    Q_INVOKABLE void openQueue();
 
 Q_SIGNALS:
     /// Push the request's view with its inputs and accept() the page made.
     void pushRequested(PageRequest *request);
     void backRequested();
+    void queueRequested();
 
 private:
     OpenedPage push(PageRequest &request);

@@ -31,6 +31,20 @@ LoadablePushedPage {
         Component.onCompleted: load()
     }
 
+    Component {
+        id: rowMenu
+
+        TrackMenu {}
+    }
+
+    // The menu of the track of `row`; Play plays it as the row's button does.
+    function openMenu(row: int, item: Item, x: real, y: real) {
+        const track = playlistState.tracks.at(row)
+        const menu = rowMenu.createObject(page, { track: track, list: playlistState.tracks }) as TrackMenu
+        menu.playChosen.connect(() => playlistState.play(track.id))
+        menu.openAt(item, x, y)
+    }
+
     // qmllint disable unqualified
     // (qmllint 6.4 cannot tell that components declared here see this file's ids.)
     actions: IconButton {
@@ -125,6 +139,7 @@ LoadablePushedPage {
             width: list.width - 2 * list.sideMargin
             onClicked: playlistState.openTrack(index)
             onPlayRequested: playlistState.play(recordId)
+            onMenuRequested: (x, y) => page.openMenu(index, this, x, y)
             removing: playlistState.removingTrackId === recordId
             removable: !playlistState.deleting && playlistState.removingTrackId === 0
             onRemoveRequested: playlistState.remove(index)

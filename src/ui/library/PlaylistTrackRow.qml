@@ -21,6 +21,8 @@ AbstractButton {
 
     signal playRequested()
     signal removeRequested()
+    // The right button, the Menu key or Shift+F10: the track's menu, at that point of the row.
+    signal menuRequested(real x, real y)
 
     objectName: "playlistTrackRow"
     implicitHeight: 72
@@ -42,6 +44,17 @@ AbstractButton {
     }
 
     contentItem: Item {}
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => row.menuRequested(eventPoint.position.x, eventPoint.position.y)
+    }
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            row.menuRequested(Theme.spacingLarge, row.height / 2)
+            event.accepted = true
+        }
+    }
 
     RowLayout {
         anchors.fill: parent

@@ -167,6 +167,12 @@ MenuBar {
 
         SectionEntries { menu: viewMenu; name: "View" }
         MenuEntry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
+        MenuEntry {
+            glyph: "queue_music"
+            text: qsTr("Up next")
+            hint: Shortcuts.hint("queue")
+            onTriggered: ScreenContext.navigator.openQueue()
+        }
         MenuSeparator {}
         // New messages and notifications on the desktop while the window is
         // behind others (where the application shows them; tests have none);
@@ -204,6 +210,18 @@ MenuBar {
             onTriggered: bar.player.previous()
         }
         MenuEntry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
+        MenuEntry {
+            glyph: "shuffle"
+            text: bar.player.shuffleText
+            hint: Shortcuts.hint("shuffle")
+            onTriggered: bar.player.shuffle = !bar.player.shuffle
+        }
+        MenuEntry {
+            glyph: bar.player.repeat === VorPlayer.RepeatOne ? "repeat_one" : "repeat"
+            text: bar.player.repeatText
+            hint: Shortcuts.hint("repeat")
+            onTriggered: bar.player.cycleRepeat()
+        }
         MenuSeparator {}
         MenuEntry {
             glyph: "fast_rewind"

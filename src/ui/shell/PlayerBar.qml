@@ -29,6 +29,35 @@ Rectangle {
         player: bar.player
     }
 
+    // A click on the cover or the title opens the track's page; the right
+    // button opens the track's menu.
+    component TrackOpener: MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                bar.openMenu(this, mouse.x, mouse.y)
+            else if (bar.track)
+                ScreenContext.navigator.openTrack(bar.track.id, null)
+        }
+    }
+
+    Component {
+        id: trackMenu
+
+        TrackMenu {
+            playable: false
+        }
+    }
+
+    function openMenu(item: Item, x: real, y: real) {
+        if (!track)
+            return
+        const menu = trackMenu.createObject(bar, { track: bar.track }) as TrackMenu
+        menu.openAt(item, x, y)
+    }
+
     objectName: "playerBar"
     // Without a current track the bar draws nothing and takes no room.
     visible: track !== undefined
@@ -53,6 +82,8 @@ Rectangle {
             Layout.preferredWidth: 60
             Layout.preferredHeight: 60
             url: bar.track ? bar.track.coverUrl : undefined
+
+            TrackOpener {}
         }
 
         ColumnLayout {
@@ -60,7 +91,8 @@ Rectangle {
             readonly property int columnWidth: bar.player.chapters.length > 0 ? 340 : 220
 
             Layout.preferredWidth: columnWidth
-            Layout.minimumWidth: columnWidth
+            // A narrow window takes room from the title before the slider.
+            Layout.minimumWidth: 160
             Layout.maximumWidth: columnWidth
             Layout.leftMargin: Theme.spacingMedium
             Layout.alignment: Qt.AlignVCenter
@@ -84,6 +116,7 @@ Rectangle {
                     text: title.text
                     visible: titleHover.hovered && title.truncated
                 }
+                TrackOpener {}
             }
             PlainLabel {
                 objectName: "artistName"
@@ -115,12 +148,29 @@ Rectangle {
             label: qsTr("Next track")
             onClicked: bar.player.next()
         }
+        IconButton {
+            objectName: "shuffleButton"
+            name: "shuffle"
+            color: bar.player.shuffle ? Theme.accent : Theme.primaryText
+            label: bar.player.shuffleText
+            Accessible.checkable: true
+            Accessible.checked: bar.player.shuffle
+            onClicked: bar.player.shuffle = !bar.player.shuffle
+        }
+        IconButton {
+            objectName: "repeatButton"
+            name: bar.player.repeat === VorPlayer.RepeatOne ? "repeat_one" : "repeat"
+            color: bar.player.repeat === VorPlayer.RepeatOff ? Theme.primaryText : Theme.accent
+            label: bar.player.repeatText
+            onClicked: bar.player.cycleRepeat()
+        }
 
         Slider {
             id: positionSlider
 
             objectName: "positionSlider"
             Layout.fillWidth: true
+            Layout.minimumWidth: 160
             Layout.leftMargin: Theme.spacingSmall
             focusPolicy: Qt.TabFocus
             // Ten seconds a key, as Shift with the arrows moves.
@@ -181,6 +231,22 @@ Rectangle {
             }
             // qmllint enable unqualified
 
+            // The pointer over the groove shows the time there (and a mix's chapter).
+            HoverHandler {
+                id: grooveHover
+            }
+            PlainToolTip {
+                objectName: "positionHint"
+                readonly property real pointerX: grooveHover.point.position.x
+                    - (positionSlider.background ? positionSlider.background.x : positionSlider.leftPadding)
+                x: grooveHover.point.position.x - width / 2
+                y: -height - Theme.spacingSmall
+                text: bar.player.describePosition(
+                          Math.max(0, Math.min(1, pointerX / positionSlider.grooveWidth)) * bar.player.duration)
+                delay: 0
+                visible: grooveHover.hovered && bar.player.duration > 0
+            }
+
             FocusRing {
                 shown: positionSlider.visualFocus
                 controlRadius: Theme.radiusSmall
@@ -217,8 +283,16 @@ Rectangle {
         }
 
         IconButton {
+            objectName: "queueButton"
+            Layout.leftMargin: Theme.spacingMedium
+            name: "queue_music"
+            label: qsTr("Up next")
+            onClicked: ScreenContext.navigator.openQueue()
+        }
+
+        IconButton {
             objectName: "muteButton"
-            Layout.leftMargin: Theme.spacingLarge
+            Layout.leftMargin: Theme.spacingSmall
             name: bar.player.muted || bar.player.volume === 0 ? "volume_off"
                  : bar.player.volume < 50 ? "volume_down" : "volume_up"
             label: bar.player.muted ? qsTr("Unmute") : qsTr("Mute")

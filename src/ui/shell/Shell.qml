@@ -60,19 +60,6 @@ Item {
         scope: "shell"
         focusItem: shell.Window.activeFocusItem
         handlers: ({
-            playPause: () => ScreenContext.player.toggle(),
-            pause: () => {
-                if (ScreenContext.player.playing)
-                    ScreenContext.player.toggle()
-            },
-            stop: () => ScreenContext.player.stop(),
-            next: () => ScreenContext.player.next(),
-            previous: () => ScreenContext.player.previous(),
-            nextChapter: () => ScreenContext.player.nextChapter(),
-            previousChapter: () => ScreenContext.player.previousChapter(),
-            seekBy: milliseconds => ScreenContext.player.seekBy(milliseconds),
-            volumeBy: percent => ScreenContext.player.volume = ScreenContext.player.volume + percent,
-            mute: () => ScreenContext.player.muted = !ScreenContext.player.muted,
             section: section => {
                 if (shell.visible)
                     shell.open(section)
@@ -85,7 +72,13 @@ Item {
                 if (shell.visible)
                     menuBar.openFirstMenu()
             },
-            shortcuts: () => shortcutsDialog.open()
+            shortcuts: () => shortcutsDialog.open(),
+            queue: () => {
+                if (queuePane.opened)
+                    queuePane.close()
+                else
+                    queuePane.open()
+            }
         })
     }
 
@@ -115,6 +108,21 @@ Item {
         id: updateDialog
 
         shellState: shellState
+    }
+
+    // Over whatever page shows, the shell's or a pushed one.
+    QueuePane {
+        id: queuePane
+
+        parent: shell.Window.contentItem
+    }
+
+    Connections {
+        target: ScreenContext.navigator
+
+        function onQueueRequested() {
+            queuePane.open()
+        }
     }
 
     ColumnLayout {

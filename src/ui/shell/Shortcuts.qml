@@ -13,7 +13,8 @@ import Vorsai
 //   text      its name in the list of shortcuts
 //   group     its heading there
 //   keys      portable key texts (QKeySequence's); menus show the first
-//   scope     "window": on every screen; "shell": while signed in
+//   scope     "window": on every screen (the player goes on on the sign-in
+//             screen); "shell": while signed in
 //   yields    "control": the keys wait while a control has the keyboard
 //             focus (Space presses a focused button, plays a focused card);
 //             "text": they wait while a text field has it (Escape must not
@@ -24,34 +25,40 @@ QtObject {
     // The table: playback, the sections, then the pages and the application.
     function rows(): var {
         const playback = [
-        { action: "playPause", text: qsTr("Play / Pause"), group: qsTr("Playback"), scope: "shell", yields: "control",
+        { action: "playPause", text: qsTr("Play / Pause"), group: qsTr("Playback"), scope: "window", yields: "control",
           keys: ["Space", "Toggle Media Play/Pause", "Media Play"] },
-        { action: "pause", text: qsTr("Pause"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "pause", text: qsTr("Pause"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Media Pause"] },
-        { action: "stop", text: qsTr("Stop"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "stop", text: qsTr("Stop"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Media Stop"] },
-        { action: "next", text: qsTr("Next track"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "next", text: qsTr("Next track"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Ctrl+Right", "Media Next"] },
-        { action: "previous", text: qsTr("Previous track"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "previous", text: qsTr("Previous track"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Ctrl+Left", "Media Previous"] },
-        { action: "nextChapter", text: qsTr("Next chapter"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "nextChapter", text: qsTr("Next chapter"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Ctrl+PgDown"] },
-        { action: "previousChapter", text: qsTr("Previous chapter"), group: qsTr("Playback"), scope: "shell",
+        { action: "previousChapter", text: qsTr("Previous chapter"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Ctrl+PgUp"] },
-        { action: "seekBy", argument: 10000, text: qsTr("Forward 10 seconds"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: 10000, text: qsTr("Forward 10 seconds"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Shift+Right"] },
-        { action: "seekBy", argument: -10000, text: qsTr("Back 10 seconds"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: -10000, text: qsTr("Back 10 seconds"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Shift+Left"] },
-        { action: "seekBy", argument: 60000, text: qsTr("Forward 1 minute"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: 60000, text: qsTr("Forward 1 minute"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Ctrl+Shift+Right"] },
-        { action: "seekBy", argument: -60000, text: qsTr("Back 1 minute"), group: qsTr("Playback"), scope: "shell",
+        { action: "seekBy", argument: -60000, text: qsTr("Back 1 minute"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Ctrl+Shift+Left"] },
-        { action: "volumeBy", argument: 5, text: qsTr("Volume up"), group: qsTr("Playback"), scope: "shell",
+        { action: "volumeBy", argument: 5, text: qsTr("Volume up"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Ctrl+Up"] },
-        { action: "volumeBy", argument: -5, text: qsTr("Volume down"), group: qsTr("Playback"), scope: "shell",
+        { action: "volumeBy", argument: -5, text: qsTr("Volume down"), group: qsTr("Playback"), scope: "window",
           yields: "", keys: ["Ctrl+Down"] },
-        { action: "mute", text: qsTr("Mute / Unmute"), group: qsTr("Playback"), scope: "shell", yields: "",
+        { action: "mute", text: qsTr("Mute / Unmute"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Ctrl+M"] },
+        { action: "shuffle", text: qsTr("Shuffle on / off"), group: qsTr("Playback"), scope: "window", yields: "",
+          keys: ["Ctrl+S"] },
+        { action: "repeat", text: qsTr("Repeat: off, the queue, this track"), group: qsTr("Playback"),
+          scope: "window", yields: "", keys: ["Ctrl+Shift+R"] },
+        { action: "queue", text: qsTr("Up next"), group: qsTr("Playback"), scope: "shell", yields: "",
+          keys: ["Ctrl+U"] },
         ]
         const rest = [
         { action: "refresh", text: qsTr("Refresh"), group: qsTr("Pages"), scope: "shell", yields: "",

@@ -11,8 +11,29 @@ RowLayout {
     required property TrackPageState screenState
 
     readonly property var track: screenState.track
+    // The player has this track: Play pauses and resumes it.
+    readonly property bool isCurrent: ScreenContext.player.currentTrackId === track.id
+    readonly property bool isPlaying: isCurrent && ScreenContext.player.playing
+
+    Component {
+        id: trackMenu
+
+        TrackMenu {}
+    }
+
+    // The track's menu, at `x`, `y` of `item`; Play is the header's own.
+    function openMenu(item: Item, x: real, y: real) {
+        const menu = trackMenu.createObject(header, { track: header.track, list: header.screenState.queue }) as TrackMenu
+        menu.playChosen.connect(() => header.screenState.play())
+        menu.openAt(item, x, y)
+    }
 
     spacing: Theme.spacingHuge
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: eventPoint => header.openMenu(header, eventPoint.position.x, eventPoint.position.y)
+    }
 
     Cover {
         objectName: "trackCover"
@@ -116,8 +137,9 @@ RowLayout {
                 objectName: "playTrackButton"
                 filled: true
                 enabled: !header.track.isSoundCloud
-                text: header.track.isSoundCloud ? qsTr("SoundCloud player below") : qsTr("Play")
-                iconName: header.track.isSoundCloud ? "cloud" : "play_arrow"
+                text: header.track.isSoundCloud ? qsTr("SoundCloud player below")
+                    : header.isPlaying ? qsTr("Pause") : header.isCurrent ? qsTr("Resume") : qsTr("Play")
+                iconName: header.track.isSoundCloud ? "cloud" : header.isPlaying ? "pause" : "play_arrow"
                 onClicked: header.screenState.play()
             }
 
@@ -142,6 +164,21 @@ RowLayout {
                 text: qsTr("Copy link")
                 iconName: "share"
                 onClicked: header.screenState.share()
+            }
+
+            IconButton {
+                id: moreButton
+
+                objectName: "trackMoreButton"
+                name: "more_vert"
+                label: qsTr("More")
+                onClicked: header.openMenu(moreButton, 0, moreButton.height)
+                Keys.onPressed: event => {
+                    if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+                        header.openMenu(moreButton, 0, moreButton.height)
+                        event.accepted = true
+                    }
+                }
             }
         }
     }

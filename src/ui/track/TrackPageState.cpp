@@ -102,6 +102,11 @@ void TrackPageState::play()
 {
     if (!m_track || !context())
         return;
+    // The page's own track pauses and resumes; it never starts over.
+    if (player() && player()->currentTrackId() == m_track->id()) {
+        player()->toggle();
+        return;
+    }
     context()->playback()->play(playQueue(), m_track->id(), Playback::Options::recordAtHand());
 }
 

@@ -70,7 +70,8 @@ public:
 
     /// Loads the track and its comments; a failure ends in `error`.
     Q_INVOKABLE void load();
-    /// Plays the track with the page's queue, or alone when it is empty.
+    /// Plays the track with the page's queue, or alone when it is empty; on
+    /// the track that the player has, pauses or resumes it instead.
     Q_INVOKABLE void play();
     /// Plays the track from `milliseconds` (a chapter's start), or moves
     /// there when it is the track that plays already.

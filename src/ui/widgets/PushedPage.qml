@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Vorsai
 
 // A page pushed over the whole window (a track, a profile): a top bar with
-// the way back and the page's title, and the page's content below it.
+// the way back, the page's title and, while a track plays, the player in
+// small, and the page's content below it.
 Rectangle {
     id: page
 
@@ -63,6 +64,11 @@ Rectangle {
                 active: page.titleContent !== null
                 visible: active
                 sourceComponent: page.titleContent
+            }
+
+            // The player stays in reach while the page covers the bar.
+            NowPlaying {
+                Layout.leftMargin: Theme.spacingLarge
             }
 
             Loader {

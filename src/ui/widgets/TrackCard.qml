@@ -22,6 +22,8 @@ Rectangle {
     signal openRequested()
     signal artistRequested()
     signal playRequested()
+    // The right button: the track's menu, at that point of the card.
+    signal menuRequested(real x, real y)
 
     radius: Theme.radiusLarge
     color: Theme.card
@@ -62,7 +64,13 @@ Rectangle {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: card.openRequested()
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                card.menuRequested(mouse.x, mouse.y)
+            else
+                card.openRequested()
+        }
     }
 
     // The tap highlight.

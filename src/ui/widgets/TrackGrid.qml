@@ -80,6 +80,20 @@ Item {
             ScreenContext.playback.play(tracks, trackId)
     }
 
+    Component {
+        id: cardMenu
+
+        TrackMenu {}
+    }
+
+    // The menu of the track of `index`, at `x`, `y` of `item`.
+    function openMenu(index: int, item: Item, x: real, y: real) {
+        const track = tracks.at(index)
+        const menu = cardMenu.createObject(grid, { track: track, list: tracks }) as TrackMenu
+        menu.playChosen.connect(() => ScreenContext.playback.play(tracks, track.id))
+        menu.openAt(item, x, y)
+    }
+
     function moveKey(index: int) {
         keyIndex = Math.max(0, Math.min(tracks.count - 1, index))
         reveal(keyIndex)
@@ -115,7 +129,17 @@ Item {
     }
 
     Keys.onPressed: event => {
-        if (tracks.count === 0 || (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier))
+        if (tracks.count === 0)
+            return
+        // The Menu key or Shift+F10: the menu of the keyboard's card.
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)) {
+            const card = view.itemAtIndex(keyIndex)
+            if (card)
+                openMenu(keyIndex, card, Theme.spacingLarge, card.height / 2)
+            event.accepted = true
+            return
+        }
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier)
             return
         switch (event.key) {
         case Qt.Key_Left: moveKey(keyIndex - 1); break
@@ -185,6 +209,10 @@ Item {
             // The track page gets the grid's list as its queue.
             onOpenRequested: ScreenContext.navigator.openTrack(recordId, grid.tracks)
             onArtistRequested: ScreenContext.navigator.openProfile(artist.id)
+            onMenuRequested: (x, y) => {
+                grid.keyIndex = index
+                grid.openMenu(index, this, x, y)
+            }
             onPlayRequested: {
                 // The keyboard goes on from the card the mouse played.
                 grid.keyIndex = index
