@@ -4,6 +4,7 @@
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
+#include "TrackGridPage.h"
 #include "models/Decoding.h"
 #include "ui/Playback.h"
 #include "ui/RecordLists.h"
@@ -66,33 +67,6 @@ struct Actions
     [[nodiscard]] qint64 idAt(int row) const { return tracks->records().at(row).id(); }
 };
 
-QList<qint64> idsOf(const QList<Track> &tracks)
-{
-    QList<qint64> ids;
-    for (const Track &track : tracks)
-        ids << track.id();
-    return ids;
-}
-
-const QByteArray gridQml = R"(
-import QtQuick
-import Vorsai
-
-PageFrame {
-    id: frame
-
-    required property RecordListModel tracks
-
-    anchors.fill: parent
-    title: "Tracks"
-
-    TrackGrid {
-        width: parent.width
-        tracks: frame.tracks
-    }
-}
-)";
-
 /// The visible descendants of `root` with that objectName, at any depth.
 QList<QQuickItem *> visibleItemsNamed(QQuickItem *root, const QString &name)
 {
@@ -119,7 +93,7 @@ class GridTest : public QObject
     QQuickItem *showGrid(QSize size = { 1000, 600 })
     {
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(gridQml,
+        return m_qml->create(trackGridPage,
             m_world->inputs({ { QStringLiteral("tracks"), QVariant::fromValue(&m_world->tracks) } }), size);
     }
     [[nodiscard]] QQuickItem *grid() const { return m_qml->find("trackGrid"); }
@@ -260,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(world.opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
         QCOMPARE(world.opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 2);
         QCOMPARE(world.opened.pages.at(0).queueIds,
-            idsOf(world.tracks.records())); // the whole list as it was shown
+            samples::idsOf(world.tracks.records())); // the whole list as it was shown
         // The built-in player is not touched: track 1 goes on.
         QVERIFY(world.engine->calls.isEmpty());
         QCOMPARE(world.player.currentTrack()->id(), 1);

@@ -21,10 +21,7 @@ PlayQueue queueOf(const QList<qint64> &ids, int current)
 
 QList<qint64> idsOf(const PlayQueue &queue)
 {
-    QList<qint64> ids;
-    for (const Track &track : queue.tracks())
-        ids << track.id();
-    return ids;
+    return samples::idsOf(queue.tracks());
 }
 
 QList<Track> tracksOf(const QList<qint64> &ids)

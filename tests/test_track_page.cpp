@@ -197,6 +197,27 @@ private Q_SLOTS:
         QCOMPARE(ids, playedQueue);
     }
 
+    // On the page of the track that plays, Play reads "Pause" and pauses it,
+    // then "Resume" and resumes it where it was: it never starts over.
+    void playPausesAndResumesTheTrackThatPlays()
+    {
+        m_queue.setRecords(samples::trackRecords(9));
+        m_world->service.onApi("track.php", ScriptedAnswer::json(200, trackAnswer()));
+        QVERIFY(showPage());
+        QTRY_VERIFY(shown("playTrackButton"));
+        m_qml->click(shown("playTrackButton"));
+        QTRY_COMPARE(textOf("playTrackButton"), QStringLiteral("Pause"));
+        m_world->engine->reportPosition(std::chrono::seconds(42));
+        m_world->engine->calls.clear();
+
+        m_qml->click(shown("playTrackButton"));
+        QTRY_COMPARE(textOf("playTrackButton"), QStringLiteral("Resume"));
+        m_qml->click(shown("playTrackButton"));
+        QTRY_COMPARE(textOf("playTrackButton"), QStringLiteral("Pause"));
+        QCOMPARE(m_world->engine->calls, (QStringList { "pause", "play" }));
+        QCOMPARE(m_world->player.position(), std::chrono::seconds(42));
+    }
+
     // A mix's tracklist under its description: a row per chapter; a click
     // plays the mix from there with the page's queue, or moves there when it
     // plays already; the chapter that plays is marked.

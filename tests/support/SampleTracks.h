@@ -44,4 +44,13 @@ inline QList<Track> trackRecords(int count)
     return records;
 }
 
+/// The ids of `tracks`, in their order.
+inline QList<qint64> idsOf(const QList<Track> &tracks)
+{
+    QList<qint64> ids;
+    for (const Track &track : tracks)
+        ids << track.id();
+    return ids;
+}
+
 } // namespace samples

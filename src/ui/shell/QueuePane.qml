@@ -41,10 +41,12 @@ Drawer {
         menu.openAt(item, x, y)
     }
 
-    // Moves the row of the keyboard, which goes with it.
-    function moveRow(from: int, to: int) {
-        if (queue.move(from, to))
-            list.currentIndex = to
+    // Moves the row `from` to `to`, and the keyboard goes with it.
+    function moveRow(from: int, to: int): bool {
+        if (!queue.move(from, to))
+            return false
+        list.currentIndex = to
+        return true
     }
 
     background: Rectangle {
@@ -121,9 +123,10 @@ Drawer {
                 if (row < 0 || row >= queue.tracks.count)
                     return
                 const alt = event.modifiers === Qt.AltModifier
-                if (alt && event.key === Qt.Key_Up && row > 1)
+                // Alt with an arrow moves the row, or nothing (at the ends); it never moves the keyboard.
+                if (alt && event.key === Qt.Key_Up)
                     pane.moveRow(row, row - 1)
-                else if (alt && event.key === Qt.Key_Down && row >= 1 && row < queue.tracks.count - 1)
+                else if (alt && event.key === Qt.Key_Down)
                     pane.moveRow(row, row + 1)
                 else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                     queue.play(row)
@@ -230,11 +233,10 @@ Drawer {
                             onReleased: {
                                 const to = Math.max(1, Math.min(queue.tracks.count - 1,
                                                                 Math.round(row.y / row.height)))
-                                const from = row.index
-                                if (to === from || !queue.move(from, to))
-                                    row.y = from * row.height // back to its place
-                                else
-                                    list.currentIndex = to
+                                // A move makes the rows anew, this one too: nothing of it is
+                                // touched after the pane's moveRow().
+                                if (!pane.moveRow(row.index, to))
+                                    row.y = row.index * row.height // back to its place
                             }
                         }
                     }
