@@ -1,6 +1,7 @@
 // The player bar, loaded offscreen over a player with a fake engine.
 #include "FakeAudioEngine.h"
 #include "ItemSearch.h"
+#include "OpenedPages.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
 #include "models/Json.h"
@@ -49,6 +50,8 @@ class PlayerBarTest : public QObject
     FakeAudioEngine *m_engine = nullptr;
     VorPlayer *m_player = nullptr;
     ScreenContext m_context;
+    Navigator m_navigator;
+    OpenedPages m_opened { m_navigator };
     std::unique_ptr<QmlHarness> m_qml;
     QQuickItem *m_bar = nullptr;
 
@@ -74,6 +77,8 @@ private Q_SLOTS:
         m_engine = new FakeAudioEngine;
         m_player = new VorPlayer(m_engine);
         m_context.setPlayer(m_player);
+        m_context.setNavigator(&m_navigator);
+        m_opened.pages.clear();
         m_qml = std::make_unique<QmlHarness>();
         m_bar = m_qml->create(barQml, { { QStringLiteral("context"), QVariant::fromValue(&m_context) } });
         QVERIFY(m_bar);
@@ -82,6 +87,60 @@ private Q_SLOTS:
     {
         m_qml.reset();
         delete m_player;
+    }
+
+    // The cover and the title open the track's page; the queue button the queue.
+    void coverTitleAndQueueOpen_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("cover") << "playerCover";
+        QTest::newRow("title") << "trackTitle";
+    }
+    void coverTitleAndQueueOpen()
+    {
+        QFETCH(QString, target);
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        m_qml->click(m_qml->find(target));
+        QCOMPARE(m_opened.pages.size(), 1);
+        QCOMPARE(m_opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
+        QCOMPARE(m_opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 4);
+        QSignalSpy queueAsked(&m_navigator, &Navigator::queueRequested);
+        m_qml->click(m_qml->find("queueButton"));
+        QCOMPARE(queueAsked.count(), 1);
+    }
+
+    // The pointer over the slider is told the time there, and a mix's chapter.
+    void pointerOnTheSliderNamesThePlace_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("chapter");
+        QTest::newRow("start") << 0.0 << 0 << "01 Intro";
+        QTest::newRow("a third") << 1.0 / 3 << 1600 << "02 Warm-up";
+        QTest::newRow("the end") << 1.0 << 4800 << "04 Bonus";
+    }
+    void pointerOnTheSliderNamesThePlace()
+    {
+        QFETCH(double, share);
+        QFETCH(int, seconds);
+        QFETCH(QString, chapter);
+        testing::wait(m_player->playTrackAsync(mix(), { mix() }));
+        m_engine->reportDuration(std::chrono::minutes(80));
+        QQuickItem *slider = m_qml->find("positionSlider");
+        QQuickItem *groove = slider->property("background").value<QQuickItem *>();
+        QVERIFY(groove);
+        const QPointF at = groove->mapToScene(QPointF(groove->width() * share, groove->height() / 2));
+        QTest::mouseMove(m_bar->window(), at.toPoint());
+        QObject *tip = itemsearch::named<QObject>(m_bar, QStringLiteral("positionHint"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        // "m:ss · chapter"; the pointer is on a whole pixel, some seconds of an hour-long mix.
+        const QStringList parts = tip->property("text").toString().split(QStringLiteral(" · "));
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(1), chapter);
+        const QStringList time = parts.at(0).split(u':');
+        const int shown = time.at(0).toInt() * 60 + time.at(1).toInt();
+        QVERIFY2(std::abs(shown - seconds) <= 30, qPrintable(parts.at(0)));
     }
 
     void hiddenWithoutATrack()
