@@ -81,6 +81,23 @@ struct App
         engine.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
     }
 
+    /// Remembers the queue of tracks 3 and 4 that account 7 left, with
+    /// `currentId` current at 30 s of 3 minutes, and serves its tracks.
+    RememberedState *rememberQueueOfAccount7(qint64 currentId)
+    {
+        service.onApi("track.php", [](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            return ScriptedAnswer::json(200,
+                { { "track",
+                    { { "id", id }, { "title", "Track" }, { "audio_url", "http://127.0.0.1:9/a.mp3" } } } });
+        });
+        auto *state = new RememberedState(folder.filePath(QStringLiteral("state.conf")));
+        state->setQueue({ QString::fromUtf8(service.baseUrl().toEncoded()) + QStringLiteral("#7"), { 3, 4 },
+            currentId, std::chrono::seconds(30), std::chrono::minutes(3) });
+        app.remember(state);
+        return state;
+    }
+
     [[nodiscard]] SessionTokens client() const
     {
         return { app.api()->accessToken(), app.api()->refreshToken() };
@@ -351,22 +368,71 @@ private Q_SLOTS:
     {
         App app(stored);
         app.service.onApi("me.php", ScriptedAnswer::json(200, user));
-        app.service.onApi("track.php", [](const RecordedRequest &request) {
-            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
-            return ScriptedAnswer::json(200,
-                { { "track",
-                    { { "id", id }, { "title", "Track" }, { "audio_url", "http://127.0.0.1:9/a.mp3" } } } });
-        });
-        auto *state = new RememberedState(app.folder.filePath(QStringLiteral("state.conf")));
-        state->setQueue({ QString::fromUtf8(app.service.baseUrl().toEncoded()) + QStringLiteral("#7"),
-            { 3, 4 }, 4, std::chrono::seconds(30), std::chrono::minutes(3) });
-        app.app.remember(state);
+        app.rememberQueueOfAccount7(4);
 
         app.boot();
         QVERIFY(app.app.signedIn());
         QTRY_COMPARE(app.app.player()->currentTrackId(), 4);
         QCOMPARE(app.app.player()->queue().size(), 2);
         QVERIFY(!app.app.player()->playing());
+    }
+
+    // Signed in again after a sign-out, the same account finds its music
+    // playing on as it was; another account starts with an empty player,
+    // with nothing of the last one's in the bar.
+    void aSignInAsAnotherAccountStartsAfresh_data()
+    {
+        QTest::addColumn<qint64>("userId");
+        QTest::addColumn<bool>("keeps");
+        QTest::newRow("the same account") << qint64(7) << true;
+        QTest::newRow("another account") << qint64(8) << false;
+    }
+    void aSignInAsAnotherAccountStartsAfresh()
+    {
+        QFETCH(qint64, userId);
+        QFETCH(bool, keeps);
+        App app(stored);
+        app.service.onApi("me.php", ScriptedAnswer::json(200, user));
+        app.service.onApi("logout.php", ScriptedAnswer::json(200, Json::object()));
+        RememberedState *state = app.rememberQueueOfAccount7(3);
+        app.boot();
+        VorPlayer *player = app.app.player();
+        QTRY_COMPARE(player->currentTrackId(), 3); // the queue account 7 left: it is known who plays
+        player->toggle();
+        QTRY_VERIFY(player->playing());
+        player->setShuffle(true);
+        player->setRepeat(VorPlayer::RepeatAll);
+        app.app.logout();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.app.signedIn(), 10000);
+        QVERIFY(player->playing());
+
+        app.service.onApi("me.php",
+            ScriptedAnswer::json(200, { { "user", { { "id", userId }, { "username", "other" } } } }));
+        app.app.loggedIn();
+        QTRY_COMPARE(app.service.apiRequests("me.php").size(), 3);
+        if (keeps) {
+            QTest::qWait(200); // the answer taken in: nothing changes
+            QVERIFY(player->playing());
+            QCOMPARE(player->currentTrackId(), 3);
+            QCOMPARE(player->queue().size(), 2);
+            QVERIFY(player->shuffle());
+            QCOMPARE(player->repeat(), VorPlayer::RepeatAll);
+            QVERIFY(!app.engine->calls.contains(QStringLiteral("stop")));
+            return;
+        }
+        QTRY_COMPARE(player->currentTrackId(), -1);
+        QVERIFY(!player->currentTrack());
+        QVERIFY(!player->playing());
+        QCOMPARE(player->queue(), QList<Track>());
+        QVERIFY(!player->shuffle());
+        QCOMPARE(player->repeat(), VorPlayer::RepeatOff);
+        QCOMPARE(app.engine->calls.filter(QStringLiteral("stop")).size(), 1);
+        // The last account's queue is kept for it, as it was left.
+        const auto left = state->queue();
+        QVERIFY(left && left->account.endsWith(u"#7"));
+        QCOMPARE(left->currentId, 3);
+        QCOMPARE(left->position, std::chrono::seconds(30));
+        QVERIFY(left->shuffle);
     }
 
     // The View menu's switch for desktop notices is kept between runs.

@@ -64,6 +64,14 @@ struct MediaWorld
         engine->reportDuration(5min);
         engine->reportPosition(20s);
     }
+    /// Plays track 1, then a SoundCloud track, which plays on its own page:
+    /// nothing is current, and the queue stays.
+    void leaveNothingCurrent()
+    {
+        play();
+        player().playTrack(Track::fromJson(samples::track(9, { { "is_soundcloud", true } })), queue);
+        QTRY_COMPARE(player().currentTrackId(), -1);
+    }
     /// Signs in and brings the player to `state` ("playing", "paused" or
     /// "stopped") on track `id`.
     void bringTo(const QString &state, qint64 id = 1)
@@ -79,6 +87,13 @@ struct MediaWorld
                 .arg(id)
                 .arg(state)
                 .arg(state == u"stopped" ? 0 : 20));
+    }
+
+    /// Signs out, as the side panel does; the player goes on as it was.
+    void signOut()
+    {
+        app.logout();
+        QTRY_VERIFY(!app.signedIn());
     }
 
     /// The player in a line: track, state, position, volume.
@@ -187,6 +202,24 @@ class TestMediaControls : public QObject
 {
     Q_OBJECT
 
+    enum class Signed { In, Out };
+
+    /// The row of carriesOutRequests_data: its command from outside, with
+    /// the player as the row says, signed in or out as `signedIn` says.
+    void carryOutTheRequest(Signed signedIn)
+    {
+        QFETCH(QString, state);
+        QFETCH(qint64, trackId);
+        QFETCH(QStringList, command);
+        QFETCH(QString, expected);
+        MediaWorld world;
+        world.bringTo(state, trackId);
+        if (signedIn == Signed::Out)
+            world.signOut();
+        QCOMPARE(playerctl(command), QString());
+        QTRY_COMPARE(world.describe(), expected);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -283,21 +316,11 @@ private Q_SLOTS:
         QTest::newRow("volume above full")
             << "playing" << 1LL << QStringList { "volume", "1.5" } << "track 1 playing at 20 s, volume 100";
     }
-    void carriesOutRequests()
-    {
-        QFETCH(QString, state);
-        QFETCH(qint64, trackId);
-        QFETCH(QStringList, command);
-        QFETCH(QString, expected);
-        MediaWorld world;
-        world.bringTo(state, trackId);
-        QCOMPARE(playerctl(command), QString());
-        QTRY_COMPARE(world.describe(), expected);
-    }
+    void carriesOutRequests() { carryOutTheRequest(Signed::In); }
 
     void dropsWhatItMustNotDo_data()
     {
-        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("current"); // whether a track is current
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariantList>("arguments");
         QTest::addColumn<QString>("error");
@@ -308,23 +331,26 @@ private Q_SLOTS:
             << true << "SetPosition" << position(QStringLiteral("/org/vorsai/track/2"), 30'000'000) << "";
         QTest::newRow("position before the start")
             << true << "SetPosition" << position(QStringLiteral("/org/vorsai/track/1"), -1) << "";
-        QTest::newRow("play-pause signed out") << false << "PlayPause" << QVariantList {} << "";
-        QTest::newRow("next signed out") << false << "Next" << QVariantList {} << "";
-        QTest::newRow("seek signed out") << false << "Seek" << QVariantList { qlonglong(10'000'000) } << "";
+        QTest::newRow("play-pause without a track") << false << "PlayPause" << QVariantList {} << "";
+        QTest::newRow("next without a track") << false << "Next" << QVariantList {} << "";
+        QTest::newRow("seek without a track")
+            << false << "Seek" << QVariantList { qlonglong(10'000'000) } << "";
         QTest::newRow("open an address")
             << true << "OpenUri" << QVariantList { QStringLiteral("file:///etc/passwd") }
             << "org.freedesktop.DBus.Error.NotSupported";
     }
     void dropsWhatItMustNotDo()
     {
-        QFETCH(bool, signedIn);
+        QFETCH(bool, current);
         QFETCH(QString, method);
         QFETCH(QVariantList, arguments);
         QFETCH(QString, error);
         MediaWorld world;
-        if (signedIn)
-            world.app.loggedIn();
-        world.play();
+        world.app.loggedIn();
+        if (current)
+            world.play();
+        else
+            world.leaveNothingCurrent();
         const QString before = world.describe();
         const qsizetype engineCalls = world.engine->calls.size();
         const QDBusMessage reply = call(playerInterface, method, arguments);
@@ -337,11 +363,7 @@ private Q_SLOTS:
     void announcesChanges()
     {
         MediaWorld world;
-        world.player().playTrack(world.queue.first(), world.queue);
-        QTRY_COMPARE(world.player().currentTrackId(), 1);
-        world.engine->reportDuration(5min);
         BusListener listener;
-        QTest::qWait(200); // what the start announced
         const auto progress = [&world] {
             QElapsedTimer played;
             played.start();
@@ -356,12 +378,20 @@ private Q_SLOTS:
             std::function<void()> act;
             QStringList expected;
         } steps[] = {
-            { "signing in", [&] { world.app.loggedIn(); },
-                { "CanGoNext=true", "CanGoPrevious=true", "CanPause=true", "CanPlay=true", "CanSeek=true" } },
+            { "the first track",
+                [&] {
+                    world.player().playTrack(world.queue.first(), world.queue);
+                    world.engine->reportDuration(5min);
+                },
+                { "CanGoNext=true", "CanPause=true", "CanPlay=true", "CanSeek=true",
+                    "Metadata=/org/vorsai/track/1", "PlaybackStatus=Playing" } },
+            // The controls follow the player, not the session.
+            { "signing in", [&] { world.app.loggedIn(); }, {} },
             { "playing on", progress, {} },
             { "pausing", [&] { world.player().toggle(); }, { "PlaybackStatus=Paused" } },
             { "playing again", [&] { world.player().toggle(); }, { "PlaybackStatus=Playing" } },
-            { "the next track", [&] { world.player().next(); }, { "Metadata=/org/vorsai/track/2" } },
+            { "the next track", [&] { world.player().next(); },
+                { "CanGoPrevious=true", "Metadata=/org/vorsai/track/2" } },
             { "its length", [&] { world.engine->reportDuration(4min); }, { "Metadata=/org/vorsai/track/2" } },
             { "a seek from outside",
                 [] {
@@ -376,6 +406,24 @@ private Q_SLOTS:
             { "a jump in the application", [&] { world.player().seek(120'000); }, { "Seeked 120000000" } },
             { "the volume", [&] { world.player().setVolume(40); }, { "Volume=0.4" } },
             { "muting", [&] { world.player().setMuted(true); }, { "Volume=0" } },
+            { "shuffling", [&] { world.player().setShuffle(true); }, { "Shuffle=true" } },
+            { "the last track", [&] { world.player().next(); },
+                { "CanGoNext=false", "Metadata=/org/vorsai/track/3" } },
+            { "repeating the queue", [&] { world.player().setRepeat(VorPlayer::RepeatAll); },
+                { "CanGoNext=true", "LoopStatus=Playlist" } },
+            { "repeating the track", [&] { world.player().setRepeat(VorPlayer::RepeatOne); },
+                { "CanGoNext=false", "LoopStatus=Track" } },
+            { "repeat asked from outside",
+                [] {
+                    playerctl({ "loop", "Playlist" });
+                },
+                { "CanGoNext=true", "LoopStatus=Playlist" } },
+            { "shuffle asked from outside",
+                [] {
+                    playerctl({ "shuffle", "Off" });
+                },
+                { "Shuffle=false" } },
+            { "signing out", [&] { world.signOut(); }, {} },
         };
         for (const auto &step : steps) {
             listener.heard.clear();
@@ -386,6 +434,110 @@ private Q_SLOTS:
             QTest::qWait(50); // nothing more comes
             QVERIFY2(listener.heard == step.expected, step.what);
         }
+    }
+
+    // While the sign-in screen shows, a track that goes on playing is still
+    // the desktop's to pause, skip or stop: every request works as before.
+    void carriesOutRequestsAfterSignOut_data() { carriesOutRequests_data(); }
+    void carriesOutRequestsAfterSignOut() { carryOutTheRequest(Signed::Out); }
+
+    // Shuffle and the loop read and written from outside, as the player has them.
+    void shuffleAndLoop_data()
+    {
+        QTest::addColumn<bool>("shuffleBefore");
+        QTest::addColumn<VorPlayer::Repeat>("repeatBefore");
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<VorPlayer::Repeat>("repeat");
+        using P = VorPlayer;
+        QTest::newRow("shuffle read off")
+            << false << P::RepeatOff << QStringList { "shuffle" } << "Off" << false << P::RepeatOff;
+        QTest::newRow("shuffle read on")
+            << true << P::RepeatOff << QStringList { "shuffle" } << "On" << true << P::RepeatOff;
+        QTest::newRow("shuffle on") << false << P::RepeatAll << QStringList { "shuffle", "On" } << "" << true
+                                    << P::RepeatAll;
+        QTest::newRow("shuffle off") << true << P::RepeatOne << QStringList { "shuffle", "Off" } << ""
+                                     << false << P::RepeatOne;
+        QTest::newRow("shuffle toggled")
+            << false << P::RepeatOff << QStringList { "shuffle", "Toggle" } << "" << true << P::RepeatOff;
+        QTest::newRow("loop read none")
+            << true << P::RepeatOff << QStringList { "loop" } << "None" << true << P::RepeatOff;
+        QTest::newRow("loop read playlist")
+            << false << P::RepeatAll << QStringList { "loop" } << "Playlist" << false << P::RepeatAll;
+        QTest::newRow("loop read track")
+            << false << P::RepeatOne << QStringList { "loop" } << "Track" << false << P::RepeatOne;
+        QTest::newRow("loop playlist")
+            << true << P::RepeatOff << QStringList { "loop", "Playlist" } << "" << true << P::RepeatAll;
+        QTest::newRow("loop track") << false << P::RepeatAll << QStringList { "loop", "Track" } << "" << false
+                                    << P::RepeatOne;
+        QTest::newRow("loop none") << false << P::RepeatOne << QStringList { "loop", "None" } << "" << false
+                                   << P::RepeatOff;
+    }
+    void shuffleAndLoop()
+    {
+        QFETCH(bool, shuffleBefore);
+        QFETCH(VorPlayer::Repeat, repeatBefore);
+        QFETCH(QStringList, command);
+        QFETCH(QString, printed);
+        QFETCH(bool, shuffle);
+        QFETCH(VorPlayer::Repeat, repeat);
+        MediaWorld world;
+        world.bringTo(QStringLiteral("playing"));
+        world.player().setShuffle(shuffleBefore);
+        world.player().setRepeat(repeatBefore);
+        QCOMPARE(playerctl(command), printed);
+        QTRY_COMPARE(world.player().shuffle(), shuffle);
+        QTRY_COMPARE(world.player().repeat(), repeat);
+        QCOMPARE(world.describe(), QStringLiteral("track 1 playing at 20 s, volume 100"));
+    }
+
+    // A name the standard does not know changes nothing.
+    void ignoresAnUnknownLoop()
+    {
+        MediaWorld world;
+        world.bringTo(QStringLiteral("playing"));
+        world.player().setRepeat(VorPlayer::RepeatAll);
+        const QDBusMessage reply
+            = call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+                { playerInterface, QStringLiteral("LoopStatus"),
+                    QVariant::fromValue(QDBusVariant(QStringLiteral("Forever"))) });
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(playerctl({ "loop" }), QStringLiteral("Playlist"));
+        QCOMPARE(world.player().repeat(), VorPlayer::RepeatAll);
+    }
+
+    // Next and Previous are offered where the queue has a track for them.
+    void offersNextAndPrevious_data()
+    {
+        QTest::addColumn<qint64>("trackId"); // of the queue of three; -1: nothing current
+        QTest::addColumn<VorPlayer::Repeat>("repeat");
+        QTest::addColumn<bool>("canGoNext");
+        QTest::addColumn<bool>("canGoPrevious");
+        using P = VorPlayer;
+        QTest::newRow("first") << 1LL << P::RepeatOff << true << false;
+        QTest::newRow("middle") << 2LL << P::RepeatOff << true << true;
+        QTest::newRow("last") << 3LL << P::RepeatOff << false << true;
+        QTest::newRow("first, the queue repeating") << 1LL << P::RepeatAll << true << true;
+        QTest::newRow("last, the queue repeating") << 3LL << P::RepeatAll << true << true;
+        QTest::newRow("last, the track repeating") << 3LL << P::RepeatOne << false << true;
+        QTest::newRow("first, the track repeating") << 1LL << P::RepeatOne << true << false;
+        QTest::newRow("nothing current, the queue repeating") << -1LL << P::RepeatAll << false << false;
+    }
+    void offersNextAndPrevious()
+    {
+        QFETCH(qint64, trackId);
+        QFETCH(VorPlayer::Repeat, repeat);
+        QFETCH(bool, canGoNext);
+        QFETCH(bool, canGoPrevious);
+        MediaWorld world;
+        if (trackId > 0)
+            world.bringTo(QStringLiteral("playing"), trackId);
+        else
+            world.leaveNothingCurrent();
+        world.player().setRepeat(repeat);
+        QTRY_COMPARE(busProperty(playerInterface, QStringLiteral("CanGoNext")).toBool(), canGoNext);
+        QCOMPARE(busProperty(playerInterface, QStringLiteral("CanGoPrevious")).toBool(), canGoPrevious);
     }
 
     void offersTheApplication()

@@ -26,6 +26,8 @@ Track trackOf(qint64 id)
 
 } // namespace
 
+Q_DECLARE_METATYPE(RememberedState::Repeat)
+
 class RememberedStateTest : public QObject
 {
     Q_OBJECT
@@ -56,7 +58,8 @@ private Q_SLOTS:
             state.setSection(4);
             state.setVolume(35);
             state.setMuted(true);
-            state.setQueue({ "http://service#7", { 3, 4, 5 }, 4, 754s, 60min });
+            state.setQueue(
+                { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min, true, RememberedState::Repeat::All });
             state.rememberPosition(9, 41min + 12s);
             state.setDesktopNotices(false);
         }
@@ -67,7 +70,8 @@ private Q_SLOTS:
         QCOMPARE(state.volume(), std::optional<double>(35));
         QVERIFY(!state.desktopNotices());
         QVERIFY(state.muted());
-        const RememberedState::Queue queue { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min };
+        const RememberedState::Queue queue { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min, true,
+            RememberedState::Repeat::All };
         QCOMPARE(state.queue(), std::optional(queue));
         QCOMPARE(state.resumePosition(9), std::optional(std::chrono::milliseconds(41min + 12s)));
         QCOMPARE(state.resumePosition(10), std::nullopt);
@@ -157,6 +161,40 @@ private Q_SLOTS:
         QCOMPARE(queue->currentId, currentId);
         QCOMPARE(queue->position, std::chrono::milliseconds(position));
         QCOMPARE(queue->length, std::chrono::milliseconds(length));
+    }
+
+    // Shuffle and repeat as any writer put them; a file from before they
+    // were kept, or a value that is not one of theirs, reads as off. What
+    // was read comes back as it was once written again.
+    void shuffleAndRepeatAsWritten_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<RememberedState::Repeat>("repeat");
+        using R = RememberedState::Repeat;
+        QTest::newRow("from before they were kept") << "" << false << R::Off;
+        QTest::newRow("shuffled, the queue again") << R"(,"shuffle":true,"repeat":"all")" << true << R::All;
+        QTest::newRow("the track again") << R"(,"shuffle":false,"repeat":"one")" << false << R::One;
+        QTest::newRow("off by name") << R"(,"repeat":"off")" << false << R::Off;
+        QTest::newRow("shuffled, the track again") << R"(,"repeat":"one","shuffle":true)" << true << R::One;
+        QTest::newRow("shuffle as a number or a text") << R"(,"shuffle":1,"repeat":"All")" << false << R::Off;
+        QTest::newRow("shuffle as a text, repeat as a number")
+            << R"(,"shuffle":"true","repeat":2)" << false << R::Off;
+        QTest::newRow("nulls") << R"(,"shuffle":null,"repeat":null)" << false << R::Off;
+    }
+    void shuffleAndRepeatAsWritten()
+    {
+        QFETCH(QString, members);
+        QFETCH(bool, shuffle);
+        QFETCH(RememberedState::Repeat, repeat);
+        writeRaw(QStringLiteral("player/queue"),
+            QStringLiteral(R"({"account":"a","tracks":[3],"current":3%1})").arg(members));
+        const auto queue = RememberedState(file()).queue();
+        QVERIFY(queue);
+        QCOMPARE(queue->shuffle, shuffle);
+        QCOMPARE(queue->repeat, repeat);
+        RememberedState(file()).setQueue(*queue);
+        QCOMPARE(RememberedState(file()).queue(), queue);
     }
 
     // The places of long tracks as any writer put them: each a pair of whole
@@ -327,6 +365,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!engine->calls.filter(QStringLiteral("open")).isEmpty());
         QVERIFY2(engine->calls.filter(QStringLiteral("open")).last().endsWith(u" at 744000"),
             qPrintable(engine->calls.join(u", ")));
+    }
+
+    // Shuffle and repeat come back with the queue, which keeps the order it
+    // was left in; an old file's queue comes back in order, once. A change
+    // of either is written down at once.
+    void shuffleAndRepeatComeBackWithTheQueue_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<bool>("shuffle");
+        QTest::addColumn<VorPlayer::Repeat>("repeat");
+        QTest::newRow("shuffled, the queue again")
+            << R"(,"shuffle":true,"repeat":"all")" << true << VorPlayer::RepeatAll;
+        QTest::newRow("the track again")
+            << R"(,"shuffle":false,"repeat":"one")" << false << VorPlayer::RepeatOne;
+        QTest::newRow("from before they were kept") << "" << false << VorPlayer::RepeatOff;
+    }
+    void shuffleAndRepeatComeBackWithTheQueue()
+    {
+        QFETCH(QString, members);
+        QFETCH(bool, shuffle);
+        QFETCH(VorPlayer::Repeat, repeat);
+        FakeService service;
+        service.onApi("track.php", [](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            return ScriptedAnswer::json(200, { { "track", samples::track(id) } });
+        });
+        Api api(service.baseUrl());
+        const QString account = QStringLiteral("http://service#7");
+        writeRaw(QStringLiteral("player/queue"),
+            QStringLiteral(R"({"account":"%1","tracks":[5,3,6,4,7,8],"current":3%2})").arg(account, members));
+        RememberedState state(file());
+        VorPlayer player(new FakeAudioEngine);
+        QRandomGenerator random(1); // shuffling these again would change their order
+        player.setRandom(&random);
+        // What the listener chose before signing in gives way to what was left.
+        player.setShuffle(!shuffle);
+        player.setRepeat(repeat == VorPlayer::RepeatOff ? VorPlayer::RepeatOne : VorPlayer::RepeatOff);
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QCOMPARE(player.currentTrackId(), 3);
+        QCOMPARE(player.shuffle(), shuffle);
+        QCOMPARE(player.repeat(), repeat);
+        QList<qint64> ids;
+        for (const Track &track : player.queue())
+            ids << track.id();
+        QCOMPARE(ids, (QList<qint64> { 5, 3, 6, 4, 7, 8 }));
+        QCOMPARE(state.queue()->shuffle, shuffle);
+
+        player.setShuffle(!shuffle);
+        QCOMPARE(state.queue()->shuffle, !shuffle);
+        player.setRepeat(VorPlayer::RepeatAll);
+        QCOMPARE(state.queue()->repeat, RememberedState::Repeat::All);
     }
 };
 

@@ -80,7 +80,8 @@ Q_SIGNALS:
 private:
     QCoro::Task<> boot();
     QCoro::Task<> signOut();
-    /// Brings back the queue the signed-in account left.
+    /// Brings back the queue the signed-in account left, after emptying a
+    /// player that still holds another account's.
     QCoro::Task<> restoreQueue();
     void setSignedIn(bool signedIn);
 

@@ -2,11 +2,24 @@
 
 #include "app/AppState.h"
 #include "app/WindowFront.h"
+#include "core/Pairs.h"
 #include "models/WebAddress.h"
 #include "player/VorPlayer.h"
 #include "ui/Playback.h"
 
 #include <QCoreApplication>
+#include <utility>
+
+namespace {
+
+/// The player's repeat as the media controls name it.
+constexpr std::pair<VorPlayer::Repeat, MediaControls::Loop> loops[] = {
+    { VorPlayer::RepeatOff, MediaControls::Loop::None },
+    { VorPlayer::RepeatAll, MediaControls::Loop::Playlist },
+    { VorPlayer::RepeatOne, MediaControls::Loop::Track },
+};
+
+} // namespace
 
 MediaSession::MediaSession(AppState *app, MediaControls *controls, QWindow *window, QObject *parent)
     : QObject(parent)
@@ -36,9 +49,9 @@ void MediaSession::listenToPlayer()
     });
     connect(m_player, &VorPlayer::positionChanged, this, &MediaSession::publishPosition);
     for (const auto changed :
-        { &VorPlayer::durationChanged, &VorPlayer::volumeChanged, &VorPlayer::mutedChanged })
+        { &VorPlayer::durationChanged, &VorPlayer::volumeChanged, &VorPlayer::mutedChanged,
+            &VorPlayer::shuffleChanged, &VorPlayer::repeatChanged, &VorPlayer::navigationChanged })
         connect(m_player, changed, this, &MediaSession::publishState);
-    connect(m_app, &AppState::changed, this, &MediaSession::publishState);
 }
 
 void MediaSession::carryOutRequests()
@@ -58,6 +71,11 @@ void MediaSession::carryOutRequests()
     connect(m_controls, &MediaControls::positionRequested, this, &MediaSession::seekTo);
     connect(m_controls, &MediaControls::volumeRequested, this,
         [this](double volume) { m_player->setVolume(volume * 100); });
+    connect(m_controls, &MediaControls::shuffleRequested, m_player, &VorPlayer::setShuffle);
+    connect(m_controls, &MediaControls::loopRequested, this, [this](MediaControls::Loop loop) {
+        if (const auto repeat = pairs::firstOf(loops, loop))
+            m_player->setRepeat(*repeat);
+    });
     connect(m_controls, &MediaControls::raiseRequested, this, &MediaSession::raiseWindow);
     connect(m_controls, &MediaControls::quitRequested, qApp, &QCoreApplication::quit);
 }
@@ -67,7 +85,12 @@ void MediaSession::publishState()
     m_controls->setPlayback(playback());
     m_controls->setMetadata(metadata());
     m_controls->setVolume(m_player->muted() ? 0.0 : m_player->volume() / 100);
-    m_controls->setControllable(m_app->signedIn() && m_player->currentTrack());
+    m_controls->setShuffle(m_player->shuffle());
+    m_controls->setLoop(pairs::secondOf(loops, m_player->repeat()).value_or(MediaControls::Loop::None));
+    m_controls->setNavigation(m_player->canGoNext(), m_player->canGoPrevious());
+    // A track left playing under the sign-in screen is still the desktop's
+    // to pause or skip: the session has no say here.
+    m_controls->setControllable(m_player->currentTrack().has_value());
 }
 
 void MediaSession::publishPosition()

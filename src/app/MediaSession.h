@@ -11,10 +11,11 @@ class AppState;
 class VorPlayer;
 
 /// @brief The player as the system's media controls show it, and what they
-/// ask for carried out: play, pause, skip, seek, the volume, the window to the
-/// front, quitting.
+/// ask for carried out: play, pause, skip, seek, shuffle and repeat, the
+/// volume, the window to the front, quitting.
 ///
-/// The controls can act while someone is signed in and a track is current.
+/// The controls follow the player, not the session: they can act while a
+/// track is current, also when it goes on playing under the sign-in screen.
 /// Play after Stop plays the current track again from its start.
 class MediaSession : public QObject
 {

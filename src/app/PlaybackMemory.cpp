@@ -3,8 +3,22 @@
 #include "api/Endpoints.h"
 #include "app/AppLog.h"
 #include "core/Lists.h"
+#include "core/Pairs.h"
+
+#include <utility>
 
 using namespace std::chrono;
+
+namespace {
+
+/// The player's repeat as the remembered state names it.
+constexpr std::pair<VorPlayer::Repeat, RememberedState::Repeat> repeats[] = {
+    { VorPlayer::RepeatOff, RememberedState::Repeat::Off },
+    { VorPlayer::RepeatAll, RememberedState::Repeat::All },
+    { VorPlayer::RepeatOne, RememberedState::Repeat::One },
+};
+
+} // namespace
 
 PlaybackMemory::PlaybackMemory(VorPlayer *player, RememberedState *state, QObject *parent)
     : QObject(parent)
@@ -33,7 +47,9 @@ PlaybackMemory::PlaybackMemory(VorPlayer *player, RememberedState *state, QObjec
             saveNow();
         }
     });
-    connect(m_player, &VorPlayer::currentTrackChanged, this, &PlaybackMemory::saveQueue);
+    for (const auto changed :
+        { &VorPlayer::currentTrackChanged, &VorPlayer::shuffleChanged, &VorPlayer::repeatChanged })
+        connect(m_player, changed, this, &PlaybackMemory::saveQueue);
 }
 
 void PlaybackMemory::saveNow()
@@ -71,12 +87,21 @@ void PlaybackMemory::saveQueue()
     queue.currentId = track->id();
     queue.position = m_player->position();
     queue.length = m_player->duration();
+    queue.shuffle = m_player->shuffle();
+    queue.repeat = pairs::secondOf(repeats, m_player->repeat()).value_or(RememberedState::Repeat::Off);
     m_state->setQueue(std::move(queue));
 }
 
 QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
 {
     QPointer self(this);
+    if (!m_account.isEmpty() && account != m_account) {
+        // What the last account leaves is written down for it before it goes.
+        saveNow();
+        co_await m_player->clearAsync();
+        if (!self)
+            co_return;
+    }
     m_account = account;
     const auto saved = m_state->queue();
     if (!saved || saved->account != account || m_player->currentTrack())
@@ -98,10 +123,14 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
     }
     if (m_player->currentTrack())
         co_return; // the listener has started something meanwhile
+    if (tracks.isEmpty())
+        co_return;
+    // Before the queue: one brought back shuffled keeps the order it was left in.
+    m_player->setShuffle(saved->shuffle);
+    m_player->setRepeat(pairs::firstOf(repeats, saved->repeat).value_or(VorPlayer::RepeatOff));
     const int current = lists::indexWhere(tracks, lists::idIs(saved->currentId));
     if (current < 0) {
-        if (!tracks.isEmpty())
-            m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
+        m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
         co_return;
     }
     m_player->restore(tracks, current, saved->position, saved->length);

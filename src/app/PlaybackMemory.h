@@ -11,9 +11,9 @@
 #include <chrono>
 
 /// @brief Keeps the player's state between runs: the volume and mute, the
-/// queue with its current track and position (brought back paused after the
-/// same account signs in again), and where long tracks (mixes) were left, so
-/// that playing one again goes on from there.
+/// queue with its current track, position, shuffle and repeat (brought back
+/// paused after the same account signs in again), and where long tracks
+/// (mixes) were left, so that playing one again goes on from there.
 class PlaybackMemory : public QObject
 {
     Q_OBJECT
@@ -32,7 +32,8 @@ public:
     /// Brings back the queue of `account` (an address of the service and a
     /// user id) if the last run left one for it and nothing plays yet;
     /// tracks that no longer load are left out. Queues are kept for that
-    /// account from now on.
+    /// account from now on. A player that holds another account's queue is
+    /// emptied first: one listener never finds what the last one left.
     QCoro::Task<> restoreQueue(Api *api, QString account);
     /// Writes down where the player is now (a quit, a pause).
     void saveNow();

@@ -1,5 +1,6 @@
 #include "config/RememberedState.h"
 
+#include "core/Pairs.h"
 #include "models/Json.h"
 
 #include <QDir>
@@ -33,7 +34,16 @@ constexpr char tracks[] = "tracks";
 constexpr char current[] = "current";
 constexpr char position[] = "position";
 constexpr char length[] = "length";
+constexpr char shuffle[] = "shuffle";
+constexpr char repeat[] = "repeat";
 } // namespace field
+
+/// The repeat of the queue as the file names it.
+constexpr std::pair<RememberedState::Repeat, QLatin1StringView> repeatNames[] = {
+    { RememberedState::Repeat::Off, QLatin1StringView("off") },
+    { RememberedState::Repeat::All, QLatin1StringView("all") },
+    { RememberedState::Repeat::One, QLatin1StringView("one") },
+};
 
 /// A damaged file is put aside, so that the next write starts a sound one
 /// instead of failing on it for ever.
@@ -157,6 +167,11 @@ std::optional<RememberedState::Queue> RememberedState::queue() const
     queue.currentId = wholeNumber(json::member(object, field::current)).value_or(-1);
     queue.position = Milliseconds(wholeNumber(json::member(object, field::position)).value_or(0));
     queue.length = Milliseconds(wholeNumber(json::member(object, field::length)).value_or(0));
+    // A queue written before these were kept plays in order, once.
+    const Json &shuffle = json::member(object, field::shuffle);
+    queue.shuffle = shuffle.is_boolean() && shuffle.get<bool>();
+    queue.repeat
+        = pairs::firstOf(repeatNames, stringIn(json::member(object, field::repeat))).value_or(Repeat::Off);
     if (queue.account.isEmpty() || !queue.trackIds.contains(queue.currentId))
         return std::nullopt;
     return queue;
@@ -212,10 +227,12 @@ void RememberedState::setQueue(Queue queue)
     Json tracks = Json::array();
     for (const qint64 id : queue.trackIds.mid(first, queueLimit))
         tracks.push_back(id);
+    const QString repeat = pairs::secondOf(repeatNames, queue.repeat).value_or(QLatin1StringView("off"));
     const Json object = { { field::account, queue.account.toStdString() },
         { field::tracks, std::move(tracks) }, { field::current, queue.currentId },
         { field::position, std::max<qint64>(queue.position.count(), 0) },
-        { field::length, std::max<qint64>(queue.length.count(), 0) } };
+        { field::length, std::max<qint64>(queue.length.count(), 0) }, { field::shuffle, queue.shuffle },
+        { field::repeat, repeat.toStdString() } };
     m_settings.setValue(key::queue, jsonText(object));
 }
 

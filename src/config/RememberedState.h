@@ -38,6 +38,10 @@ public:
     /// At most this many tracks of a queue are kept.
     static constexpr int queueLimit = 100;
 
+    /// What plays when a track of the queue ends: the next (nothing after
+    /// the last), the first again after the last, or the same again.
+    enum class Repeat { Off, All, One };
+
     struct Queue
     {
         /// Whose queue it is: it comes back for that account only.
@@ -46,6 +50,9 @@ public:
         qint64 currentId = -1;
         Milliseconds position { 0 };
         Milliseconds length { 0 };
+        /// The tracks are in the order they play, shuffled or not.
+        bool shuffle = false;
+        Repeat repeat = Repeat::Off;
 
         friend bool operator==(const Queue &, const Queue &) = default;
     };

@@ -22,6 +22,9 @@ public:
     using Milliseconds = std::chrono::milliseconds;
 
     enum class Playback { Stopped, Paused, Playing };
+    /// What plays when a track ends: the next (nothing after the last), the
+    /// same again, or the whole queue again after its last track.
+    enum class Loop { None, Track, Playlist };
 
     /// What the system shows of the current track.
     struct Metadata
@@ -51,9 +54,14 @@ public:
     virtual void setPosition(Milliseconds position) = 0;
     /// 0 (silent or muted) to 1.
     virtual void setVolume(double volume) = 0;
-    /// Whether playback can be controlled now (signed in, with a current
-    /// track); requests to play, pause, skip or seek are dropped while not.
+    /// Whether playback can be controlled now (there is a current track);
+    /// requests to play, pause, skip or seek are dropped while not.
     virtual void setControllable(bool controllable) = 0;
+    /// Whether Next and Previous have a track to go to; requests to skip
+    /// where there is none are dropped.
+    virtual void setNavigation(bool canGoNext, bool canGoPrevious) = 0;
+    virtual void setShuffle(bool shuffle) = 0;
+    virtual void setLoop(Loop loop) = 0;
     /// The position jumped to `position` (a seek, not progress); also sets it.
     virtual void seeked(Milliseconds position) = 0;
 
@@ -71,6 +79,8 @@ Q_SIGNALS:
     void positionRequested(qint64 trackId, MediaControls::Milliseconds position);
     /// 0 to 1.
     void volumeRequested(double volume);
+    void shuffleRequested(bool shuffle);
+    void loopRequested(MediaControls::Loop loop);
     /// Bring the window to the front.
     void raiseRequested();
     void quitRequested();
@@ -90,5 +100,8 @@ public:
     void setPosition(Milliseconds) override { }
     void setVolume(double) override { }
     void setControllable(bool) override { }
+    void setNavigation(bool, bool) override { }
+    void setShuffle(bool) override { }
+    void setLoop(Loop) override { }
     void seeked(Milliseconds) override { }
 };

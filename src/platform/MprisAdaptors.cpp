@@ -1,5 +1,6 @@
 #include "platform/MprisAdaptors.h"
 
+#include "core/Pairs.h"
 #include "platform/MprisMediaControls.h"
 
 #include <QDBusConnection>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace mpris {
 
@@ -46,6 +48,27 @@ QVariantMap metadataMap(const MediaControls::Metadata &metadata)
     if (metadata.length.count() > 0)
         map.insert(QStringLiteral("mpris:length"), wireTime(metadata.length));
     return map;
+}
+
+namespace {
+
+/// Every loop with its name in the standard.
+constexpr std::pair<MediaControls::Loop, QLatin1StringView> loopStatuses[] = {
+    { MediaControls::Loop::None, QLatin1StringView("None") },
+    { MediaControls::Loop::Track, QLatin1StringView("Track") },
+    { MediaControls::Loop::Playlist, QLatin1StringView("Playlist") },
+};
+
+} // namespace
+
+QString loopStatus(MediaControls::Loop loop)
+{
+    return pairs::secondOf(loopStatuses, loop).value_or(QLatin1StringView("None"));
+}
+
+std::optional<MediaControls::Loop> loopOf(const QString &status)
+{
+    return pairs::firstOf(loopStatuses, status);
 }
 
 } // namespace mpris
@@ -133,9 +156,40 @@ qlonglong MprisPlayer::position() const
     return mpris::wireTime(m_controls->position());
 }
 
+bool MprisPlayer::shuffle() const
+{
+    return m_controls->shuffle();
+}
+
+void MprisPlayer::setShuffle(bool shuffle)
+{
+    Q_EMIT m_controls->shuffleRequested(shuffle);
+}
+
+QString MprisPlayer::loopStatus() const
+{
+    return mpris::loopStatus(m_controls->loop());
+}
+
+void MprisPlayer::setLoopStatus(const QString &status)
+{
+    if (const auto loop = mpris::loopOf(status))
+        Q_EMIT m_controls->loopRequested(*loop);
+}
+
 bool MprisPlayer::controllable() const
 {
     return m_controls->controllable();
+}
+
+bool MprisPlayer::canGoNext() const
+{
+    return controllable() && m_controls->canGoNext();
+}
+
+bool MprisPlayer::canGoPrevious() const
+{
+    return controllable() && m_controls->canGoPrevious();
 }
 
 template<typename... Arguments>
@@ -169,12 +223,14 @@ void MprisPlayer::Stop()
 
 void MprisPlayer::Next()
 {
-    requestWhileControllable(&MediaControls::nextRequested);
+    if (canGoNext())
+        Q_EMIT m_controls->nextRequested();
 }
 
 void MprisPlayer::Previous()
 {
-    requestWhileControllable(&MediaControls::previousRequested);
+    if (canGoPrevious())
+        Q_EMIT m_controls->previousRequested();
 }
 
 void MprisPlayer::Seek(qlonglong Offset)

@@ -28,6 +28,11 @@ namespace mpris {
 /// xesam:artist, xesam:url, mpris:artUrl and, once known, mpris:length.
 [[nodiscard]] QVariantMap metadataMap(const MediaControls::Metadata &metadata);
 
+/// The loop as the standard names it: "None", "Track" or "Playlist".
+[[nodiscard]] QString loopStatus(MediaControls::Loop loop);
+/// The loop a name of the standard stands for; nothing for any other text.
+[[nodiscard]] std::optional<MediaControls::Loop> loopOf(const QString &status);
+
 } // namespace mpris
 
 /// @brief org.mpris.MediaPlayer2: the application itself, which a desktop can
@@ -68,7 +73,10 @@ private:
 ///
 /// Every property but Position is announced when it changes (see
 /// MprisMediaControls); requests that need a track are dropped while the
-/// controls are not controllable, as the matching Can* property says.
+/// controls are not controllable, and Next and Previous while they have no
+/// track to go to, as the matching Can* property says. Writing Shuffle or
+/// LoopStatus asks the player; what is read back is what the player then
+/// does.
 class MprisPlayer : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -80,8 +88,10 @@ class MprisPlayer : public QDBusAbstractAdaptor
     Q_PROPERTY(QVariantMap Metadata READ metadata)
     Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(qlonglong Position READ position)
-    Q_PROPERTY(bool CanGoNext READ controllable)
-    Q_PROPERTY(bool CanGoPrevious READ controllable)
+    Q_PROPERTY(bool Shuffle READ shuffle WRITE setShuffle)
+    Q_PROPERTY(QString LoopStatus READ loopStatus WRITE setLoopStatus)
+    Q_PROPERTY(bool CanGoNext READ canGoNext)
+    Q_PROPERTY(bool CanGoPrevious READ canGoPrevious)
     Q_PROPERTY(bool CanPlay READ controllable)
     Q_PROPERTY(bool CanPause READ controllable)
     Q_PROPERTY(bool CanSeek READ controllable)
@@ -103,7 +113,14 @@ public:
     [[nodiscard]] double volume() const;
     void setVolume(double volume);
     [[nodiscard]] qlonglong position() const;
+    [[nodiscard]] bool shuffle() const;
+    void setShuffle(bool shuffle);
+    [[nodiscard]] QString loopStatus() const;
+    /// A name the standard does not know is ignored.
+    void setLoopStatus(const QString &status);
     [[nodiscard]] bool controllable() const;
+    [[nodiscard]] bool canGoNext() const;
+    [[nodiscard]] bool canGoPrevious() const;
     [[nodiscard]] bool canControl() const { return true; }
 
 public Q_SLOTS:

@@ -80,6 +80,22 @@ void MprisMediaControls::setControllable(bool controllable)
     update(m_controllable, controllable);
 }
 
+void MprisMediaControls::setNavigation(bool canGoNext, bool canGoPrevious)
+{
+    update(m_canGoNext, canGoNext);
+    update(m_canGoPrevious, canGoPrevious);
+}
+
+void MprisMediaControls::setShuffle(bool shuffle)
+{
+    update(m_shuffle, shuffle);
+}
+
+void MprisMediaControls::setLoop(Loop loop)
+{
+    update(m_loop, loop);
+}
+
 void MprisMediaControls::seeked(Milliseconds position)
 {
     m_position = position;

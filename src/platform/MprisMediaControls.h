@@ -38,6 +38,9 @@ public:
     void setPosition(Milliseconds position) override { m_position = position; }
     void setVolume(double volume) override;
     void setControllable(bool controllable) override;
+    void setNavigation(bool canGoNext, bool canGoPrevious) override;
+    void setShuffle(bool shuffle) override;
+    void setLoop(Loop loop) override;
     void seeked(Milliseconds position) override;
 
     [[nodiscard]] Playback playback() const { return m_playback; }
@@ -45,6 +48,10 @@ public:
     [[nodiscard]] Milliseconds position() const { return m_position; }
     [[nodiscard]] double volume() const { return m_volume; }
     [[nodiscard]] bool controllable() const { return m_controllable; }
+    [[nodiscard]] bool canGoNext() const { return m_canGoNext; }
+    [[nodiscard]] bool canGoPrevious() const { return m_canGoPrevious; }
+    [[nodiscard]] bool shuffle() const { return m_shuffle; }
+    [[nodiscard]] Loop loop() const { return m_loop; }
     [[nodiscard]] QDBusConnection bus() const { return m_bus; }
 
 private:
@@ -63,6 +70,10 @@ private:
     Milliseconds m_position { 0 };
     double m_volume = 1.0;
     bool m_controllable = false;
+    bool m_canGoNext = false;
+    bool m_canGoPrevious = false;
+    bool m_shuffle = false;
+    Loop m_loop = Loop::None;
     /// What clients were last told, to announce only what differs.
     QVariantMap m_announced;
     QTimer m_announcement;

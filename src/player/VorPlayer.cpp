@@ -107,6 +107,22 @@ QCoro::Task<> VorPlayer::stopAsync()
         m_restoredStart = std::chrono::milliseconds { 0 };
 }
 
+QCoro::Task<> VorPlayer::clearAsync()
+{
+    QPointer self(this);
+    co_await stopAsync();
+    if (!self)
+        co_return;
+    m_restoredStart.reset();
+    m_queue.replace({}, -1);
+    // The track goes before the flags: whoever writes the queue down when
+    // they change finds nothing left to write.
+    setCurrentTrack(std::nullopt);
+    setShuffle(false);
+    setRepeat(RepeatOff);
+    publishQueue();
+}
+
 void VorPlayer::restore(
     QList<Track> queue, int index, std::chrono::milliseconds position, std::chrono::milliseconds length)
 {

@@ -123,6 +123,9 @@ public:
     /// Stops and unloads the audio; the track and the queue stay, and Play
     /// starts the track again from its beginning.
     QCoro::Task<> stopAsync();
+    /// Stops and leaves the player as it starts: no current track, an empty
+    /// queue, shuffle and repeat off (another listener's turn).
+    QCoro::Task<> clearAsync();
 
     /// Shows `queue` with the track at `index` as current, at `position` of
     /// `length`, without loading anything: a queue brought back from the
