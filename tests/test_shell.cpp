@@ -355,6 +355,37 @@ private Q_SLOTS:
         QCOMPARE(requests("home.php"), 1);
     }
 
+    // "Up next" is made the first time it is asked for, and opens over a
+    // page that covers the shell: from its key, and from the page's own
+    // now-playing title.
+    void theQueueOpensOverAPushedPage()
+    {
+        scriptService();
+        m_service->onApi("track.php", ScriptedAnswer::json(200, { { "track", samples::track(2) } }));
+        QVERIFY(showShell());
+        m_player->playTrack(Track::fromJson(samples::track(9)), { Track::fromJson(samples::track(9)) });
+        const auto queuePane = [this] {
+            return itemsearch::named<QObject>(m_qml->window()->contentItem(), QStringLiteral("queuePane"));
+        };
+        QVERIFY(!queuePane());
+        m_window->navigator.openTrack(2, QList<Track>());
+        auto *pages = item("pages");
+        QTRY_COMPARE(pages->property("depth").toInt(), 2);
+
+        QTest::keyClick(m_qml->window(), Qt::Key_U, Qt::ControlModifier);
+        QTRY_VERIFY(queuePane() && queuePane()->property("opened").toBool());
+        QTest::keyClick(m_qml->window(), Qt::Key_Escape); // the pane, not the page
+        QTRY_VERIFY(!queuePane()->property("visible").toBool());
+        QCOMPARE(pages->property("depth").toInt(), 2);
+
+        auto *trackPage = pages->property("currentItem").value<QQuickItem *>();
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY(
+            (title = itemsearch::named(trackPage, QStringLiteral("nowPlayingTitle"))) && title->x() > 0);
+        m_qml->click(title);
+        QTRY_VERIFY(queuePane()->property("opened").toBool());
+    }
+
     void userRowOpensTheProfile()
     {
         scriptService();

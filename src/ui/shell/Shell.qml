@@ -73,12 +73,7 @@ Item {
                     menuBar.openFirstMenu()
             },
             shortcuts: () => shortcutsDialog.open(),
-            queue: () => {
-                if (queuePane.opened)
-                    queuePane.close()
-                else
-                    queuePane.open()
-            }
+            queue: () => shell.showQueue()
         })
     }
 
@@ -110,18 +105,27 @@ Item {
         shellState: shellState
     }
 
-    // Over whatever page shows, the shell's or a pushed one.
-    QueuePane {
-        id: queuePane
+    // "Up next", over whatever page shows, the shell's or a pushed one; made
+    // the first time it is asked for.
+    property QueuePane queuePane: null
 
-        parent: shell.Window.contentItem
+    Component {
+        id: queuePaneComponent
+
+        QueuePane {}
+    }
+
+    function showQueue() {
+        if (!queuePane)
+            queuePane = queuePaneComponent.createObject(shell.Window.contentItem) as QueuePane
+        queuePane.open()
     }
 
     Connections {
         target: ScreenContext.navigator
 
         function onQueueRequested() {
-            queuePane.open()
+            shell.showQueue()
         }
     }
 
