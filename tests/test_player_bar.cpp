@@ -2,6 +2,7 @@
 #include "FakeAudioEngine.h"
 #include "ItemSearch.h"
 #include "OpenedPages.h"
+#include "Pauses.h"
 #include "QmlHarness.h"
 #include "TaskRunner.h"
 #include "models/Json.h"
@@ -157,6 +158,24 @@ private Q_SLOTS:
         QCOMPARE(text("trackTitle"), QStringLiteral("Night Drive"));
         QCOMPARE(text("artistName"), QStringLiteral("DJ Nova"));
         QCOMPARE(m_qml->find("playerCover")->size(), QSizeF(60, 60));
+    }
+
+    // While the stream is being brought back the bar says so, under the
+    // artist, until the listener pauses (which ends the tries).
+    void saysWhileItReconnects()
+    {
+        HeldPauses pauses;
+        m_player->engine()->setPause(pauses.pause());
+        testing::wait(m_player->playTrackAsync(nightDrive(), { nightDrive() }));
+        QQuickItem *reconnecting = m_qml->find("reconnecting");
+        QVERIFY(!reconnecting->isVisible());
+
+        m_engine->loseStream(QStringLiteral("loading failed"));
+        QVERIFY(reconnecting->isVisible());
+        QCOMPARE(text("reconnecting"), QStringLiteral("Reconnecting…"));
+        QCOMPARE(text("artistName"), QStringLiteral("DJ Nova"));
+        m_qml->click(m_qml->find("playPauseButton"));
+        QVERIFY(!reconnecting->isVisible());
     }
 
     void hiddenAgainWhenASoundCloudTrackStarts()

@@ -1,6 +1,7 @@
 // The player on the real libmpv (audio output "null"), streaming short tones
 // that the test generates and serves over HTTP.
 #include "FakeService.h"
+#include "Pauses.h"
 #include "TaskRunner.h"
 #include "ToneWav.h"
 #include "player/MpvAudioEngine.h"
@@ -50,6 +51,9 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^mpv refused")));
         m_service = new FakeService(this);
         m_player = new VorPlayer(testing::wait(MpvAudioEngine::startInBackground()), this);
+        // An address that cannot be reached is tried again for a minute:
+        // here for three seconds.
+        m_player->engine()->setPause(shortenedPauses(20));
     }
     void cleanup()
     {

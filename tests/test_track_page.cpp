@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(QAccessible::queryAccessibleInterface(rows.at(1))->text(QAccessible::Name),
             QStringLiteral("Play from 12:34, Kai Mura – Tides"));
 
-        auto *engine = static_cast<FakeAudioEngine *>(m_world->player.findChild<AudioEngine *>());
+        auto *engine = m_world->player.findChild<FakeAudioEngine *>();
         m_qml->click(rows.at(1));
         QTRY_COMPARE(m_world->player.currentTrackId(), qint64(7));
         QCOMPARE(m_world->player.queue().size(), 9);

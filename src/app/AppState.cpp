@@ -17,6 +17,7 @@ AppState::AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, 
 {
     m_store->setParent(this);
     m_player->setParent(this);
+    m_player->setApi(m_api);
     m_screens->setApi(m_api);
     m_screens->setPlayer(m_player);
     m_screens->setSession(m_session);

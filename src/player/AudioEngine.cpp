@@ -27,3 +27,9 @@ void AudioEngine::reportDuration(Duration duration)
     if (assign(m_duration, duration))
         Q_EMIT durationChanged(duration);
 }
+
+void AudioEngine::reportBuffering(bool buffering)
+{
+    if (assign(m_buffering, buffering))
+        Q_EMIT bufferingChanged(buffering);
+}

@@ -25,7 +25,7 @@ public:
     /// Drops whatever is loaded and starts `url` at `start` (from its
     /// beginning at zero), also when the previous media was paused. Ends once
     /// the engine has accepted the address; whether it can really be played
-    /// is reported later, by failed() or by the notifications.
+    /// is reported later, by failed(), streamLost() or the notifications.
     virtual QCoro::Task<> open(QUrl url, std::chrono::milliseconds start) = 0;
     /// Resumes; a media that has played to its end starts again from its beginning.
     virtual void play() = 0;
@@ -43,6 +43,7 @@ public:
     [[nodiscard]] bool isCompleted() const { return m_completed; }
     [[nodiscard]] Duration position() const { return m_position; }
     [[nodiscard]] Duration duration() const { return m_duration; }
+    [[nodiscard]] bool isBuffering() const { return m_buffering; }
 
 Q_SIGNALS:
     /// False on pause, on stop, on a failure and when the media reaches its end.
@@ -53,19 +54,31 @@ Q_SIGNALS:
     void positionChanged(AudioEngine::Duration position);
     /// Known once the media's header has been read; zero without media.
     void durationChanged(AudioEngine::Duration duration);
+    /// True while a media that plays (not paused) is silent, waiting for data
+    /// from its stream; false again once it plays on.
+    void bufferingChanged(bool buffering);
     /// The media just opened could not be loaded or played. `reason` is the
     /// engine's own short description, for the log.
     void failed(const QString &reason);
+    /// The media's stream could not be reached or broke off before the
+    /// media's end: a connection that failed or was cut, an address that was
+    /// refused. It is not the end of the media (completed stays false), and
+    /// another try, perhaps with a fresh address, may well play it. `reached`
+    /// is where the media had played to, or where it was opened when it
+    /// never played; `reason` is for the log, as failed()'s.
+    void streamLost(const QString &reason, AudioEngine::Duration reached);
 
 protected:
     void reportPlaying(bool playing);
     void reportCompleted(bool completed);
     void reportPosition(Duration position);
     void reportDuration(Duration duration);
+    void reportBuffering(bool buffering);
 
 private:
     bool m_playing = false;
     bool m_completed = false;
     Duration m_position { 0 };
     Duration m_duration { 0 };
+    bool m_buffering = false;
 };

@@ -127,7 +127,9 @@ void DeferredAudioEngine::adopt(AudioEngine *engine)
     connect(m_engine, &AudioEngine::completedChanged, this, &DeferredAudioEngine::reportCompleted);
     connect(m_engine, &AudioEngine::positionChanged, this, &DeferredAudioEngine::reportPosition);
     connect(m_engine, &AudioEngine::durationChanged, this, &DeferredAudioEngine::reportDuration);
+    connect(m_engine, &AudioEngine::bufferingChanged, this, &DeferredAudioEngine::reportBuffering);
     connect(m_engine, &AudioEngine::failed, this, &DeferredAudioEngine::failed);
+    connect(m_engine, &AudioEngine::streamLost, this, &DeferredAudioEngine::streamLost);
     if (m_volume)
         m_engine->setVolume(*m_volume);
     if (m_muted)

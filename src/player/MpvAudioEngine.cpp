@@ -12,12 +12,19 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 /// reply_userdata of the observed properties; commands use their own counter.
-enum class Observed : quint64 { Pause = 1, TimePos, Duration, EndReached };
+enum class Observed : quint64 { Pause = 1, TimePos, Duration, EndReached, PausedForCache };
+
+using namespace std::chrono_literals;
+
+/// A file that rests this close to its length has played to its end, even
+/// after a hiccup of its stream.
+constexpr auto endTolerance = 1s;
 
 /// The environment variable that chooses mpv's audio output.
 constexpr char audioOutputVariable[] = "VORSAI_AUDIO_OUTPUT";
@@ -146,6 +153,9 @@ MpvAudioEngine::MpvAudioEngine(Core core, QObject *parent)
     m_lib->observeProperty(m_mpv, quint64(Observed::TimePos), mpv::property::timePos, MPV_FORMAT_DOUBLE);
     m_lib->observeProperty(m_mpv, quint64(Observed::Duration), mpv::property::duration, MPV_FORMAT_DOUBLE);
     m_lib->observeProperty(m_mpv, quint64(Observed::EndReached), mpv::property::eofReached, MPV_FORMAT_FLAG);
+    m_lib->observeProperty(
+        m_mpv, quint64(Observed::PausedForCache), mpv::property::pausedForCache, MPV_FORMAT_FLAG);
+    m_lib->requestLogMessages(m_mpv, mpv::log::level);
     m_lib->setWakeupCallback(m_mpv, &MpvAudioEngine::wakeUp, this);
 }
 
@@ -206,6 +216,7 @@ QCoro::Task<> MpvAudioEngine::open(QUrl url, std::chrono::milliseconds start)
     // earlier one may reach a previous file resting at its end, which
     // keep-open pauses again before the loadfile replaces it.
     m_pauseRequested = false;
+    m_start = start;
     co_await runCommand(Command::Load, loadArguments(url));
 }
 
@@ -290,6 +301,8 @@ void MpvAudioEngine::handle(const mpv_event &event)
             break;
         case Observed::TimePos:
             m_position = durationOf(property);
+            if (property.format == MPV_FORMAT_DOUBLE)
+                m_reached = m_position;
             break;
         case Observed::Duration:
             m_duration = durationOf(property);
@@ -297,19 +310,39 @@ void MpvAudioEngine::handle(const mpv_event &event)
         case Observed::EndReached:
             m_endReached = flagOf(property);
             break;
+        case Observed::PausedForCache:
+            m_pausedForCache = flagOf(property);
+            break;
         }
         break;
     }
     case MPV_EVENT_START_FILE:
         m_hasMedia = true;
+        m_reached = m_start;
+        m_streamFaulted = false;
+        m_lost = false;
         break;
     case MPV_EVENT_END_FILE: {
         // With keep-open a file that plays to its end does not end here; what
         // ends is a file that was replaced, stopped, or could not be played.
         m_hasMedia = false;
         const auto &end = *static_cast<const mpv_event_end_file *>(event.data);
-        if (end.reason == MPV_END_FILE_REASON_ERROR && m_mediaChangesInFlight == 0)
+        if (end.reason != MPV_END_FILE_REASON_ERROR || m_mediaChangesInFlight > 0)
+            break;
+        // mpv says "loading failed" for every stream it could not open (no
+        // connection, an error status); the rest is the media's own fault.
+        if (end.error == MPV_ERROR_LOADING_FAILED)
+            m_loss = errorText(end.error);
+        else
             m_failure = errorText(end.error);
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto &message = *static_cast<const mpv_event_log_message *>(event.data);
+        if (std::string_view(message.prefix) != mpv::log::networkPrefix || m_mediaChangesInFlight > 0)
+            break;
+        qCDebug(lcPlayer).noquote() << "The stream:" << QString::fromUtf8(message.text).trimmed();
+        m_streamFaulted = true;
         break;
     }
     case MPV_EVENT_COMMAND_REPLY:
@@ -345,14 +378,30 @@ void MpvAudioEngine::publish()
 {
     reportDuration(m_duration);
     reportPosition(m_position);
-    reportPlaying(m_hasMedia && !m_paused);
     // eof-reached turns true once the last audio has been handed to the audio
     // output, which may still be playing it (a short file is handed over at
     // once). The audible end is where keep-open pauses the file, so a file is
-    // complete when it is at its end and paused without being asked to.
+    // at its end when it is there and paused without being asked to.
+    const bool atEnd = m_endReached && m_paused && !m_pauseRequested;
+    if (atEnd && !m_lost && brokeOff())
+        m_loss = QStringLiteral("the stream broke off before the end");
+    // Before the stop shows: whoever brings the stream back takes over first.
+    if (m_loss) {
+        m_lost = true;
+        Q_EMIT streamLost(*std::exchange(m_loss, std::nullopt), m_reached);
+    }
+    reportBuffering(m_hasMedia && !m_paused && m_pausedForCache);
+    reportPlaying(m_hasMedia && !m_paused);
     // Last: a completion starts the next track, which should see this one's
     // final state already published.
-    reportCompleted(m_endReached && m_paused && !m_pauseRequested);
+    reportCompleted(atEnd && !m_lost);
     if (m_failure)
         Q_EMIT failed(*std::exchange(m_failure, std::nullopt));
+}
+
+bool MpvAudioEngine::brokeOff() const
+{
+    // A length read from the header may be a little off (a variable bit
+    // rate): only a fault of the stream makes a short end suspect.
+    return m_streamFaulted && (m_duration.count() == 0 || m_reached + endTolerance < m_duration);
 }

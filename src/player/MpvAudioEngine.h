@@ -23,6 +23,13 @@ struct mpv_event;
 /// Every position mpv tells is passed on (to the whole millisecond): what
 /// redraws for each one (the player bar) keeps its own pace.
 ///
+/// A stream that could not be opened (the connection refused, an error
+/// status) is lost, not failed: mpv ends such a file with "loading failed".
+/// A stream cut off mid-play is subtler: FFmpeg reconnects by itself a few
+/// times and then gives up quietly, and mpv plays what it had and stops as if
+/// at the end. What tells the two apart is what FFmpeg's protocols log on the
+/// way ("Stream ends prematurely"), together with a place short of the end.
+///
 /// The audio output is taken from the environment variable VORSAI_AUDIO_OUTPUT
 /// (mpv's `ao`, e.g. "null" for tests and CI) when it is set.
 class MpvAudioEngine final : public AudioEngine
@@ -79,6 +86,9 @@ private:
     void handle(const mpv_event &event);
     void finishCommand(quint64 id, int error);
     void publish();
+    /// The file rests at its end after FFmpeg's protocols said its stream
+    /// went wrong, short of the length its header gave.
+    [[nodiscard]] bool brokeOff() const;
 
     const MpvLibrary *m_lib;
     mpv_handle *m_mpv;
@@ -94,11 +104,22 @@ private:
     bool m_hasMedia = false;
     bool m_paused = false;
     bool m_endReached = false;
+    bool m_pausedForCache = false;
     /// Whether the last of open, play and pause was a pause: a pause at the
     /// end of the file that nobody asked for is keep-open's, which marks its
     /// end; and an accepted loadfile unpauses unless a pause was asked for.
     bool m_pauseRequested = false;
     Duration m_position { 0 };
     Duration m_duration { 0 };
+    /// Where the last open starts.
+    Duration m_start { 0 };
+    /// Where the file has played to: its start until mpv tells a position,
+    /// then the last one it told (kept when the position goes away).
+    Duration m_reached { 0 };
+    /// FFmpeg's protocols logged an error since the file started.
+    bool m_streamFaulted = false;
+    /// The file's stream has been reported lost; it is not completed then.
+    bool m_lost = false;
     std::optional<QString> m_failure;
+    std::optional<QString> m_loss;
 };

@@ -44,6 +44,7 @@ MpvLibrary loadLibrary()
     resolve(library, mpv.commandAsync, "mpv_command_async");
     resolve(library, mpv.setWakeupCallback, "mpv_set_wakeup_callback");
     resolve(library, mpv.waitEvent, "mpv_wait_event");
+    resolve(library, mpv.requestLogMessages, "mpv_request_log_messages");
     return mpv;
 }
 

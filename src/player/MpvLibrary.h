@@ -23,6 +23,7 @@ struct MpvLibrary
     decltype(&mpv_command_async) commandAsync;
     decltype(&mpv_set_wakeup_callback) setWakeupCallback;
     decltype(&mpv_wait_event) waitEvent;
+    decltype(&mpv_request_log_messages) requestLogMessages;
 
     /// Loads libmpv (on the first call) and gives its functions. Safe to
     /// call on any thread. Throws std::runtime_error, saying why, when the

@@ -41,6 +41,8 @@ inline constexpr char pause[] = "pause";
 inline constexpr char timePos[] = "time-pos";
 inline constexpr char duration[] = "duration";
 inline constexpr char eofReached[] = "eof-reached";
+/// Playback waits for the stream to deliver more (mpv's own pause, not the user's).
+inline constexpr char pausedForCache[] = "paused-for-cache";
 inline constexpr char volume[] = "volume";
 inline constexpr char mute[] = "mute";
 } // namespace property
@@ -51,5 +53,12 @@ inline constexpr char stop[] = "stop";
 /// loadfile's flag that drops whatever is loaded or queued.
 inline constexpr char replace[] = "replace";
 } // namespace command
+
+namespace log {
+/// The least severe of mpv's log messages the engine asks for.
+inline constexpr char level[] = "error";
+/// The messages of FFmpeg's protocols (http, tcp, tls): the network under the stream.
+inline constexpr char networkPrefix[] = "ffmpeg";
+} // namespace log
 
 } // namespace mpv

@@ -20,12 +20,11 @@ static_assert(int(VorPlayer::RepeatOne) == int(PlayQueue::Repeat::One));
 
 VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     : QObject(parent)
-    , m_engine(engine)
+    , m_engine(new ReconnectingAudioEngine(engine, this))
     , m_positionText(playback::fmt(m_position))
     , m_durationText(playback::fmt(m_duration))
     , m_sleepTimer(new SleepTimer(this))
 {
-    m_engine->setParent(this);
     connect(m_engine, &AudioEngine::playingChanged, this, &VorPlayer::setPlaying);
     connect(m_engine, &AudioEngine::positionChanged, this, &VorPlayer::setPosition);
     connect(m_engine, &AudioEngine::durationChanged, this, &VorPlayer::setDuration);
@@ -34,6 +33,7 @@ VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
             trackEnded();
     });
     connect(m_engine, &AudioEngine::failed, this, &VorPlayer::reportFailure);
+    connect(m_engine, &ReconnectingAudioEngine::reconnectingChanged, this, &VorPlayer::reconnectingChanged);
 }
 
 QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::chrono::milliseconds start)
@@ -66,7 +66,7 @@ QCoro::Task<> VorPlayer::openCurrent(Track track, std::chrono::milliseconds star
             Q_EMIT resumed(double(start.count()), playback::fmt(start));
     }
     m_openedTitle = track.title();
-    co_await m_engine->open(QUrl(audioUrl), start);
+    co_await m_engine->openTrack(track.id(), QUrl(audioUrl), start);
 }
 
 QCoro::Task<> VorPlayer::nextAsync()

@@ -4,6 +4,7 @@
 #include "models/Tracklist.h"
 #include "player/AudioEngine.h"
 #include "player/PlayQueue.h"
+#include "player/ReconnectingAudioEngine.h"
 #include "player/SleepTimer.h"
 
 #include <QCoroTask>
@@ -50,6 +51,9 @@ class VorPlayer : public QObject
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY navigationChanged)
     Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY navigationChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
+    /// The stream of the current track was lost and is being brought back;
+    /// meanwhile the player shows it playing where it stopped.
+    Q_PROPERTY(bool reconnecting READ reconnecting NOTIFY reconnectingChanged)
     // Times are milliseconds, here and in every operation.
     /// Every position the engine reports; what would redraw for each one
     /// keeps a pace of its own (the player bar's PlayerBarPosition).
@@ -81,8 +85,15 @@ public:
     enum Repeat { RepeatOff, RepeatAll, RepeatOne };
     Q_ENUM(Repeat)
 
-    /// Takes ownership of `engine`.
+    /// Takes ownership of `engine`, which plays through a
+    /// ReconnectingAudioEngine (engine()).
     explicit VorPlayer(AudioEngine *engine, QObject *parent = nullptr);
+
+    /// The client with which a lost stream's track is fetched again.
+    void setApi(Api *api) { m_engine->setApi(api); }
+    /// The engine the player drives: the one it was given, wrapped in what
+    /// brings lost streams back.
+    [[nodiscard]] ReconnectingAudioEngine *engine() const { return m_engine; }
 
     [[nodiscard]] std::optional<Track> currentTrack() const { return m_currentTrack; }
     [[nodiscard]] qint64 currentTrackId() const { return m_currentTrack ? m_currentTrack->id() : -1; }
@@ -95,6 +106,7 @@ public:
     [[nodiscard]] bool canGoNext() const { return m_queue.nextRow() >= 0; }
     [[nodiscard]] bool canGoPrevious() const { return m_queue.previousRow() >= 0; }
     [[nodiscard]] bool playing() const { return m_playing; }
+    [[nodiscard]] bool reconnecting() const { return m_engine->reconnecting(); }
     [[nodiscard]] Duration position() const { return m_position; }
     [[nodiscard]] Duration duration() const { return m_duration; }
     [[nodiscard]] QString positionText() const { return m_positionText; }
@@ -203,6 +215,7 @@ Q_SIGNALS:
     void repeatChanged();
     void navigationChanged();
     void playingChanged();
+    void reconnectingChanged();
     void positionChanged();
     void durationChanged();
     void positionTextChanged();
@@ -218,8 +231,9 @@ Q_SIGNALS:
     /// A track started where the listener had left it, not at its beginning;
     /// `milliseconds` is that place, `time` the same as "m:ss".
     void resumed(double milliseconds, const QString &time);
-    /// The engine could not load or play the current track's audio; the text
-    /// is meant for the user ("Could not play “<title>”.").
+    /// The engine could not load or play the current track's audio, also
+    /// after the tries to reconnect; the text is meant for the user
+    /// ("Could not play “<title>”.").
     void playbackFailed(const QString &message);
 
 private:
@@ -246,7 +260,7 @@ private:
     double qmlDuration() const { return double(m_duration.count()); }
     QVariantList qmlChapters() const;
 
-    AudioEngine *m_engine;
+    ReconnectingAudioEngine *m_engine;
     std::optional<Track> m_currentTrack;
     PlayQueue m_queue;
     /// The queue's tracks as last announced, and its current row then.

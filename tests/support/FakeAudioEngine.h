@@ -62,6 +62,7 @@ public:
     }
 
     // What a real engine learns from the media.
+    using AudioEngine::reportBuffering;
     using AudioEngine::reportDuration;
     using AudioEngine::reportPlaying;
     using AudioEngine::reportPosition;
@@ -78,5 +79,13 @@ public:
     {
         reportPlaying(false);
         Q_EMIT failed(reason);
+    }
+    /// The loaded file's stream is lost where it had played to, and the file
+    /// stops there (as a real engine, it says so before it stops).
+    void loseStream(const QString &reason)
+    {
+        Q_EMIT streamLost(reason, position());
+        reportBuffering(false);
+        reportPlaying(false);
     }
 };

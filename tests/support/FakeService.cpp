@@ -1,5 +1,6 @@
 #include "FakeService.h"
 
+#include "SocketReset.h"
 #include "TaskRunner.h"
 
 #include <QHostAddress>
@@ -8,7 +9,6 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
-#include <sys/socket.h>
 
 namespace {
 
@@ -441,15 +441,9 @@ void FakeService::sendBody(QTcpSocket *socket, QByteArray body, const ScriptedAn
         case ScriptedAnswer::Ending::Close:
             socket->disconnectFromHost(); // after what is written has gone out
             break;
-        case ScriptedAnswer::Ending::Reset: {
-            socket->flush();
-            // A zero linger turns the close into a reset (RST) instead of an orderly end.
-            const linger immediately { 1, 0 };
-            ::setsockopt(
-                int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &immediately, sizeof immediately);
-            socket->abort();
+        case ScriptedAnswer::Ending::Reset:
+            testing::resetConnection(socket);
             break;
-        }
         }
     };
     if (answer.dripMs <= 0 || body.isEmpty()) {

@@ -126,6 +126,16 @@ Rectangle {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
+            PlainLabel {
+                objectName: "reconnecting"
+                Layout.fillWidth: true
+                visible: bar.player.reconnecting
+                text: qsTr("Reconnecting…")
+                color: Theme.dimmedText
+                font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
 
         IconButton {
