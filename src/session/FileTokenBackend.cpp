@@ -51,6 +51,15 @@ void keepPrivateWithFolder(const QString &path)
     keepPrivate(path, ownerOnlyFile);
 }
 
+/// Why writing `file` failed. A write cut short by a full disk leaves the
+/// device with no error text of its own.
+QString writeFailure(const QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError || file.errorString().isEmpty()
+        ? QStringLiteral("the disk is full")
+        : file.errorString();
+}
+
 /// Creates the file's folder.
 void makeFolderFor(const QString &path)
 {
@@ -104,7 +113,13 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     Json stored = Json::object();
     stored[SessionTokens::accessTokenKey] = tokens.accessToken.toStdString();
     stored[SessionTokens::refreshTokenKey] = tokens.refreshToken.toStdString();
-    file.write(json::serialize(stored));
+    const QByteArray text = json::serialize(stored);
+    // The file keeps what is written in a buffer, and commit() puts the new
+    // file in place even when emptying that buffer failed (a full disk): the
+    // last session would be left as an empty file. So all of it must be on
+    // the disk first; leaving without a commit keeps the old file.
+    if (file.write(text) != text.size() || !file.flush())
+        fail(QStringLiteral("Could not write"), m_path, writeFailure(file));
     if (!file.commit())
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     keepPrivateWithFolder(m_path);
