@@ -11,6 +11,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
+#include "platform/QuitSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
@@ -208,6 +209,10 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // context, which must be settled before the application object exists.
     webview::prepare();
     QGuiApplication application(argc, argv);
+    // A log-out or a shutdown (SIGTERM), a closed terminal (SIGHUP) and
+    // Ctrl+C (SIGINT) end the event loop as a quit from the window does, so
+    // aboutToQuit writes down what the player remembers and the stream closes.
+    const QuitSignals quitSignals;
     describeApplication();
     const std::optional<StartSettings> settings = readSettings();
     if (!settings)
