@@ -5,6 +5,7 @@
 // own (this program again, told so by the environment), against the
 // FakeService here, and sends it the signal; the others try QuitSignals here.
 
+#include "ApplicationProcess.h"
 #include "FakeService.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
@@ -16,12 +17,10 @@
 #include "session/FileTokenBackend.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
@@ -34,9 +33,6 @@ Q_IMPORT_QML_PLUGIN(VorsaiPlugin)
 using namespace std::chrono_literals;
 
 namespace {
-
-/// Set in the environment of the process that runs the application.
-constexpr char runsTheApplication[] = "VORSAI_TEST_RUN_APPLICATION";
 
 constexpr qint64 trackId = 3;
 constexpr qint64 userId = 7;
@@ -74,46 +70,17 @@ int runApplication(int argc, char *argv[])
     });
 }
 
-/// A home of its own for the application: the session in the owner-only
-/// file (there is no credential store to find), and the queue account 7 left.
-struct Home
+/// The session in the owner-only file (there is no credential store to
+/// find), and the queue account 7 left.
+void prepare(const testing::ApplicationHome &home, const QUrl &service)
 {
-    QTemporaryDir folder;
-
-    [[nodiscard]] QString path(const QString &relative) const { return folder.filePath(relative); }
-    [[nodiscard]] QString stateFile() const { return path(QStringLiteral("config/Vorsai/state.conf")); }
-
-    void prepare(const QUrl &service) const
-    {
-        testing::wait(FileTokenBackend(path(QStringLiteral("config/Vorsai/session.json")))
-                          .write({ QStringLiteral("a-1"), QStringLiteral("r-1") }));
-        RememberedState state(stateFile());
-        state.setQueue({ QString::fromUtf8(service.toEncoded()) + QStringLiteral("#%1").arg(userId),
-            { trackId }, trackId, leftAt, length });
-        state.sync();
-        QDir().mkpath(path(QStringLiteral("runtime")));
-        QFile::setPermissions(path(QStringLiteral("runtime")),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-
-    /// Nothing of the user who runs the test: no bus, no display, no folders.
-    [[nodiscard]] QProcessEnvironment environment(const QUrl &service) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : { "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY" })
-            environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("HOME"), folder.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VORSAI_AUDIO_OUTPUT"), QStringLiteral("null"));
-        environment.insert(QStringLiteral("VORSAI_BASE_URL"), QString::fromUtf8(service.toEncoded()));
-        environment.insert(QString::fromLatin1(runsTheApplication), QStringLiteral("1"));
-        return environment;
-    }
-};
+    testing::wait(FileTokenBackend(home.configFile(QStringLiteral("session.json")))
+                      .write({ QStringLiteral("a-1"), QStringLiteral("r-1") }));
+    RememberedState state(home.configFile(QStringLiteral("state.conf")));
+    state.setQueue({ QString::fromUtf8(service.toEncoded()) + QStringLiteral("#%1").arg(userId), { trackId },
+        trackId, leftAt, length });
+    state.sync();
+}
 
 } // namespace
 
@@ -163,18 +130,16 @@ private Q_SLOTS:
         service.onApi(
             "me.php", ScriptedAnswer::json(200, { { "user", { { "id", userId }, { "username", "dj" } } } }));
         service.onApi("track.php", ScriptedAnswer::json(200, { { "track", samples::track(trackId) } }));
-        Home home;
-        home.prepare(service.baseUrl());
+        const testing::ApplicationHome home;
+        prepare(home, service.baseUrl());
 
         QProcess app;
-        app.setProcessEnvironment(home.environment(service.baseUrl()));
-        app.start(QCoreApplication::applicationFilePath(), {});
+        testing::startApplication(app, home.environment(service.baseUrl()));
         QVERIFY(app.waitForStarted());
-        const auto said = [&] { return app.readAllStandardOutput(); };
         QByteArray output;
         QVERIFY2(QTest::qWaitFor(
                      [&] {
-                         output += said();
+                         output += app.readAllStandardOutput();
                          return output.contains("ready\n") || app.state() == QProcess::NotRunning;
                      },
                      60'000),
@@ -185,7 +150,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return app.state() == QProcess::NotRunning; }, 30'000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
-        const std::optional<RememberedState::Queue> queue = RememberedState(home.stateFile()).queue();
+        const std::optional<RememberedState::Queue> queue
+            = RememberedState(home.configFile(QStringLiteral("state.conf"))).queue();
         QVERIFY(queue);
         QCOMPARE(queue->currentId, trackId);
         QCOMPARE(queue->position.count(), jumpedTo.count());
@@ -203,7 +169,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsSet(runsTheApplication))
+    if (testing::runsTheApplicationHere())
         return runApplication(argc, argv);
     QCoreApplication application(argc, argv);
     TestQuitSignals test;

@@ -12,6 +12,7 @@
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
 #include "platform/QuitSignals.h"
+#include "platform/ShaderCache.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
@@ -204,6 +205,8 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // not hand over to a running window, nor keep its state for the next run.
     const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
     limitHeapGrowth();
+    // Before any window: Mesa reads its settings when the first one starts.
+    shadercache::turnOffWhereItCannotBeKept();
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.
