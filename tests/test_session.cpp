@@ -140,6 +140,8 @@ private Q_SLOTS:
         QVERIFY(failure);
         const QString reason = QString::fromUtf8(failure->what());
         QVERIFY2(reason.startsWith(QLatin1String("Could not write ")), qPrintable(reason));
+        // It says why, not the text of a device that knows of no error.
+        QVERIFY2(!reason.endsWith(QFile().errorString()), qPrintable(reason));
         QVERIFY(!reason.contains(renewed.accessToken) && !reason.contains(renewed.refreshToken));
         QCOMPARE(testing::wait(file.read()), stored);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("session.json") });

@@ -51,15 +51,6 @@ void keepPrivateWithFolder(const QString &path)
     keepPrivate(path, ownerOnlyFile);
 }
 
-/// Why writing `file` failed. A write cut short by a full disk leaves the
-/// device with no error text of its own.
-QString writeFailure(const QFileDevice &file)
-{
-    return file.error() == QFileDevice::NoError || file.errorString().isEmpty()
-        ? QStringLiteral("the disk is full")
-        : file.errorString();
-}
-
 /// Creates the file's folder.
 void makeFolderFor(const QString &path)
 {
@@ -106,20 +97,23 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     makeFolderFor(m_path);
     // QSaveFile writes a new file beside the old one and renames it, so a
     // crash never leaves half a file; the new file is made owner-only before
-    // the first token byte goes into it.
+    // the first token byte goes into it. Unbuffered, so that a write the disk
+    // refuses or cuts short shows here: commit() puts the new file in place
+    // even when a buffered write failed on its way to the disk, which left
+    // the last session as an empty file when the disk was full.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(ownerOnlyFile))
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     Json stored = Json::object();
     stored[SessionTokens::accessTokenKey] = tokens.accessToken.toStdString();
     stored[SessionTokens::refreshTokenKey] = tokens.refreshToken.toStdString();
     const QByteArray text = json::serialize(stored);
-    // The file keeps what is written in a buffer, and commit() puts the new
-    // file in place even when emptying that buffer failed (a full disk): the
-    // last session would be left as an empty file. So all of it must be on
-    // the disk first; leaving without a commit keeps the old file.
-    if (file.write(text) != text.size() || !file.flush())
-        fail(QStringLiteral("Could not write"), m_path, writeFailure(file));
+    const qint64 written = file.write(text);
+    // Leaving without a commit keeps the old file as it was.
+    if (written < 0)
+        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+    if (written != text.size())
+        fail(QStringLiteral("Could not write"), m_path, QStringLiteral("the disk is full"));
     if (!file.commit())
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     keepPrivateWithFolder(m_path);
