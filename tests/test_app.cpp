@@ -1,11 +1,14 @@
 #include "ClientFixture.h"
 #include "FakeAudioEngine.h"
+#include "FileSizeLimit.h"
+#include "LogLines.h"
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
 #include "app/AppState.h"
 #include "config/RememberedState.h"
 #include "models/Track.h"
 #include "platform/DesktopNotifications.h"
+#include "session/FileTokenBackend.h"
 
 #include <QCoroTimer>
 #include <QDir>
@@ -222,6 +225,33 @@ private Q_SLOTS:
         app.app.start(); // once per process
         QTest::qWait(50);
         QCOMPARE(app.service.apiRequests("me.php").size(), 1);
+    }
+
+    // A disk that is full when the renewed pair is written: the file keeps
+    // the last session whole, the client the renewed tokens, and the log
+    // says once that the session could not be saved.
+    void renewalOnAFullDiskKeepsTheStoredSession()
+    {
+        App app;
+        app.vault->writeFailure = QStringLiteral("no credential store");
+        const QString sessionFile = app.folder.filePath(QStringLiteral("session.json"));
+        testing::wait(FileTokenBackend(sessionFile).write(stored));
+        app.service.onApi("me.php", ScriptedAnswer::json(401, { { "error", "Token expired." } }));
+        app.service.onApi("refresh.php", ScriptedAnswer::jsonText(200, renewedAnswer));
+        const LogLines log("vorsai.session");
+        {
+            const testing::FileSizeLimit fullDisk(0);
+            app.boot();
+        }
+
+        QCOMPARE(app.service.apiRequests("refresh.php").size(), 1);
+        QCOMPARE(app.client(), (SessionTokens { QStringLiteral("a-2"), QStringLiteral("r-2") }));
+        QCOMPARE(testing::wait(FileTokenBackend(sessionFile).read()), stored);
+        const QStringList warnings = log.lines(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().startsWith(QLatin1String("Could not save your session: ")),
+            qPrintable(warnings.first()));
+        QVERIFY(!warnings.first().contains(QLatin1String("a-2")));
     }
 
     void signOut_data()

@@ -1,9 +1,11 @@
+#include "FileSizeLimit.h"
 #include "MemoryTokenBackend.h"
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
 #include "session/FileTokenBackend.h"
 #include "session/SessionStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -114,6 +116,35 @@ private Q_SLOTS:
         const auto failure = testing::failureOf<std::runtime_error>(file.read());
         QVERIFY(failure);
         QVERIFY(QString::fromUtf8(failure->what()).contains(QLatin1String("damaged")));
+    }
+
+    // The disk fills up while the new file is written: the last session must
+    // stay whole in the old file, and the write must fail.
+    void writeOnAFullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("bytesThatFit");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("a part fits") << 12;
+    }
+    void writeOnAFullDiskKeepsTheOldFile()
+    {
+        QFETCH(int, bytesThatFit);
+        QTemporaryDir folder;
+        FileTokenBackend file(folder.filePath(QStringLiteral("session.json")));
+        testing::wait(file.write(stored));
+        std::optional<std::runtime_error> failure;
+        {
+            const testing::FileSizeLimit fullDisk(bytesThatFit);
+            failure = testing::failureOf<std::runtime_error>(file.write(renewed));
+        }
+        QVERIFY(failure);
+        const QString reason = QString::fromUtf8(failure->what());
+        QVERIFY2(reason.startsWith(QLatin1String("Could not write ")), qPrintable(reason));
+        // It says why, not the text of a device that knows of no error.
+        QVERIFY2(!reason.endsWith(QFile().errorString()), qPrintable(reason));
+        QVERIFY(!reason.contains(renewed.accessToken) && !reason.contains(renewed.refreshToken));
+        QCOMPARE(testing::wait(file.read()), stored);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("session.json") });
     }
 
     void saveGoesToTheVaultAndEmptiesTheFile()

@@ -11,6 +11,8 @@
 #include "platform/FreedMemory.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
+#include "platform/QuitSignals.h"
+#include "platform/ShaderCache.h"
 #include "platform/SingleInstance.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
@@ -203,11 +205,17 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // not hand over to a running window, nor keep its state for the next run.
     const bool quitAfterFirstFrame = hasFlag(argc, argv, "--quit-after-first-frame");
     limitHeapGrowth();
+    // Before any window: Mesa reads its settings when the first one starts.
+    shadercache::turnOffWhereItCannotBeKept();
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.
     webview::prepare();
     QGuiApplication application(argc, argv);
+    // A log-out or a shutdown (SIGTERM), a closed terminal (SIGHUP) and
+    // Ctrl+C (SIGINT) end the event loop as a quit from the window does, so
+    // aboutToQuit writes down what the player remembers and the stream closes.
+    const QuitSignals quitSignals;
     describeApplication();
     const std::optional<StartSettings> settings = readSettings();
     if (!settings)

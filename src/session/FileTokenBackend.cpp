@@ -97,14 +97,23 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     makeFolderFor(m_path);
     // QSaveFile writes a new file beside the old one and renames it, so a
     // crash never leaves half a file; the new file is made owner-only before
-    // the first token byte goes into it.
+    // the first token byte goes into it. Unbuffered, so that a write the disk
+    // refuses or cuts short shows here: commit() puts the new file in place
+    // even when a buffered write failed on its way to the disk, which left
+    // the last session as an empty file when the disk was full.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnlyFile))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(ownerOnlyFile))
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     Json stored = Json::object();
     stored[SessionTokens::accessTokenKey] = tokens.accessToken.toStdString();
     stored[SessionTokens::refreshTokenKey] = tokens.refreshToken.toStdString();
-    file.write(json::serialize(stored));
+    const QByteArray text = json::serialize(stored);
+    const qint64 written = file.write(text);
+    // Leaving without a commit keeps the old file as it was.
+    if (written < 0)
+        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+    if (written != text.size())
+        fail(QStringLiteral("Could not write"), m_path, QStringLiteral("the disk is full"));
     if (!file.commit())
         fail(QStringLiteral("Could not write"), m_path, file.errorString());
     keepPrivateWithFolder(m_path);

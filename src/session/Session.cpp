@@ -52,18 +52,27 @@ QCoro::Task<bool> Session::resume()
     }
     if (!self || m_api->refreshToken().isEmpty())
         co_return false;
+    SessionTokens renewed;
     try {
-        const SessionTokens renewed = co_await endpoints::refresh(m_api);
-        if (!self)
-            co_return false;
-        setClientTokens(renewed);
-        co_await m_store->save(renewed.accessToken, renewed.refreshToken);
-        co_return true;
+        renewed = co_await endpoints::refresh(m_api);
     } catch (const std::exception &error) {
         // The stored tokens stay on disk: the next start tries them again.
         qCInfo(lcSession).noquote() << "The session could not be renewed:" << errorText(error);
+        co_return false;
     }
-    co_return false;
+    if (!self)
+        co_return false;
+    setClientTokens(renewed);
+    try {
+        co_await m_store->save(renewed.accessToken, renewed.refreshToken);
+    } catch (const std::exception &error) {
+        // The service has replaced the pair already, so the one still stored
+        // will most likely be refused next time: worth a warning, as a full
+        // disk or a locked credential store is for the user to mend.
+        qCWarning(lcSession).noquote() << errorText(error);
+        co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<> Session::adopt(SessionTokens tokens, RefreshToken refreshToken)
