@@ -12,6 +12,12 @@ names a screen reader reads out, types the demo account into them, presses
 is showing. A button with no name is only "button" to a screen reader: each one
 is printed with where it sits, and the check fails.
 
+Password fields, the sign-in screen's and the prompt that "Change password"
+opens, must say that they are password text and how many characters they
+hold, and nothing of those characters: neither when they are read
+(getText, getTextAtOffset and the like) nor in the text-changed events that
+any client of the bus may listen to.
+
 The application signs in for real and stores its tokens in the Secret Service,
 so this runs inside tests/run-in-private-keyring (a private session bus with a
 throwaway keyring) and starts itself again there when it is not.
@@ -49,6 +55,9 @@ except (ImportError, ValueError) as missing:
 
 USERNAME = "demo"
 PASSWORD = "vorsai-demo"
+# Typed into a password prompt and never sent: no character of it is in the
+# rest of what the check types or reads.
+PROMPT_SECRET = "qx7kz5"
 
 # The names the sign-in screen gives its fields and its button.
 IDENTITY_FIELD = "Username or email"
@@ -390,6 +399,141 @@ def press(button):
     raise Failure(f"{button.name!r} offers no press action, only {names}")
 
 
+# --- What a password field tells the bus ---------------------------------------
+
+TEXT_BOUNDARIES = {
+    "character": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
+def revealed(text, secret):
+    """The characters of `secret` in `text`: any client of the bus reads what
+    a field publishes, so a password field may publish only its mask."""
+    return "".join(sorted(set(text) & set(secret)))
+
+
+def content(answer):
+    """The text of a getText*Offset answer, which pyatspi gives as a tuple
+    (text, start, end) or as a range."""
+    return answer[0] if isinstance(answer, tuple) else answer.content
+
+
+def same_node(one, other):
+    """Whether two references name the same node of the application."""
+    try:
+        return one == other or (one.path == other.path and one.get_process_id() == other.get_process_id())
+    except (AttributeError, GLib.Error):
+        return False
+
+
+class TextChanges:
+    """The text-changed events the application sends, with the text each
+    carries, from the moment this listens: any client of the bus may listen
+    to them, a screen reader does."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.hear, "object:text-changed")
+
+    def hear(self, event):
+        try:
+            self.heard.append((event.source, event.type, str(event.any_data or "")))
+        except GLib.Error:
+            pass
+
+    def stop(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, "object:text-changed")
+
+    def of(self, field):
+        return [(kind, data) for source, kind, data in self.heard if same_node(source, field)]
+
+
+def password_problems(field, secret, what):
+    """What a password field holding `secret` gives away when it is read, or
+    gets wrong for a screen reader, which announces "password text" and the
+    number of characters typed."""
+    problems = []
+    if field.getRole() != pyatspi.ROLE_PASSWORD_TEXT:
+        problems.append(f"the {what} field's role is {role_name(field)!r}, not password text")
+    text = field.queryText()
+    if text.characterCount != len(secret):
+        problems.append(f"the {what} field counts {text.characterCount} characters, not {len(secret)}")
+    published = {"getText(0, -1)": text.getText(0, -1)}
+    # Past the end too, where a reader's word search starts when the caret
+    # is at the end.
+    for offset in range(len(secret) + 1):
+        # Qt answers with the first byte of the character's UTF-8: a mask
+        # character's is no character of its own.
+        code = text.getCharacterAtOffset(offset)
+        published[f"getCharacterAtOffset({offset})"] = chr(code) if 0 < code < 0x80 else ""
+        for boundary, value in TEXT_BOUNDARIES.items():
+            for reading in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                published[f"{reading}({offset}, {boundary})"] = content(getattr(text, reading)(offset, value))
+    for reading, value in published.items():
+        if revealed(value, secret):
+            problems.append(f"{reading} on the {what} field gives {value!r}")
+    log(f"{what} field: role {role_name(field)!r}, {text.characterCount} characters, "
+        f"getText(0, -1) {text.getText(0, -1)!r}")
+    return problems
+
+
+def event_problems(field, secret, what, changes):
+    """What the text-changed events of a password field gave away."""
+    return [f"a {kind} event of the {what} field carries {data!r}"
+            for kind, data in changes.of(field) if revealed(data, secret)]
+
+
+def set_text_contents(field, text):
+    """Replaces a field's text as any client of the bus may ask of it,
+    whether or not the field offers EditableText (Qt answers all the same).
+    Qt then announces the change with the text that went."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        bus.call_sync(field.app.bus_name, field.path, "org.a11y.atspi.EditableText", "SetTextContents",
+                      GLib.Variant("(s)", (text,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+    finally:
+        bus.close_sync(None)
+
+
+def prompt_problems(application, changes, alive):
+    """Types a secret into the password prompt that "Change password" opens
+    on the account settings page, reads it, has a client of the bus empty
+    it, and cancels the prompt."""
+    press(poll("the \"Account settings\" button", 10,
+               lambda: next(iter(showing(application, BUTTON_ROLES, "Account settings")), (None,))[0],
+               alive=alive))
+    press(poll("the \"Change password\" row", SIGN_IN_SECONDS,
+               lambda: next(iter(showing(application, BUTTON_ROLES, "Change password")), (None,))[0],
+               interval=0.5, alive=alive))
+    field = poll("the password prompt's field", 10,
+                 lambda: next(iter(showing(application, {pyatspi.ROLE_PASSWORD_TEXT})), (None,))[0],
+                 alive=alive)
+    focus_for_typing(field, "password prompt")
+    pyatspi.Registry.generateKeyboardEvent(0, PROMPT_SECRET, pyatspi.KEY_STRING)
+    poll(f"{len(PROMPT_SECRET)} characters in the password prompt", 10,
+         lambda: True if field.queryText().characterCount == len(PROMPT_SECRET) else None, alive=alive)
+    problems = password_problems(field, PROMPT_SECRET, "password prompt")
+    set_text_contents(field, "")
+    poll("the text-changed event of the emptied prompt", 10,
+         lambda: True if changes.of(field) else None, alive=alive)
+    log(f"password prompt events: {changes.of(field)!r}")
+    press(poll("the prompt's \"Cancel\" button", 10,
+               lambda: next(iter(showing(application, BUTTON_ROLES, "Cancel")), (None,))[0], alive=alive))
+    return problems + event_problems(field, PROMPT_SECRET, "password prompt", changes)
+
+
 def showing_labels(application):
     return {node.name for node, _ in showing(application, {pyatspi.ROLE_LABEL}) if node.name}
 
@@ -440,6 +584,17 @@ def settled_buttons(application, alive):
 # --- The check ----------------------------------------------------------------
 
 
+def show_output(application_log, problems):
+    """What the application printed, and the problems found so far, for a
+    check that stops early."""
+    with open(application_log, errors="replace") as file:
+        tail = file.read()[-4000:]
+    if tail:
+        log("The application's output:\n" + tail)
+    if problems:
+        log("Also: " + "; ".join(problems))
+
+
 def check(application_program, service_program, scratch, processes):
     started = time.monotonic()
     service_address = start_service(processes, service_program, os.path.join(scratch, "service"))
@@ -477,6 +632,9 @@ def check(application_program, service_program, scratch, processes):
         application = poll("the application on the accessibility bus", APPLICATION_START_SECONDS,
                            lambda: find_application(app_process.pid), alive=alive)
         log(f"application on the bus: {application.name!r} (process {app_process.pid})")
+        # From the start, so that the application knows it is listened to
+        # before any field changes.
+        changes = TextChanges()
         if "vorsai" not in application.name.lower():
             raise Failure(f"the application calls itself {application.name!r} on the bus")
 
@@ -487,6 +645,11 @@ def check(application_program, service_program, scratch, processes):
             log(f"note: the password field has no name of its own; found by its label {PASSWORD_FIELD!r}")
         enter_text(identity, USERNAME, "username")
         enter_text(password, PASSWORD, "password")
+        problems.extend(password_problems(password, PASSWORD, "password"))
+        # A field that is not secret gives what is typed: the readings above
+        # would see the password if the field gave it.
+        if identity.queryText().getText(0, -1) != USERNAME:
+            problems.append(f"the username field reads {identity.queryText().getText(0, -1)!r}")
 
         labels_before = showing_labels(application)
         press(sign_in)
@@ -510,12 +673,7 @@ def check(application_program, service_program, scratch, processes):
         log(f"signed in as {USERNAME}; the shell is up ({time.monotonic() - started:.1f} s)")
         buttons = settled_buttons(application, alive)
     except (Failure, OutOfTime):
-        with open(application_log, errors="replace") as file:
-            tail = file.read()[-4000:]
-        if tail:
-            log("The application's output:\n" + tail)
-        if problems:
-            log("Also: " + "; ".join(problems))
+        show_output(application_log, problems)
         raise
 
     log(f"\nshowing buttons of the signed-in shell ({len(buttons)}), as a screen reader names them:")
@@ -545,6 +703,15 @@ def check(application_program, service_program, scratch, processes):
             log(f"menu bar title {title!r}: role " + ", ".join(role_name(node) for node in found))
         else:
             problems.append(f"no showing control named {title!r} (a menu bar title)")
+
+    # Last, since it leaves the shell's first page.
+    try:
+        problems.extend(prompt_problems(application, changes, alive))
+        problems.extend(event_problems(password, PASSWORD, "password", changes))
+        changes.stop()
+    except (Failure, OutOfTime):
+        show_output(application_log, problems)
+        raise
 
     log(f"\ntook {time.monotonic() - started:.1f} s")
     if problems:

@@ -1,6 +1,8 @@
+#include "platform/OwnUser.h"
 #include "platform/SingleInstance.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -18,14 +20,19 @@
 #include <latch>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 
 Q_DECLARE_METATYPE(std::optional<milliseconds>)
+Q_DECLARE_METATYPE(std::optional<uid_t>)
 
 namespace {
 
@@ -68,6 +75,85 @@ bool leaveDeadSocket(const QString &path)
         = socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(socket);
     return bound && QFileInfo::exists(path);
+}
+
+/// The user a process of these tests runs as to be "another user".
+constexpr uid_t nobody = 65534;
+
+/// Runs `work` in a child process as another user and gives what it writes
+/// to its end of a pipe (a count) once it is done. Only system calls in the
+/// child: it is a copy of a process with threads.
+struct AnotherUser
+{
+    pid_t child = -1;
+    int fromChild = -1;
+
+    template<typename Work> bool start(Work work)
+    {
+        int ends[2];
+        if (::pipe(ends) != 0)
+            return false;
+        child = ::fork();
+        if (child == 0) {
+            ::close(ends[0]);
+            const bool dropped = ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+            const int result = dropped ? work(ends[1]) : -1;
+            [[maybe_unused]] const auto written = ::write(ends[1], &result, sizeof result);
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        fromChild = ends[0];
+        return child > 0;
+    }
+
+    /// The next number the child wrote; the event loop turns while it works.
+    std::optional<int> next()
+    {
+        int value = 0;
+        if (!QTest::qWaitFor([&] {
+                pollfd ready { fromChild, POLLIN, 0 };
+                return ::poll(&ready, 1, 0) > 0;
+            }))
+            return std::nullopt;
+        return ::read(fromChild, &value, sizeof value) == sizeof value ? std::optional(value) : std::nullopt;
+    }
+
+    ~AnotherUser()
+    {
+        if (fromChild >= 0)
+            ::close(fromChild);
+        if (child > 0)
+            ::waitpid(child, nullptr, 0);
+    }
+};
+
+/// A folder at `path` with `mode`, of the user who runs the tests.
+bool makeFolder(const QString &path, mode_t mode)
+{
+    return QDir().mkpath(path) && ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+/// A link at `path` to a folder of the user's alone.
+bool makeLinkToPrivateFolder(const QString &path)
+{
+    const QString target = path + QStringLiteral("-target");
+    return makeFolder(target, 0700) && QFile::link(target, path);
+}
+
+/// A folder that another user may enter and write in, for their socket.
+bool openToAll(const QString &folder)
+{
+    return ::chmod(QFile::encodeName(folder).constData(), 0777) == 0;
+}
+
+sockaddr_un addressOf(const QString &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray file = QFile::encodeName(path);
+    std::memcpy(
+        address.sun_path, file.constData(), std::min(size_t(file.size()), sizeof address.sun_path - 1));
+    return address;
 }
 
 QByteArray bigEndian(quint32 value)
@@ -289,6 +375,239 @@ private Q_SLOTS:
 
         QVERIFY(handOverFromElsewhere(name, { "vorsai", "after" }).acknowledged);
         QTRY_COMPARE(activated.count(), accepted ? 2 : 1);
+        QCOMPARE(activated.last().at(0).toStringList(), QStringList({ "vorsai", "after" }));
+    }
+
+    // A folder another user made, or may change, is no place for the name:
+    // they could listen there first. Someone else's is told by the owner the
+    // check is given.
+    void aPrivateFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("someoneElses");
+        QTest::addColumn<bool>("isPrivate");
+        QTest::newRow("the user's, closed to others") << "folder" << 0700 << false << true;
+        QTest::newRow("open to the group") << "folder" << 0750 << false << false;
+        QTest::newRow("open to others") << "folder" << 0705 << false << false;
+        QTest::newRow("writable by all") << "folder" << 0777 << false << false;
+        QTest::newRow("someone else's") << "folder" << 0700 << true << false;
+        QTest::newRow("a link to the user's folder") << "link" << 0700 << false << false;
+        QTest::newRow("a file") << "file" << 0600 << false << false;
+        QTest::newRow("nothing") << "nothing" << 0 << false << false;
+    }
+    void aPrivateFolderIsTheUsersAlone()
+    {
+        QFETCH(QString, made);
+        QFETCH(int, mode);
+        QFETCH(bool, someoneElses);
+        QFETCH(bool, isPrivate);
+        const QString path = m_folder.filePath(QStringLiteral("place-%1").arg(++m_names));
+        if (made == "folder")
+            QVERIFY(makeFolder(path, mode_t(mode)));
+        else if (made == "link")
+            QVERIFY(makeLinkToPrivateFolder(path));
+        else if (made == "file")
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+        const uid_t user = someoneElses ? ::getuid() + 1 : ::getuid();
+        QCOMPARE(ownuser::isPrivateFolder(path, user), isPrivate);
+    }
+
+    // The session's runtime folder when it is the user's alone, else one
+    // made for the user in the cache folder; else none, and no name.
+    void theNameIsOnlyInAFolderOfTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<QString>("instanceFolder");
+        QTest::addColumn<bool>("someoneElses");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a private runtime folder") << "private"
+                                                  << "not made" << false << "runtime";
+        QTest::newRow("no runtime folder") << "unset"
+                                           << "not made" << false << "cache";
+        QTest::newRow("a runtime folder open to others") << "open"
+                                                         << "not made" << false << "cache";
+        QTest::newRow("a runtime folder that is a link") << "link"
+                                                         << "not made" << false << "cache";
+        QTest::newRow("a runtime folder that is missing") << "missing"
+                                                          << "not made" << false << "cache";
+        QTest::newRow("the cache's folder made before") << "unset"
+                                                        << "private" << false << "cache";
+        QTest::newRow("the cache's folder open to others") << "unset"
+                                                           << "open" << false << "none";
+        QTest::newRow("the cache's folder a link") << "unset"
+                                                   << "link" << false << "none";
+        QTest::newRow("another user's folders") << "private"
+                                                << "not made" << true << "none";
+    }
+    void theNameIsOnlyInAFolderOfTheUsersAlone()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(QString, instanceFolder);
+        QFETCH(bool, someoneElses);
+        QFETCH(QString, expected);
+        const QDir base(m_folder.filePath(QStringLiteral("places-%1").arg(++m_names)));
+        QVERIFY(QDir().mkpath(base.path()));
+        const auto make = [](const QString &path, const QString &how) {
+            return how == "link" ? makeLinkToPrivateFolder(path)
+                                 : makeFolder(path, how == "open" ? 0755 : 0700);
+        };
+        const QString runtimeFolder
+            = runtime == "unset" ? QString() : base.filePath(QStringLiteral("runtime"));
+        QVERIFY(runtime == "unset" || runtime == "missing" || make(runtimeFolder, runtime));
+        const QString cacheFolder = base.filePath(QStringLiteral("cache"));
+        const QString madeFolder = cacheFolder + QStringLiteral("/instance");
+        QVERIFY(instanceFolder == "not made" || make(madeFolder, instanceFolder));
+        const uid_t user = someoneElses ? ::getuid() + 1 : ::getuid();
+
+        const QString name = SingleInstance::nameIn(runtimeFolder, cacheFolder, user);
+        const QString expectedFolder = expected == "runtime" ? runtimeFolder
+            : expected == "cache"                            ? madeFolder
+                                                             : QString();
+        QCOMPARE(QFileInfo(name).absolutePath(),
+            expected == "none" ? QFileInfo(QString()).absolutePath() : expectedFolder);
+        QCOMPARE(name.isEmpty(), expected == "none");
+        if (expected == "cache")
+            QVERIFY(ownuser::isPrivateFolder(madeFolder, user));
+        // A folder that will not do is left as it was found.
+        if (instanceFolder == "open")
+            QCOMPARE(QFileInfo(madeFolder).permissions() & QFile::ReadOther, QFile::ReadOther);
+    }
+
+    // Without a name a start neither hands over nor listens: it opens a
+    // window of its own.
+    void withoutANameEachStartIsOnItsOwn()
+    {
+        SingleInstance instance { QString() };
+        QCOMPARE(instance.listen(), SingleInstance::Listening::Failed);
+        QVERIFY(!handOverFromElsewhere(QString(), { "vorsai" }).acknowledged);
+    }
+
+    void onlyTheSameUserIsSpokenTo_data()
+    {
+        QTest::addColumn<std::optional<uid_t>>("peer");
+        QTest::addColumn<uid_t>("user");
+        QTest::addColumn<bool>("spokenTo");
+        QTest::newRow("the same user") << std::optional<uid_t>(1000) << uid_t(1000) << true;
+        QTest::newRow("another user") << std::optional<uid_t>(1001) << uid_t(1000) << false;
+        QTest::newRow("the administrator") << std::optional<uid_t>(0) << uid_t(1000) << false;
+        QTest::newRow("nobody") << std::optional<uid_t>(nobody) << uid_t(1000) << false;
+        QTest::newRow("unknown") << std::optional<uid_t>() << uid_t(1000) << false;
+    }
+    void onlyTheSameUserIsSpokenTo()
+    {
+        QFETCH(std::optional<uid_t>, peer);
+        QFETCH(uid_t, user);
+        QFETCH(bool, spokenTo);
+        QCOMPARE(ownuser::isOwnUser(peer, user), spokenTo);
+    }
+
+    // The probe: another user listens on the name and answers "ok".
+    // The start is not handed to it, tells it nothing, and starts itself.
+    void anotherUsersListenerIsNotHandedOver()
+    {
+        if (::getuid() != 0)
+            QSKIP("running a process as another user needs the administrator");
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid() && openToAll(shared.path()));
+        const QString name = shared.filePath(QStringLiteral("vorsai"));
+        const sockaddr_un address = addressOf(name);
+        AnotherUser other;
+        QVERIFY(other.start([&](int toParent) {
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0
+                || ::listen(listener, 4) != 0)
+                return -1;
+            const int ready = 1;
+            [[maybe_unused]] const auto told = ::write(toParent, &ready, sizeof ready);
+            const int client = ::accept(listener, nullptr, nullptr);
+            char buffer[4096];
+            int received = 0;
+            for (ssize_t got; (got = ::read(client, buffer, sizeof buffer)) > 0;) {
+                received += int(got);
+                [[maybe_unused]] const auto answered = ::write(client, "ok", 2);
+            }
+            return received;
+        }));
+        QCOMPARE(other.next(), std::optional(1));
+
+        const HandOver second = handOverFromElsewhere(name, { "vorsai", "https://vorsai.com/tracks/42" });
+        QVERIFY(!second.acknowledged);
+        QCOMPARE(other.next(), std::optional(0));
+    }
+
+    // The listening side: a start by another user (who reaches the socket
+    // through a mode that does not keep them out) gets no answer, and
+    // nothing is taken from it.
+    void anotherUsersStartIsNotServed()
+    {
+        if (::getuid() != 0)
+            QSKIP("running a process as another user needs the administrator");
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid() && openToAll(shared.path()));
+        const QString name = shared.filePath(QStringLiteral("vorsai"));
+        SingleInstance first(name);
+        QCOMPARE(first.listen(), SingleInstance::Listening::Started);
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0777) == 0);
+        QSignalSpy activated(&first, &SingleInstance::activated);
+        const sockaddr_un address = addressOf(name);
+        const QByteArray sent
+            = message([](QDataStream &out) { out << quint16(1) << QStringList { "vorsai" }; });
+        AnotherUser other;
+        QVERIFY(other.start([&](int) {
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                return -1;
+            if (::write(socket, sent.constData(), size_t(sent.size())) != sent.size())
+                return -2;
+            char buffer[16];
+            int answered = 0;
+            for (ssize_t got; (got = ::read(socket, buffer, sizeof buffer)) > 0;)
+                answered += int(got);
+            return answered;
+        }));
+
+        QCOMPARE(other.next(), std::optional(0));
+        QCOMPARE(activated.count(), 0);
+        QVERIFY(handOverFromElsewhere(name, { "vorsai", "mine" }).acknowledged);
+        QTRY_COMPARE(activated.count(), 1);
+    }
+
+    // Connections that send a little and then nothing are each held for a
+    // while; beyond a few at once they are dropped at once, so that a flood
+    // of them holds nothing. Once they go, starts are served again.
+    void aFloodOfConnectionsHoldsOnlyAFew()
+    {
+        const QString name = freshName();
+        SingleInstance first(name);
+        QCOMPARE(first.listen(), SingleInstance::Listening::Started);
+        QSignalSpy activated(&first, &SingleInstance::activated);
+        constexpr int beyond = 6;
+        std::vector<std::unique_ptr<QLocalSocket>> clients;
+        for (int index = 0; index < SingleInstance::maxUnfinished + beyond; ++index) {
+            auto &client = clients.emplace_back(std::make_unique<QLocalSocket>());
+            client->connectToServer(name);
+            QVERIFY(client->waitForConnected(1000));
+            client->write(bigEndian(1000) + QByteArray(10, 'x')); // a tenth of a message
+            client->flush();
+        }
+        const auto held = [&](int index) { return clients[index]->state() == QLocalSocket::ConnectedState; };
+        // The first ones held, the rest dropped: before their time runs out,
+        // which would drop the first ones as well.
+        QTRY_VERIFY(std::ranges::none_of(clients.begin() + SingleInstance::maxUnfinished, clients.end(),
+            [](const auto &client) { return client->state() == QLocalSocket::ConnectedState; }));
+        for (int index = 0; index < SingleInstance::maxUnfinished; ++index)
+            QVERIFY2(held(index), qPrintable(QString::number(index)));
+        QVERIFY(!handOverFromElsewhere(name, { "vorsai", "while flooded" }).acknowledged);
+
+        for (int index = 0; index < SingleInstance::maxUnfinished; ++index)
+            clients[index]->abort();
+        // Served once the instance has seen them go: until then a start is
+        // dropped as one too many, and tries again.
+        QVERIFY(QTest::qWaitFor([&] {
+            return handOverFromElsewhere(name, { "vorsai", "after" }).acknowledged;
+        }));
+        QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.last().at(0).toStringList(), QStringList({ "vorsai", "after" }));
     }
 

@@ -11,6 +11,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/ImageCache.h"
 #include "platform/MediaControls.h"
+#include "platform/PasswordAccessibility.h"
 #include "platform/QuitSignals.h"
 #include "platform/ShaderCache.h"
 #include "platform/SingleInstance.h"
@@ -133,6 +134,9 @@ bool handedOverToRunningWindow(SingleInstance &instance, const QString &name)
 /// still works.
 void prepareViews()
 {
+    // Before the first window: a screen reader then never holds a password
+    // field's interface from Qt, which would give its text.
+    passwordaccessibility::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf")) < 0)
         qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";

@@ -1,5 +1,6 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/OwnUser.h"
 #include "platform/PlatformLog.h"
 
 #include <QDataStream>
@@ -67,12 +68,19 @@ int millisecondsLeft(const QDeadlineTimer &deadline)
     return int(deadline.remainingTime());
 }
 
-/// Whether an instance listens on `name` now.
+/// Whether the other end of a connected socket is a process of this user.
+bool isOwnUsers(const QLocalSocket &socket)
+{
+    return ownuser::isOwnUser(ownuser::peerUser(socket.socketDescriptor()), ::getuid());
+}
+
+/// Whether an instance of this user listens on `name` now. Another user's
+/// socket there is nobody: it is replaced, as a dead one is.
 bool answers(const QString &name)
 {
     QLocalSocket probe;
     probe.connectToServer(name);
-    return probe.waitForConnected(int(probeWait.count()));
+    return probe.waitForConnected(int(probeWait.count())) && isOwnUsers(probe);
 }
 
 /// The file of the socket, where QLocalServer puts it.
@@ -94,23 +102,44 @@ void drop(QLocalSocket *client, const char *why)
 
 QString SingleInstance::nameForCurrentUser()
 {
-    const QString name = QStringLiteral("vorsai-%1").arg(::getuid());
-    // Qt gives the runtime folder only when it belongs to the user and is
-    // closed to everyone else: there no other user can take the name first.
-    // Without one, the temporary folder is shared, and the user id keeps two
-    // users' instances apart.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+    // Not Qt's runtime location: without XDG_RUNTIME_DIR it falls back to a
+    // folder in the shared temporary folder, which another user can make first.
+    return nameIn(qEnvironmentVariable("XDG_RUNTIME_DIR"),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), ::getuid());
+}
+
+QString SingleInstance::nameIn(const QString &runtimeFolder, const QString &cacheFolder, uid_t user)
+{
+    const QString name = QStringLiteral("vorsai-%1").arg(user);
+    // The session's runtime folder is the user's alone when the login made
+    // it so; a cache folder is the user's own, but open to others to read.
+    if (!runtimeFolder.isEmpty() && ownuser::isPrivateFolder(runtimeFolder, user))
+        return QDir(runtimeFolder).absoluteFilePath(name);
+    if (!cacheFolder.isEmpty()) {
+        if (const auto folder = ownuser::makePrivateFolder(cacheFolder, QStringLiteral("instance"), user))
+            return QDir(*folder).absoluteFilePath(name);
+    }
+    qCWarning(lcPlatform) << "No folder of this user's alone for the socket of the running instance:"
+                             " each start opens a window of its own";
+    return {};
 }
 
 bool SingleInstance::handOver(
     const QString &name, const QStringList &arguments, std::chrono::milliseconds timeout)
 {
+    if (name.isEmpty())
+        return false;
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
     socket.connectToServer(name);
     if (!socket.waitForConnected(millisecondsLeft(deadline)))
         return false;
+    // The arguments can carry the user's own links, and an answer from
+    // another user's process would end this start for nothing.
+    if (!isOwnUsers(socket)) {
+        qCWarning(lcPlatform) << "Another user listens on" << name << "- not handing over";
+        return false;
+    }
     socket.write(messageFor(arguments));
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(millisecondsLeft(deadline)))
@@ -135,6 +164,8 @@ SingleInstance::SingleInstance(QString name, QObject *parent)
 
 SingleInstance::Listening SingleInstance::listen()
 {
+    if (m_name.isEmpty())
+        return Listening::Failed;
     // Two starts at once would each find nobody below and each put its socket
     // over the other's, leaving two instances: they claim the name in turn.
     QLockFile claim(socketPath(m_name) + QStringLiteral(".lock"));
@@ -161,6 +192,18 @@ void SingleInstance::accept()
 {
     // The server parents each connection, so none outlives it.
     while (QLocalSocket *client = m_server.nextPendingConnection()) {
+        if (!isOwnUsers(*client)) {
+            drop(client, "another user's process");
+            continue;
+        }
+        if (m_unfinished >= maxUnfinished) {
+            drop(client, "too many at once");
+            continue;
+        }
+        ++m_unfinished;
+        connect(client, &QObject::destroyed, this, [this] { --m_unfinished; });
+        // Never more than one message is kept, however much a client sends.
+        client->setReadBufferSize(lengthSize + maxBodySize);
         connect(client, &QLocalSocket::readyRead, this, [this, client] { read(client); });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         QTimer::singleShot(clientPatience, client, [client] { drop(client, "no message in time"); });
