@@ -5,6 +5,7 @@
 #include "SampleTracks.h"
 #include "app/AppState.h"
 #include "app/MediaSession.h"
+#include "platform/MprisAdaptors.h"
 #include "platform/MprisMediaControls.h"
 #include "player/VorPlayer.h"
 #include "session/SessionStore.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -138,22 +140,40 @@ QVariant busProperty(const QString &interface, const QString &name)
     return reply.arguments().value(0).value<QDBusVariant>().variant();
 }
 
-/// Runs playerctl on the player with `arguments` and returns what it printed,
-/// or its errors when it failed. It waits on the player's answers, which
-/// this thread gives, so the event loop turns until it has finished.
-QString playerctl(const QStringList &arguments)
+/// Runs `program` with `arguments` and returns what it printed, or its
+/// errors when it failed. It waits on the player's answers, which this
+/// thread gives, so the event loop turns until it has finished.
+QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("playerctl"), QStringList { QStringLiteral("--player=vorsai") } + arguments);
+    process.start(program, arguments);
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 10000)) {
         process.kill();
         process.waitForFinished();
-        return QStringLiteral("playerctl did not finish");
+        return program + QStringLiteral(" did not finish");
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QStringLiteral("playerctl failed: ")
+        return program + QStringLiteral(" failed: ")
             + QString::fromUtf8(process.readAllStandardError()).trimmed();
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+/// Runs playerctl on the player with `arguments`, as run() does.
+QString playerctl(const QStringList &arguments)
+{
+    return run(QStringLiteral("playerctl"), QStringList { QStringLiteral("--player=vorsai") } + arguments);
+}
+
+/// Calls `method` of the player's interface with dbus-send, each argument
+/// typed as it types them ("int64:5"), and waits for the answer; what the
+/// answer holds is not printed.
+QString dbusSend(const QString &method, const QStringList &arguments)
+{
+    return run(QStringLiteral("dbus-send"),
+        QStringList { QStringLiteral("--session"), QStringLiteral("--print-reply=literal"),
+            QStringLiteral("--dest=") + MprisMediaControls::serviceName, MprisMediaControls::objectPath,
+            playerInterface + u'.' + method }
+            + arguments);
 }
 
 /// @brief What a client of the bus hears from the player: each property
@@ -434,6 +454,83 @@ private Q_SLOTS:
             QTest::qWait(50); // nothing more comes
             QVERIFY2(listener.heard == step.expected, step.what);
         }
+    }
+
+    // The standard's microseconds and the controls' milliseconds, both
+    // ways, at the limits of a 64-bit count: held there, never wrapped.
+    void timesOnTheWire_data()
+    {
+        QTest::addColumn<qint64>("milliseconds");
+        QTest::addColumn<qint64>("microseconds");
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+        QTest::newRow("a minute") << 60'000LL << 60'000'000LL;
+        QTest::newRow("the largest that fits") << largest / 1000 << largest / 1000 * 1000;
+        QTest::newRow("the largest") << largest << largest;
+        QTest::newRow("the smallest") << smallest << smallest;
+    }
+    void timesOnTheWire()
+    {
+        QFETCH(qint64, milliseconds);
+        QFETCH(qint64, microseconds);
+        QCOMPARE(mpris::wireTime(std::chrono::milliseconds(milliseconds)), microseconds);
+    }
+
+    void timesFromTheWire_data()
+    {
+        QTest::addColumn<qint64>("microseconds");
+        QTest::addColumn<qint64>("milliseconds");
+        constexpr qint64 largest = std::numeric_limits<qint64>::max();
+        constexpr qint64 smallest = std::numeric_limits<qint64>::min();
+        QTest::newRow("a minute") << 60'000'000LL << 60'000LL;
+        QTest::newRow("below a half") << 1'499LL << 1LL;
+        QTest::newRow("a half, away from zero") << 2'500LL << 3LL;
+        QTest::newRow("a half back, away from zero") << -2'500LL << -3LL;
+        QTest::newRow("the largest") << largest << largest / 1000 + 1;
+        QTest::newRow("the smallest") << smallest << smallest / 1000 - 1;
+    }
+    void timesFromTheWire()
+    {
+        QFETCH(qint64, microseconds);
+        QFETCH(qint64, milliseconds);
+        QCOMPARE(mpris::timeOf(microseconds), std::chrono::milliseconds(milliseconds));
+    }
+
+    // Times from outside at the limits of their type (as dbus-send gives
+    // them): a jump is held within the track, and refused while its length
+    // is not known; the position read back stays within the track.
+    void holdsJumpsWithinTheTrack_data()
+    {
+        QTest::addColumn<bool>("lengthKnown"); // five minutes, or not known
+        QTest::addColumn<QStringList>("call"); // the method, then its arguments
+        QTest::addColumn<int>("seconds"); // where the track is then, from 20 s
+        const QString largest = QStringLiteral("int64:9223372036854775807");
+        const QString smallest = QStringLiteral("int64:-9223372036854775808");
+        const QString current = QStringLiteral("objpath:/org/vorsai/track/1");
+        QTest::newRow("the largest jump") << true << QStringList { "Seek", largest } << 300;
+        QTest::newRow("the largest jump back") << true << QStringList { "Seek", smallest } << 0;
+        QTest::newRow("the farthest place") << true << QStringList { "SetPosition", current, largest } << 20;
+        QTest::newRow("the largest jump, no length") << false << QStringList { "Seek", largest } << 20;
+        QTest::newRow("the largest jump back, no length") << false << QStringList { "Seek", smallest } << 20;
+        QTest::newRow("a jump, no length") << false << QStringList { "Seek", "int64:10000000" } << 20;
+        QTest::newRow("the farthest place, no length")
+            << false << QStringList { "SetPosition", current, largest } << 20;
+        QTest::newRow("a place, no length")
+            << false << QStringList { "SetPosition", current, "int64:30000000" } << 20;
+    }
+    void holdsJumpsWithinTheTrack()
+    {
+        QFETCH(bool, lengthKnown);
+        QFETCH(QStringList, call);
+        QFETCH(int, seconds);
+        MediaWorld world;
+        world.bringTo(QStringLiteral("playing"));
+        if (!lengthKnown)
+            world.engine->reportDuration(0ms);
+        QCOMPARE(dbusSend(call.first(), call.mid(1)), QString());
+        QCOMPARE(world.describe(), QStringLiteral("track 1 playing at %1 s, volume 100").arg(seconds));
+        QCOMPARE(
+            busProperty(playerInterface, QStringLiteral("Position")).toLongLong(), seconds * 1'000'000LL);
     }
 
     // While the sign-in screen shows, a track that goes on playing is still

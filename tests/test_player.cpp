@@ -1,6 +1,7 @@
 #include "FakeAudioEngine.h"
 #include "TaskRunner.h"
 #include "models/Json.h"
+#include "player/PlaybackTime.h"
 #include "player/VorPlayer.h"
 
 #include <QMetaMethod>
@@ -123,6 +124,18 @@ class PlayerTest : public QObject
         else
             return false;
         return true;
+    }
+
+    /// What the engine is asked when `jump` moves `milliseconds` (seek,
+    /// seekBy) from 60 s of a track `durationSeconds` long (0: not known yet).
+    QStringList callsOfAJump(int durationSeconds, void (VorPlayer::*jump)(double), double milliseconds)
+    {
+        testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
+        m_engine->reportDuration(std::chrono::seconds(durationSeconds));
+        m_engine->reportPosition(60s);
+        m_engine->calls.clear();
+        (m_player->*jump)(milliseconds);
+        return m_engine->calls;
     }
 
 private Q_SLOTS:
@@ -488,12 +501,35 @@ private Q_SLOTS:
         QFETCH(int, durationSeconds);
         QFETCH(double, milliseconds);
         QFETCH(QStringList, calls);
-        testing::wait(m_player->playTrackAsync(track("1"), tracks("1")));
-        m_engine->reportDuration(std::chrono::seconds(durationSeconds));
-        m_engine->reportPosition(60s);
-        m_engine->calls.clear();
-        m_player->seekBy(milliseconds);
-        QCOMPARE(m_engine->calls, calls);
+        QCOMPARE(callsOfAJump(durationSeconds, &VorPlayer::seekBy, milliseconds), calls);
+    }
+
+    // A place from far outside the track's time (a number from QML, another
+    // program's request passed on) lands within the track once its length
+    // is known, and before that within what the player counts.
+    void seekStaysInsideTheTrack_data()
+    {
+        QTest::addColumn<int>("durationSeconds"); // 0: not known yet
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<QStringList>("calls");
+        const QString farthest = QStringLiteral("seek %1").arg(playback::longest.count());
+        QTest::newRow("within") << 300 << 120'000.0 << QStringList { "seek 120000" };
+        QTest::newRow("past the end") << 300 << 400'000.0 << QStringList { "seek 300000" };
+        QTest::newRow("before the start") << 300 << -5'000.0 << QStringList { "seek 0" };
+        QTest::newRow("beyond any count") << 300 << 1e300 << QStringList { "seek 300000" };
+        QTest::newRow("beyond any count, back") << 300 << -1e300 << QStringList { "seek 0" };
+        QTest::newRow("length unknown: beyond any count") << 0 << 1e300 << QStringList { farthest };
+        QTest::newRow("length unknown: the largest 64-bit count")
+            << 0 << 9223372036854775807.0 << QStringList { farthest };
+        QTest::newRow("length unknown: beyond any count, back")
+            << 0 << -1e300 << QStringList { QStringLiteral("seek %1").arg(-playback::longest.count()) };
+    }
+    void seekStaysInsideTheTrack()
+    {
+        QFETCH(int, durationSeconds);
+        QFETCH(double, milliseconds);
+        QFETCH(QStringList, calls);
+        QCOMPARE(callsOfAJump(durationSeconds, &VorPlayer::seek, milliseconds), calls);
     }
 
     void seekByWithoutATrackDoesNothing()

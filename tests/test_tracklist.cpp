@@ -81,6 +81,84 @@ private Q_SLOTS:
         QCOMPARE(described(tracklist::fromDescription(description)), described(chapters));
     }
 
+    // Any uploader writes a description that every listener's interface
+    // thread reads: shapes that made a backtracking pattern take seconds are
+    // each read with a few looks at every character read, and a description
+    // of a megabyte no further than its first 64 Ki characters.
+    void boundedWork_data()
+    {
+        QTest::addColumn<QString>("description");
+        // The time the pattern tried, lazily, at every place of the label.
+        const auto stranded
+            = [](qsizetype size) { return u'a' + QString(size - 4, u' ') + QStringLiteral("1:2"); };
+        // Lines that each just fit, repeated to `size`.
+        const auto lines = [](const QString &line, qsizetype size) {
+            return (line + u'\n').repeated(size / (line.size() + 1));
+        };
+        const qsizetype fitting = tracklist::lineLimit;
+        QTest::newRow("a time stranded after 2,496 spaces") << stranded(2500);
+        QTest::newRow("the same in 5,000 characters") << stranded(5000);
+        QTest::newRow("the same in 64 kB") << stranded(64 * 1024);
+        QTest::newRow("the same in 1 MB") << stranded(1024 * 1024);
+        QTest::newRow("1 MB of such lines that fit")
+            << lines(u'a' + QString(fitting - 4, u' ') + QStringLiteral("1:2"), 1024 * 1024);
+        QTest::newRow("1 MB of lines with a time after the spaces")
+            << lines(u'a' + QString(fitting - 5, u' ') + QStringLiteral("1:23"), 1024 * 1024);
+        QTest::newRow("1 MB of lines with a wrong time at both ends") << lines(
+            QStringLiteral("00:60") + QString(fitting - 9, u' ') + QStringLiteral("0:00"), 1024 * 1024);
+        QTest::newRow("1 MB of a list number before spaces")
+            << lines(QStringLiteral("1.") + QString(fitting - 6, u' ') + QStringLiteral("0:00"), 1024 * 1024);
+        QTest::newRow("1 MB of lines of colons and digits")
+            << lines(QStringLiteral("1:").repeated(fitting / 2), 1024 * 1024);
+        QTest::newRow("1 MB of lines of separators and brackets")
+            << lines(QStringLiteral("[- | (").repeated(fitting / 6), 1024 * 1024);
+    }
+    void boundedWork()
+    {
+        QFETCH(QString, description);
+        const qsizetype read = std::min(description.size(), tracklist::readLimit);
+        const tracklist::Reading reading = tracklist::read(description);
+        QVERIFY2(reading.examined <= 4 * read,
+            qPrintable(QStringLiteral("%1 looks at %2 characters read").arg(reading.examined).arg(read)));
+        QCOMPARE(reading.chapters, QList<Chapter> {});
+    }
+
+    // Where the bounds fall: what lies past them is not read, what lies
+    // within them is.
+    void readsWithinTheBounds_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("chapters");
+        const QString list = QStringLiteral("00:00 Intro\n12:34 Middle\n59:00 Outro\n");
+        const QString prose = QStringLiteral("Thanks to everyone who came out.\n");
+        const auto filler = [&](qsizetype size) { return prose.repeated(size / prose.size()); };
+        const auto chapterWith = [](const QString &time, qsizetype size) {
+            return time + u' ' + QString(size - time.size() - 1, u'x') + u'\n';
+        };
+        QTest::newRow("a tracklist before 1 MB of prose") << list + filler(1024 * 1024) << 3;
+        QTest::newRow("a tracklist past the first 64 Ki characters")
+            << filler(tracklist::readLimit + prose.size()) + list << 0;
+        // Its third line starts within the limit and ends past it.
+        const QString cutLast = QStringLiteral("00:00 Intro\n12:34 Middle\n");
+        const qsizetype before = tracklist::readLimit - cutLast.size() - 10;
+        QTest::newRow("a line the limit cuts")
+            << cutLast + QString(before - 1, u'x') + u'\n' + QStringLiteral("59:00 Outro and more") << 0;
+        QTest::newRow("a line of 500 characters")
+            << chapterWith(QStringLiteral("00:00"), tracklist::lineLimit) + list.mid(12)
+                + QStringLiteral("1:00:00 End")
+            << 4;
+        QTest::newRow("a line of 501 characters")
+            << chapterWith(QStringLiteral("00:00"), tracklist::lineLimit + 1) + list.mid(12)
+                + QStringLiteral("1:00:00 End")
+            << 3;
+    }
+    void readsWithinTheBounds()
+    {
+        QFETCH(QString, description);
+        QFETCH(int, chapters);
+        QCOMPARE(tracklist::fromDescription(description).size(), chapters);
+    }
+
     void fiveHundredLines()
     {
         QStringList lines;

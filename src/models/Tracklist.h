@@ -26,7 +26,29 @@ struct Chapter
 /// Only a real tracklist counts: at least three chapters whose times rise
 /// strictly. Anything else (a text that mentions a time or two, times out of
 /// order) gives none.
+///
+/// Any uploader writes the description, and every listener's interface
+/// thread reads it: the work is bounded. Only the first readLimit characters
+/// are read (a line they cut is not), a line longer than lineLimit is no
+/// chapter, and each line is read in one pass, without backtracking.
 [[nodiscard]] QList<Chapter> fromDescription(const QString &description);
+
+/// Past this many characters a description is not read.
+constexpr qsizetype readLimit = 64 * 1024;
+/// A line longer than this is prose, not a chapter.
+constexpr qsizetype lineLimit = 500;
+
+/// The chapters of a description and what finding them took.
+struct Reading
+{
+    QList<Chapter> chapters;
+    /// The characters looked at: a small multiple of those read, whatever
+    /// the text, never of its square.
+    qsizetype examined = 0;
+};
+
+/// fromDescription(), with its work counted.
+[[nodiscard]] Reading read(const QString &description);
 
 /// `chapters` without those that start at or past `length`, once the length
 /// is known (a description may list more than the upload holds).

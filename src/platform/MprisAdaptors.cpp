@@ -1,6 +1,7 @@
 #include "platform/MprisAdaptors.h"
 
 #include "core/Pairs.h"
+#include "core/Saturating.h"
 #include "platform/MprisMediaControls.h"
 
 #include <QDBusConnection>
@@ -16,12 +17,12 @@ namespace mpris {
 
 qlonglong wireTime(MediaControls::Milliseconds time)
 {
-    return std::chrono::microseconds(time).count();
+    return saturating::durationCast<std::chrono::microseconds>(time).count();
 }
 
 MediaControls::Milliseconds timeOf(qlonglong microseconds)
 {
-    return std::chrono::round<MediaControls::Milliseconds>(std::chrono::microseconds { microseconds });
+    return saturating::round<MediaControls::Milliseconds>(std::chrono::microseconds { microseconds });
 }
 
 QString trackPath(std::optional<qint64> trackId)
@@ -235,6 +236,10 @@ void MprisPlayer::Previous()
 
 void MprisPlayer::Seek(qlonglong Offset)
 {
+    // Without a length there is no end to hold the jump to: refused, as the
+    // standard allows.
+    if (m_controls->metadata().length.count() <= 0)
+        return;
     requestWhileControllable(&MediaControls::seekByRequested, mpris::timeOf(Offset));
 }
 
@@ -246,7 +251,7 @@ void MprisPlayer::SetPosition(const QDBusObjectPath &TrackId, qlonglong Position
     if (!current.trackId || TrackId.path() != mpris::trackPath(current.trackId))
         return;
     const bool lengthKnown = current.length.count() > 0;
-    if (Position < 0 || (lengthKnown && Position > mpris::wireTime(current.length)))
+    if (!lengthKnown || Position < 0 || Position > mpris::wireTime(current.length))
         return;
     requestWhileControllable(&MediaControls::positionRequested, *current.trackId, mpris::timeOf(Position));
 }

@@ -15,9 +15,10 @@ class MprisMediaControls;
 namespace mpris {
 
 /// A time as the standard gives it, in microseconds: the one place where the
-/// controls' milliseconds meet them.
+/// controls' milliseconds meet them. One too long for them is their longest.
 [[nodiscard]] qlonglong wireTime(MediaControls::Milliseconds time);
-/// A time the standard gave, to the nearest millisecond.
+/// A time the standard gave, to the nearest millisecond (halves away from
+/// zero), whatever its size.
 [[nodiscard]] MediaControls::Milliseconds timeOf(qlonglong microseconds);
 
 /// The object path that names track `trackId` in the metadata and in
@@ -130,9 +131,10 @@ public Q_SLOTS:
     void Stop();
     void Next();
     void Previous();
+    /// Ignored until the length is known: the jump is held within the track.
     void Seek(qlonglong Offset);
     /// Ignored unless `TrackId` is the current track's path and `Position`
-    /// lies within it.
+    /// lies within it, its length known.
     void SetPosition(const QDBusObjectPath &TrackId, qlonglong Position);
     /// Refused with an error: nothing is opened from outside.
     void OpenUri(const QString &Uri, const QDBusMessage &message);

@@ -1,7 +1,9 @@
 #include "player/MpvAudioEngine.h"
 
+#include "core/Saturating.h"
 #include "player/MpvLibrary.h"
 #include "player/MpvNames.h"
+#include "player/PlaybackTime.h"
 #include "player/PlayerLog.h"
 
 #include <QCoroFuture>
@@ -44,7 +46,8 @@ AudioEngine::Duration durationOf(const mpv_event_property &property)
     const std::chrono::duration<double> seconds { *static_cast<const double *>(property.data) };
     if (!std::isfinite(seconds.count()))
         return AudioEngine::Duration { 0 };
-    return std::chrono::duration_cast<AudioEngine::Duration>(seconds);
+    // A file may claim any time; the player counts no further than this.
+    return playback::bounded(saturating::durationCast<AudioEngine::Duration>(seconds));
 }
 
 QByteArrayList loadArguments(const QUrl &url)

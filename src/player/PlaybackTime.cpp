@@ -1,5 +1,7 @@
 #include "player/PlaybackTime.h"
 
+#include "core/Saturating.h"
+
 #include <QVariantMap>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +14,13 @@ QString fmt(Duration time)
 {
     const qint64 seconds = std::max<qint64>(duration_cast<std::chrono::seconds>(time).count(), 0);
     return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+Duration seekTarget(double milliseconds, Duration duration)
+{
+    const Duration target
+        = bounded(saturating::round<Duration>(std::chrono::duration<double, std::milli>(milliseconds)));
+    return duration.count() > 0 ? std::clamp(target, Duration { 0 }, duration) : target;
 }
 
 qint64 sliderMaximum(Duration duration)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -15,6 +16,22 @@
 namespace playback {
 
 using Duration = std::chrono::milliseconds;
+
+/// The farthest time the player counts, either way: 2^53 ms (285,000
+/// years), the last whole number a QML number holds exactly, and, in the
+/// microseconds of the system's media controls, still a count they can hold.
+constexpr Duration longest { qint64(1) << 53 };
+
+/// `time` held within longest either way.
+[[nodiscard]] constexpr Duration bounded(Duration time)
+{
+    return std::clamp(time, -longest, longest);
+}
+
+/// Where a seek to `milliseconds` (a finite number) lands: the nearest whole
+/// millisecond, halves away from zero, within the track once its `duration`
+/// is known, and within longest before.
+[[nodiscard]] Duration seekTarget(double milliseconds, Duration duration);
 
 /// "m:ss": whole minutes (not wrapped at 60), then whole seconds as two
 /// digits. A time before zero shows as 0:00.

@@ -269,13 +269,14 @@ void VorPlayer::seek(double milliseconds)
 {
     if (!std::isfinite(milliseconds))
         return;
+    const Duration target = playback::seekTarget(milliseconds, m_duration);
     if (m_restoredStart) {
         // Nothing is loaded yet: the place to start from moves instead.
-        m_restoredStart = std::chrono::milliseconds { std::max<qint64>(std::llround(milliseconds), 0) };
+        m_restoredStart = std::max(target, Duration { 0 });
         setPosition(*m_restoredStart);
         return;
     }
-    m_engine->seek(std::chrono::milliseconds { std::llround(milliseconds) });
+    m_engine->seek(target);
 }
 
 void VorPlayer::seekBy(double milliseconds)

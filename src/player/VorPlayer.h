@@ -178,7 +178,9 @@ public:
     /// Pauses when playing, else plays; the fields follow the engine's report.
     Q_INVOKABLE void toggle();
     /// Moves to `milliseconds`, rounded to the nearest whole millisecond
-    /// (halves away from zero); the position follows the engine's report.
+    /// (halves away from zero) and, once the length is known, never outside
+    /// the track (playback::seekTarget); the position follows the engine's
+    /// report.
     Q_INVOKABLE void seek(double milliseconds);
     /// Moves `milliseconds` on from the position (back when negative), never
     /// before the start nor, once the length is known, past the end.
