@@ -403,7 +403,7 @@ private Q_SLOTS:
         app.boot();
         QVERIFY(app.app.signedIn());
         QTRY_COMPARE(app.app.player()->currentTrackId(), 4);
-        QCOMPARE(app.app.player()->queue().size(), 2);
+        QTRY_COMPARE(app.app.player()->queue().size(), 2); // the rest follows the current track
         QVERIFY(!app.app.player()->playing());
     }
 

@@ -1,19 +1,29 @@
 // What the application keeps between runs: the settings file's values read
-// back after a restart, a damaged file, the places of long tracks (the most
-// recent 200), and the player's side: the volume, a mix taken up where it
-// was left, a queue brought back paused for its own account only.
+// back after a restart, a damaged file, a pipe or a folder in its place, the
+// places of long tracks (the most recent 200), and the player's side: the
+// volume, a mix taken up where it was left, a queue brought back paused for
+// its own account only, its current track first, no longer than a write
+// keeps it, and giving way to what the listener starts.
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
+#include "LogLines.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "app/PlaybackMemory.h"
 #include "config/RememberedState.h"
 #include "player/VorPlayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -40,6 +50,17 @@ class RememberedStateTest : public QObject
     {
         QSettings raw(file(), QSettings::IniFormat);
         raw.setValue(key, text);
+    }
+    /// A queue of `account` as a writer could put it: tracks 1 to `size`,
+    /// `currentId` current.
+    static QString queueText(qint64 size, qint64 currentId, const QString &account = QStringLiteral("a"))
+    {
+        QStringList ids;
+        for (qint64 id = 1; id <= size; ++id)
+            ids << QString::number(id);
+        return QStringLiteral(R"({"account":"%1","tracks":[%2],"current":%3})")
+            .arg(account, ids.join(u','))
+            .arg(currentId);
     }
 
 private Q_SLOTS:
@@ -269,6 +290,83 @@ private Q_SLOTS:
         QCOMPARE(queue->currentId, 250);
     }
 
+    // A file holding more than a write keeps (edited, or left by a faulty
+    // version) is read as a write would have cut it: each track it names
+    // is a request to the service when the queue comes back.
+    void aLongQueueIsReadAsAWriteKeepsIt_data()
+    {
+        QTest::addColumn<qint64>("currentId"); // of tracks 1 to 10,001
+        QTest::addColumn<qint64>("firstId");
+        QTest::newRow("the current one first") << qint64(1) << qint64(1);
+        QTest::newRow("the current one amid") << qint64(5000) << qint64(5000);
+        QTest::newRow("the current one near the end") << qint64(9990) << qint64(9902);
+    }
+    void aLongQueueIsReadAsAWriteKeepsIt()
+    {
+        QFETCH(qint64, currentId);
+        QFETCH(qint64, firstId);
+        writeRaw(QStringLiteral("player/queue"), queueText(10'001, currentId));
+        const auto queue = RememberedState(file()).queue();
+        QVERIFY(queue);
+        QCOMPARE(queue->trackIds.size(), RememberedState::queueLimit);
+        QCOMPARE(queue->trackIds.first(), firstId);
+        QVERIFY(queue->trackIds.contains(currentId));
+    }
+
+    // What is not a plain file in place of the file or of its lock is put
+    // aside without being opened (a pipe would hold the start for good: it
+    // waits for a writer), and a sound file is written in its place.
+    void aFileThatIsNotAFileIsPutAside_data()
+    {
+        QTest::addColumn<QString>("suffix"); // of the state file's name
+        QTest::addColumn<bool>("pipe"); // a pipe, else a folder
+        QTest::newRow("a pipe as the file") << QString() << true;
+        QTest::newRow("a pipe as its lock") << QStringLiteral(".lock") << true;
+        QTest::newRow("a folder as the file") << QString() << false;
+    }
+    void aFileThatIsNotAFileIsPutAside()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, pipe);
+        const QString path = file() + suffix;
+        QVERIFY(pipe ? ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QDir().mkdir(path));
+        LogLines log("vorsai.remembered");
+        int opened = 0; // by a reader, which a writer of ours then lets go
+        std::optional<double> volume;
+        std::unique_ptr<QThread> start(QThread::create([&] {
+            RememberedState state(file());
+            volume = state.volume();
+            state.setVolume(20);
+        }));
+        start->start();
+        // Waiting on a pipe ends when a writer comes; a lock that is a pipe
+        // is never given up, and the start is reported stuck.
+        const QDeadlineTimer stuck(std::chrono::seconds(10));
+        while (!start->wait(QDeadlineTimer(10)) && !stuck.hasExpired()) {
+            for (const QString &aPipe : { path, path + QStringLiteral(".damaged") }) {
+                const int writer = ::open(QFile::encodeName(aPipe).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ++opened;
+                    ::close(writer);
+                }
+            }
+        }
+        if (!start->isFinished()) {
+            start.release(); // it waits for good; the process ends it
+            QFAIL("The state waits on what is in its file's place.");
+        }
+        QCOMPARE(opened, 0);
+        QCOMPARE(volume, std::nullopt);
+        QCOMPARE(log.lines().size(), 1);
+        QVERIFY2(log.lines().first().contains(u"is not a file"), qPrintable(log.lines().first()));
+        QVERIFY(QFileInfo(file()).isFile());
+        QCOMPARE(RememberedState(file()).volume(), std::optional<double>(20));
+        QFileInfo aside(path + QStringLiteral(".damaged"));
+        QVERIFY(aside.exists() && !aside.isFile());
+        if (!pipe)
+            QDir(aside.filePath()).removeRecursively();
+    }
+
     // The player's side: volume and mute come back; a mix is taken up where
     // it was left, unless that was near its end; finishing it forgets it.
     void mixesAreTakenUpWhereTheyWereLeft()
@@ -418,6 +516,149 @@ private Q_SLOTS:
         QCOMPARE(state.queue()->shuffle, !shuffle);
         player.setRepeat(VorPlayer::RepeatAll);
         QCOMPARE(state.queue()->repeat, RememberedState::Repeat::All);
+    }
+
+    // A queue of 10,001 tracks in the file: the current one is asked for
+    // first and shows at once, then the rest of what a write keeps, in
+    // their order, each once.
+    void aLongQueueComesBackCurrentTrackFirst()
+    {
+        const QString account = QStringLiteral("http://service#7");
+        FakeService service;
+        QList<qint64> shownWhenAsked; // the player's track as each request came
+        RememberedState state(file());
+        VorPlayer player(new FakeAudioEngine);
+        service.onApi("track.php", [&](const RecordedRequest &request) {
+            shownWhenAsked << player.currentTrackId();
+            return ScriptedAnswer::json(
+                200, { { "track", samples::track(request.queryValue(QStringLiteral("id")).toLongLong()) } });
+        });
+        Api api(service.baseUrl());
+        writeRaw(QStringLiteral("player/queue"), queueText(10'001, 5000, account));
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QList<qint64> asked;
+        for (const RecordedRequest &request : service.apiRequests(QStringLiteral("track.php")))
+            asked << request.queryValue(QStringLiteral("id")).toLongLong();
+        QCOMPARE(asked.size(), RememberedState::queueLimit);
+        QCOMPARE(asked.first(), 5000);
+        QCOMPARE(asked.mid(1).first(), 5001);
+        QCOMPARE(asked.last(), 5099);
+        QCOMPARE(shownWhenAsked.first(), -1);
+        QCOMPARE(shownWhenAsked.mid(1), QList<qint64>(asked.size() - 1, 5000));
+        QCOMPARE(player.queue().size(), RememberedState::queueLimit);
+        QCOMPARE(player.queueIndex(), 0);
+        QCOMPARE(state.queue()->trackIds, asked);
+    }
+
+    // The listener plays something else while the queue comes back: no
+    // track is asked for after that, and what they play stays, the file's
+    // queue now theirs.
+    void aQueueComingBackGivesWayToTheListener()
+    {
+        const QString account = QStringLiteral("http://service#7");
+        FakeService service;
+        RememberedState state(file());
+        VorPlayer player(new FakeAudioEngine);
+        const Track chosen = trackOf(42);
+        service.onApi("track.php", [&](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            if (id == 6) // the first of the rest: meanwhile, the listener chooses a track
+                player.playTrack(chosen, { chosen });
+            return ScriptedAnswer::json(200, { { "track", samples::track(id) } });
+        });
+        Api api(service.baseUrl());
+        writeRaw(QStringLiteral("player/queue"), queueText(300, 5, account));
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QCOMPARE(service.apiRequests(QStringLiteral("track.php")).size(), 2); // 5, then 6
+        QCOMPARE(player.currentTrackId(), 42);
+        QCOMPARE(player.queue(), QList<Track> { chosen });
+        QCOMPARE(state.queue()->trackIds, QList<qint64> { 42 });
+    }
+
+    // Play on the track that came back, while the rest of its queue comes:
+    // it plays from its place, and the queue fills in around it.
+    void playingWhatCameBackKeepsItsQueue()
+    {
+        const QString account = QStringLiteral("http://service#7");
+        FakeService service;
+        RememberedState state(file());
+        auto *engine = new FakeAudioEngine;
+        VorPlayer player(engine);
+        service.onApi("track.php", [&](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            if (id == 6)
+                player.toggle();
+            return ScriptedAnswer::json(200, { { "track", samples::track(id) } });
+        });
+        Api api(service.baseUrl());
+        writeRaw(QStringLiteral("player/queue"),
+            QStringLiteral(
+                R"({"account":"%1","tracks":[4,5,6,7],"current":5,"position":754000,"length":3600000})")
+                .arg(account));
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QCOMPARE(service.apiRequests(QStringLiteral("track.php")).size(), 4);
+        QVERIFY(player.playing());
+        QCOMPARE(engine->calls.filter(QStringLiteral("open")).size(), 1);
+        QVERIFY2(engine->calls.filter(QStringLiteral("open")).first().endsWith(u" at 754000"),
+            qPrintable(engine->calls.join(u", ")));
+        QCOMPARE(player.queue().size(), 4);
+        QCOMPARE(player.queueIndex(), 1);
+        QCOMPARE(state.queue()->trackIds, (QList<qint64> { 4, 5, 6, 7 }));
+        player.toggle(); // a pause, and nothing opens again
+        QVERIFY(!player.playing());
+        QCOMPARE(engine->calls.filter(QStringLiteral("open")).size(), 1);
+    }
+
+    // A place the file gives is held within the length it gives: a track
+    // brought back past its end would end as Play starts it.
+    void aRememberedPlaceStaysInTheTrack_data()
+    {
+        QTest::addColumn<QString>("place"); // the position and length members
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("within") << R"("position":754000,"length":3600000)" << qint64(754000)
+                                << qint64(3600000);
+        QTest::newRow("past the end")
+            << R"("position":4000000,"length":3600000)" << qint64(3600000) << qint64(3600000);
+        QTest::newRow("the largest the file may give")
+            << R"("position":9e15,"length":3600000)" << qint64(3600000) << qint64(3600000);
+        QTest::newRow("the length not known") << R"("position":754000)" << qint64(0) << qint64(0);
+    }
+    void aRememberedPlaceStaysInTheTrack()
+    {
+        QFETCH(QString, place);
+        QFETCH(qint64, position);
+        QFETCH(qint64, length);
+        const QString account = QStringLiteral("http://service#7");
+        FakeService service;
+        service.onApi("track.php", [](const RecordedRequest &request) {
+            const qint64 id = request.queryValue(QStringLiteral("id")).toLongLong();
+            return ScriptedAnswer::json(200, { { "track", samples::track(id) } });
+        });
+        Api api(service.baseUrl());
+        writeRaw(QStringLiteral("player/queue"),
+            QStringLiteral(R"({"account":"%1","tracks":[3,4],"current":4,%2})").arg(account, place));
+        RememberedState state(file());
+        auto *engine = new FakeAudioEngine;
+        VorPlayer player(engine);
+        PlaybackMemory memory(&player, &state);
+
+        testing::wait(memory.restoreQueue(&api, account));
+        QCOMPARE(player.currentTrackId(), 4);
+        QCOMPARE(player.position(), std::chrono::milliseconds(position));
+        QCOMPARE(player.duration(), std::chrono::milliseconds(length));
+        player.toggle();
+        QTRY_VERIFY(!engine->calls.filter(QStringLiteral("open")).isEmpty());
+        const QString opened = engine->calls.filter(QStringLiteral("open")).last();
+        QVERIFY2(position > 0 ? opened.endsWith(QStringLiteral(" at %1").arg(position))
+                              : !opened.contains(u" at "),
+            qPrintable(opened));
     }
 };
 

@@ -18,6 +18,20 @@ constexpr std::pair<VorPlayer::Repeat, RememberedState::Repeat> repeats[] = {
     { VorPlayer::RepeatOne, RememberedState::Repeat::One },
 };
 
+/// Track `id` when it still loads and plays here (SoundCloud tracks play on
+/// their page); nothing when it is gone or cannot be reached now.
+QCoro::Task<std::optional<Track>> playableTrack(Api *api, qint64 id)
+{
+    try {
+        TrackAnswer answer = co_await endpoints::track(api, id);
+        if (answer.track && !answer.track->isSoundCloud())
+            co_return answer.track;
+    } catch (const std::exception &error) {
+        qCInfo(lcApp) << "A remembered track was left out of the queue:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
 } // namespace
 
 PlaybackMemory::PlaybackMemory(VorPlayer *player, RememberedState *state, QObject *parent)
@@ -75,6 +89,9 @@ void PlaybackMemory::rememberPlace()
 
 void PlaybackMemory::saveQueue()
 {
+    // What the file holds is what the player is getting back.
+    if (m_restoring && !overtaken())
+        return;
     const auto track = m_player->currentTrack();
     if (m_account.isEmpty() || !track)
         return;
@@ -106,32 +123,60 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
     const auto saved = m_state->queue();
     if (!saved || saved->account != account || m_player->currentTrack())
         co_return;
-    QList<Track> tracks;
-    for (const qint64 id : saved->trackIds) {
-        try {
-            TrackAnswer answer = co_await endpoints::track(api, id);
-            if (!self)
-                co_return;
-            if (answer.track && !answer.track->isSoundCloud())
-                tracks << *answer.track;
-        } catch (const std::exception &error) {
-            // Gone, or not reachable now: the queue goes on without it.
-            qCInfo(lcApp) << "A remembered track was left out of the queue:" << error.what();
-            if (!self)
-                co_return;
-        }
-    }
-    if (m_player->currentTrack())
+    const std::optional<Track> current = co_await playableTrack(api, saved->currentId);
+    if (!self || m_player->currentTrack())
         co_return; // the listener has started something meanwhile
-    if (tracks.isEmpty())
+    if (current) {
+        m_restoring = current->id();
+        // A file may claim any place; one past the length is none in the track.
+        bringBack(*saved, { *current }, 0, std::min(saved->position, saved->length), saved->length);
+    }
+    const auto tracks = co_await fetchQueue(api, *saved, current);
+    if (!self)
         co_return;
-    // Before the queue: one brought back shuffled keeps the order it was left in.
-    m_player->setShuffle(saved->shuffle);
-    m_player->setRepeat(pairs::firstOf(repeats, saved->repeat).value_or(VorPlayer::RepeatOff));
-    const int current = lists::indexWhere(tracks, lists::idIs(saved->currentId));
-    if (current < 0) {
-        m_player->restore(tracks, 0, milliseconds(0), milliseconds(0));
+    m_restoring.reset();
+    if (!tracks || tracks->isEmpty())
+        co_return;
+    if (!current) {
+        // Another track is current now, from its beginning.
+        bringBack(*saved, *tracks, 0, milliseconds(0), milliseconds(0));
         co_return;
     }
-    m_player->restore(tracks, current, saved->position, saved->length);
+    m_player->restoreAround(*tracks, lists::indexWhere(*tracks, lists::idIs(current->id())));
+    saveQueue();
+}
+
+QCoro::Task<std::optional<QList<Track>>> PlaybackMemory::fetchQueue(
+    Api *api, RememberedState::Queue saved, std::optional<Track> current)
+{
+    QPointer self(this);
+    QList<Track> tracks;
+    for (const qint64 id : saved.trackIds) {
+        if (current && id == current->id()) {
+            tracks << *current;
+            continue;
+        }
+        const std::optional<Track> track = co_await playableTrack(api, id);
+        if (!self || overtaken())
+            co_return std::nullopt;
+        if (track)
+            tracks << *track;
+    }
+    co_return tracks;
+}
+
+void PlaybackMemory::bringBack(const RememberedState::Queue &saved, QList<Track> tracks, int index,
+    milliseconds position, milliseconds length)
+{
+    // Before the queue: one brought back shuffled keeps the order it was left in.
+    m_player->setShuffle(saved.shuffle);
+    m_player->setRepeat(pairs::firstOf(repeats, saved.repeat).value_or(VorPlayer::RepeatOff));
+    m_player->restore(std::move(tracks), index, position, length);
+}
+
+bool PlaybackMemory::overtaken() const
+{
+    if (!m_restoring)
+        return m_player->currentTrack().has_value();
+    return m_player->currentTrackId() != *m_restoring || m_player->queue().size() != 1;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 /// @brief Keeps the player's state between runs: the volume and mute, the
 /// queue with its current track, position, shuffle and repeat (brought back
@@ -34,6 +35,11 @@ public:
     /// tracks that no longer load are left out. Queues are kept for that
     /// account from now on. A player that holds another account's queue is
     /// emptied first: one listener never finds what the last one left.
+    ///
+    /// The current track comes first, so that the player bar shows it at
+    /// once, at its place (never past the length the file gives, and at the
+    /// start when that is not known); the rest of the queue follows, and is
+    /// given up as soon as the listener starts something else.
     QCoro::Task<> restoreQueue(Api *api, QString account);
     /// Writes down where the player is now (a quit, a pause).
     void saveNow();
@@ -42,9 +48,25 @@ private:
     void rememberPlace();
     void saveQueue();
 
+    /// The tracks of `saved` that still load and play here, in its order,
+    /// `current` (fetched already) among them; nothing once the listener
+    /// has started something else.
+    QCoro::Task<std::optional<QList<Track>>> fetchQueue(
+        Api *api, RememberedState::Queue saved, std::optional<Track> current);
+    /// Shows `tracks`, the one at `index` current at `position` of `length`,
+    /// with the shuffle and repeat that `saved` was left with.
+    void bringBack(const RememberedState::Queue &saved, QList<Track> tracks, int index,
+        std::chrono::milliseconds position, std::chrono::milliseconds length);
+    /// Whether the player holds something else than what a restore has put
+    /// there so far: the listener has started something of their own.
+    [[nodiscard]] bool overtaken() const;
+
     VorPlayer *m_player;
     RememberedState *m_state;
     QTimer m_saving;
     /// Whose queue the player holds; "" until an account has signed in.
     QString m_account;
+    /// The track the player shows alone while the rest of its remembered
+    /// queue is fetched; the file keeps the whole queue meanwhile.
+    std::optional<qint64> m_restoring;
 };

@@ -45,16 +45,43 @@ constexpr std::pair<RememberedState::Repeat, QLatin1StringView> repeatNames[] = 
     { RememberedState::Repeat::One, QLatin1StringView("one") },
 };
 
-/// A damaged file is put aside, so that the next write starts a sound one
-/// instead of failing on it for ever.
-void setAsideIfDamaged(const QString &path)
+/// Moves `path` out of the way of the file that the next write starts.
+void setAside(const QString &path, const char *why)
 {
+    qCWarning(lcRemembered).nospace()
+        << "The remembered state in " << path << " " << why << " and was put aside.";
+    const QString aside = path + QStringLiteral(".damaged");
+    QFile::remove(aside);
+    // A rename, never a copy: a copy would open what may be a pipe.
+    if (!QDir().rename(path, aside))
+        QFile::remove(path);
+}
+
+/// What would stand in the way of a sound file at `path` is put aside: a
+/// file the settings reader refuses, which every write would fail on for
+/// ever, and anything in place of the file or of its lock that is not a
+/// plain file. Such a thing is never opened, only looked at: opening a pipe
+/// waits for a writer, and would hold the start for good.
+void clearTheWay(const QString &path)
+{
+    for (const QString &file : { path + QStringLiteral(".lock"), path }) {
+        const QFileInfo info(file);
+        if (info.exists() && !info.isFile())
+            setAside(file, "is not a file");
+    }
     QSettings probe(path, QSettings::IniFormat);
-    if (probe.status() != QSettings::FormatError)
-        return;
-    qCWarning(lcRemembered) << "The remembered state in" << path << "is damaged and was put aside.";
-    QFile::remove(path + QStringLiteral(".damaged"));
-    QFile::rename(path, path + QStringLiteral(".damaged"));
+    if (probe.status() == QSettings::FormatError)
+        setAside(path, "is damaged");
+}
+
+/// The tracks of a queue that the file keeps: queueLimit of them from the
+/// current one on, or the last queueLimit when fewer follow it.
+QList<qint64> keptOf(const QList<qint64> &trackIds, qint64 currentId)
+{
+    constexpr qsizetype limit = RememberedState::queueLimit;
+    const qsizetype current = std::max<qsizetype>(trackIds.indexOf(currentId), 0);
+    const qsizetype first = std::max<qsizetype>(0, std::min(current, trackIds.size() - limit));
+    return trackIds.mid(first, limit);
 }
 
 /// The JSON a value of the file holds as text; a discarded value when it is
@@ -108,7 +135,7 @@ std::optional<qint64> wholeNumber(const Json &value)
 RememberedState::RememberedState(const QString &path, QObject *parent)
     : QObject(parent)
     // The check runs before the settings object reads the file.
-    , m_settings((setAsideIfDamaged(path), path), QSettings::IniFormat)
+    , m_settings((clearTheWay(path), path), QSettings::IniFormat)
 { }
 
 QString RememberedState::defaultPath()
@@ -160,11 +187,14 @@ std::optional<RememberedState::Queue> RememberedState::queue() const
     const Json object = jsonIn(m_settings.value(key::queue));
     Queue queue;
     queue.account = stringIn(json::member(object, field::account));
+    QList<qint64> trackIds;
     for (const Json &id : arrayIn(json::member(object, field::tracks))) {
         if (const auto number = wholeNumber(id))
-            queue.trackIds << *number;
+            trackIds << *number;
     }
     queue.currentId = wholeNumber(json::member(object, field::current)).value_or(-1);
+    // Never more than a write keeps: each track is a request to the service.
+    queue.trackIds = keptOf(trackIds, queue.currentId);
     queue.position = Milliseconds(wholeNumber(json::member(object, field::position)).value_or(0));
     queue.length = Milliseconds(wholeNumber(json::member(object, field::length)).value_or(0));
     // A queue written before these were kept plays in order, once.
@@ -222,10 +252,8 @@ void RememberedState::setDesktopNotices(bool on)
 void RememberedState::setQueue(Queue queue)
 {
     // The tracks from the current one on are what the listener comes back to.
-    const qsizetype current = std::max<qsizetype>(queue.trackIds.indexOf(queue.currentId), 0);
-    const qsizetype first = std::max<qsizetype>(0, std::min(current, queue.trackIds.size() - queueLimit));
     Json tracks = Json::array();
-    for (const qint64 id : queue.trackIds.mid(first, queueLimit))
+    for (const qint64 id : keptOf(queue.trackIds, queue.currentId))
         tracks.push_back(id);
     const QString repeat = pairs::secondOf(repeatNames, queue.repeat).value_or(QLatin1StringView("off"));
     const Json object = { { field::account, queue.account.toStdString() },

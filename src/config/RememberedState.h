@@ -16,7 +16,8 @@
 /// those stay in the credential store.
 ///
 /// Every value is checked as it is read: a file that was edited by hand or
-/// damaged gives the defaults for what it spoils, and never a crash.
+/// damaged gives the defaults for what it spoils, and never a crash; what is
+/// not a plain file (a pipe, a folder) is put aside unopened.
 class RememberedState : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     /// Percent, 0 to 100; nothing when none is known.
     [[nodiscard]] std::optional<double> volume() const;
     [[nodiscard]] bool muted() const;
+    /// At most queueLimit tracks, those setQueue() keeps, whatever the file holds.
     [[nodiscard]] std::optional<Queue> queue() const;
     [[nodiscard]] bool desktopNotices() const;
 

@@ -139,6 +139,15 @@ void VorPlayer::restore(
     setCurrentTrack(track);
 }
 
+bool VorPlayer::restoreAround(QList<Track> queue, int index)
+{
+    if (!m_currentTrack || index < 0 || index >= queue.size() || queue.at(index).id() != m_currentTrack->id())
+        return false;
+    m_queue.restore(std::move(queue), index);
+    publishQueue();
+    return true;
+}
+
 void VorPlayer::playTrack(Track track, QList<Track> queue, std::chrono::milliseconds start)
 {
     tasks::start(playTrackAsync(std::move(track), std::move(queue), start), "Playing a track");

@@ -144,6 +144,11 @@ public:
     /// last run. Play (toggle) starts that track there.
     void restore(
         QList<Track> queue, int index, std::chrono::milliseconds position, std::chrono::milliseconds length);
+    /// Puts `queue` around the current track, which is its track at `index`
+    /// (a queue brought back after its current track): what plays, and
+    /// where, stays as it is. False, and nothing changes, when that is not
+    /// the current track.
+    bool restoreAround(QList<Track> queue, int index);
 
     /// Where a track played from its beginning starts instead: the place the
     /// listener left it (zero for the beginning).
