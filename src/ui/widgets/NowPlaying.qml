@@ -46,10 +46,18 @@ RowLayout {
             font.underline: titleButton.hovered
         }
 
-        PlainToolTip {
-            text: qsTr("Show the queue")
-            visible: titleButton.hovered
+        // Made only while the pointer is on the title: every pushed page has one.
+        // qmllint disable unqualified
+        // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+        Loader {
+            active: titleButton.hovered
+            sourceComponent: PlainToolTip {
+                parent: titleButton
+                text: qsTr("Show the queue")
+                visible: true
+            }
         }
+        // qmllint enable unqualified
 
         FocusRing {
             shown: titleButton.visualFocus

@@ -57,21 +57,31 @@ Menu {
         onTriggered: menu.playChosen()
     }
     MenuEntry {
+        id: playNextEntry
+
         objectName: "trackMenuPlayNext"
         glyph: "queue_play_next"
         text: qsTr("Play next")
         enabled: menu.notQueueable === ""
-        ToolTip.visible: hovered && !enabled
-        ToolTip.text: menu.notQueueable
+
+        PlainToolTip {
+            text: menu.notQueueable
+            visible: playNextEntry.hovered && !playNextEntry.enabled
+        }
         onTriggered: ScreenContext.playback.playNext(menu.track)
     }
     MenuEntry {
+        id: addEntry
+
         objectName: "trackMenuAddToQueue"
         glyph: "add_to_queue"
         text: qsTr("Add to queue")
         enabled: menu.notQueueable === ""
-        ToolTip.visible: hovered && !enabled
-        ToolTip.text: menu.notQueueable
+
+        PlainToolTip {
+            text: menu.notQueueable
+            visible: addEntry.hovered && !addEntry.enabled
+        }
         onTriggered: ScreenContext.playback.addToQueue(menu.track)
     }
     MenuSeparator {}
