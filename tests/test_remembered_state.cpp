@@ -344,11 +344,18 @@ private Q_SLOTS:
         const QDeadlineTimer stuck(std::chrono::seconds(10));
         while (!start->wait(QDeadlineTimer(10)) && !stuck.hasExpired()) {
             for (const QString &aPipe : { path, path + QStringLiteral(".damaged") }) {
+                // Opening a pipe to write succeeds only while it has a
+                // reader; once the state is written, the name is a plain
+                // file again, which opens just as well and tells nothing.
                 const int writer = ::open(QFile::encodeName(aPipe).constData(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
+                if (writer < 0)
+                    continue;
+                struct stat what
+                {
+                };
+                if (::fstat(writer, &what) == 0 && S_ISFIFO(what.st_mode))
                     ++opened;
-                    ::close(writer);
-                }
+                ::close(writer);
             }
         }
         if (!start->isFinished()) {
