@@ -55,7 +55,7 @@ Item {
     }
 
     // The signed-in keys. Those about the shell's own pages wait while a
-    // pushed page covers it.
+    // pushed page covers it; a refresh then goes to that page.
     KeyBindings {
         scope: "shell"
         focusItem: shell.Window.activeFocusItem
@@ -67,6 +67,8 @@ Item {
             refresh: () => {
                 if (shell.visible)
                     shellState.refreshCurrent()
+                else
+                    ScreenContext.navigator.refresh()
             },
             menus: () => {
                 if (shell.visible)
