@@ -284,6 +284,51 @@ private Q_SLOTS:
         QCOMPARE(requests("me.php"), 1);
     }
 
+    // The notifications page does not go stale beside its badge: a load of
+    // the header that finds more unread ones loads the page again, quietly.
+    void notificationsPageFollowsTheBadge_data()
+    {
+        QTest::addColumn<int>("unreadLater");
+        QTest::addColumn<int>("pageLoads");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("more") << 5 << 2 << "5 unread";
+        QTest::newRow("as many") << 3 << 1 << "3 unread";
+    }
+    void notificationsPageFollowsTheBadge()
+    {
+        QFETCH(int, unreadLater);
+        QFETCH(int, pageLoads);
+        QFETCH(QString, summary);
+        scriptService();
+        int unread = 3;
+        int listLoads = 0;
+        m_service->onApi("notifications.php", [&](const RecordedRequest &) {
+            Json listed = Json::array();
+            for (int id = 1; id <= unread; ++id)
+                listed.push_back(
+                    { { "id", id }, { "type", "like" }, { "message", "A like" }, { "read", false } });
+            return ScriptedAnswer::json(200, { { "unread_count", unread }, { "notifications", listed } });
+        });
+        QVERIFY(showShell());
+        state()->go(int(sections::Notifications));
+        QObject *notifications = nullptr;
+        QTRY_VERIFY(
+            (notifications = object("notificationsState")) && !notifications->property("loading").toBool());
+        listLoads = requests("notifications.php");
+        QCOMPARE(notifications->property("summary").toString(), QStringLiteral("3 unread"));
+        QSignalSpy changed(notifications, SIGNAL(changed()));
+
+        unread = unreadLater;
+        testing::wait(state()->loadHeaderAsync());
+        QTRY_COMPARE(requests("notifications.php"), listLoads + pageLoads);
+        if (pageLoads > 1)
+            QTRY_COMPARE(notifications->property("summary").toString(), summary);
+        QCOMPARE(notifications->property("summary").toString(), summary);
+        QCOMPARE(badgeText("notificationsIcon"), QString::number(unreadLater));
+        QVERIFY(!notifications->property("loading").toBool());
+        QVERIFY(item("notificationList")); // the list stayed on screen
+    }
+
     // A second refresh while the first has the page down (F5 held) ends on
     // the same section, not on the busy placeholder.
     void quickRefreshesEndOnTheSameSection()

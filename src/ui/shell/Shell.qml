@@ -36,6 +36,11 @@ Item {
             if (row !== undefined)
                 shell.open(row.section)
         }
+        // The page that lists what the badge counts must not go stale beside it.
+        onUnreadRose: badge => {
+            if (content.page && Sections.entry(content.section)?.badge === badge)
+                content.page.unreadRose()
+        }
     }
 
     // The header loads again when the window comes back after a while.
