@@ -14,9 +14,13 @@
 #include "ui/messages/MessageTimes.h"
 
 #include <QAccessible>
+#include <QFont>
+#include <QGlyphRun>
 #include <QQuickItem>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace {
@@ -272,6 +276,22 @@ private Q_SLOTS:
         QCOMPARE(
             footers, QStringList({ "03/07 09:05", "03/07 09:05", "03/07 09:05", "03/07 09:05  •  Read" }));
         QCOMPARE(std::count(atTheRight.cbegin(), atTheRight.cend(), true), 2);
+    }
+
+    // An emoji in a message draws from the colour emoji font that the
+    // window's fonts fall back to (the package recommends it), not as a box.
+    void emojiDrawInColour()
+    {
+        QVERIFY(showPage());
+        const QFont font = shown("messageField")->property("font").value<QFont>();
+        QTextLayout layout(QStringLiteral("🎧"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(runs.first().glyphIndexes().value(0) != 0); // 0: the font has no such glyph
+        QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Noto Color Emoji"));
     }
 
     void composerSaysHowToSend()
