@@ -1,5 +1,6 @@
 #include "QmlHarness.h"
 #include "TaskRunner.h"
+#include "app/WindowFront.h"
 #include "platform/MessageQueue.h"
 #include "platform/QmlDialogs.h"
 #include "ui/ScreenContext.h"
@@ -8,6 +9,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 namespace {
@@ -56,6 +58,33 @@ class TestAppWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Another start, a notice clicked or the media controls bring the window
+    // back as it was before it was minimised.
+    void broughtToFrontAsItWas_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized) << false;
+        QTest::newRow("maximised, then minimised") << int(Qt::WindowMaximized) << true;
+        QTest::newRow("normal, then minimised") << int(Qt::WindowNoState) << true;
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen) << false;
+    }
+    void broughtToFrontAsItWas()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, minimised);
+        QWindow window;
+        window.resize(400, 300);
+        window.setWindowStates(Qt::WindowStates(before));
+        window.setVisible(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (minimised)
+            window.setWindowStates(window.windowStates() | Qt::WindowMinimized);
+        windowfront::bringToFront(&window);
+        QCOMPARE(window.windowStates(), Qt::WindowStates(before));
+        QVERIFY(window.isVisible());
+    }
+
     // Short messages
 
     void messagesShowOneAtATimeInOrder()

@@ -5,10 +5,18 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 namespace {
@@ -217,6 +225,59 @@ private Q_SLOTS:
         QCOMPARE(notice.actions, (QStringList { "default", "Open" }));
         QCOMPARE(notice.hints, (QVariantMap { { "desktop-entry", QStringLiteral("vorsai") } }));
         QCOMPARE(notice.expireTimeout, -1);
+    }
+
+    // The application's picture goes with every notice, as a file: the icon
+    // installed under the desktop entry's name, else the window's own icon.
+    void showsTheApplicationsPicture_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("windowIcon");
+        QTest::addColumn<QString>("image"); // under the data or the cache folder; null: no hint
+        QTest::newRow("installed") << true << true << "data/icons/hicolor/128x128/apps/vorsai.png";
+        QTest::newRow("from the build folder") << false << true << "cache/notice-icon.png";
+        QTest::newRow("neither") << false << false << QString();
+    }
+    void showsTheApplicationsPicture()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, windowIcon);
+        QFETCH(QString, image);
+        QTemporaryDir folder;
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const QByteArray cacheHome = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.filePath(QStringLiteral("cache"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", dataHome);
+            qputenv("XDG_CACHE_HOME", cacheHome);
+            QGuiApplication::setWindowIcon({});
+        });
+        QPixmap picture(64, 64);
+        picture.fill(Qt::red);
+        if (installed) {
+            QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("data/icons/hicolor/128x128/apps"))));
+            QVERIFY(
+                picture.save(folder.filePath(QStringLiteral("data/icons/hicolor/128x128/apps/vorsai.png"))));
+        }
+        if (windowIcon)
+            QGuiApplication::setWindowIcon(QIcon(picture));
+        World world;
+        QVERIFY(world.startServer());
+        world.notifications->show(QStringLiteral("A"), QStringLiteral("text"), QStringLiteral("messages"));
+        QTRY_COMPARE(world.notified.size(), 1);
+        const QVariantMap hints = world.notified.first().hints;
+        QCOMPARE(hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("vorsai"));
+        QCOMPARE(world.notified.first().appIcon, QStringLiteral("vorsai"));
+        if (image.isNull()) {
+            QVERIFY(!hints.contains(QStringLiteral("image-path")));
+            return;
+        }
+        // The cache folder is the application's own within the user's.
+        const QString path = QUrl(hints.value(QStringLiteral("image-path")).toString()).toLocalFile();
+        QVERIFY2(path.startsWith(folder.path() + u'/' + image.section(u'/', 0, 0)), qPrintable(path));
+        QVERIFY2(path.endsWith(image.section(u'/', -1)), qPrintable(path));
+        QVERIFY(!QImage(path).isNull());
     }
 
     void clicksComeBackAsTheirTag_data()

@@ -9,6 +9,7 @@
 #include "ui/shell/ShellState.h"
 #include "ui/shell/UnreadNotices.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
@@ -25,12 +26,37 @@ Json conversation(qint64 id, qint64 unread, const QString &lastMessage = QString
         { "last_message", lastMessage.toStdString() }, { "last_message_at", "2024-07-03 09:05:00" } };
 }
 
+Json notification(qint64 id, const char *type, const char *message, bool read = false)
+{
+    return { { "id", id }, { "type", type }, { "message", message }, { "read", read } };
+}
+
+QList<VorNotification> notifications(const Json &list)
+{
+    QList<VorNotification> all;
+    for (const Json &one : list)
+        all << VorNotification::fromJson(one);
+    return all;
+}
+
 QList<VorConversation> conversations(const Json &list)
 {
     QList<VorConversation> all;
     for (const Json &one : list)
         all << VorConversation::fromJson(one);
     return all;
+}
+
+/// The notifications and the messages lists answer what `unread`, `listed`
+/// and `threads` hold when each request comes.
+void answerLists(FakeService &service, const int &unread, const Json &listed, const Json &threads)
+{
+    service.onApi("notifications.php", [&](const RecordedRequest &) {
+        return ScriptedAnswer::json(200, { { "unread_count", unread }, { "notifications", listed } });
+    });
+    service.onApi("messages.php", [&](const RecordedRequest &) {
+        return ScriptedAnswer::json(200, { { "conversations", threads } });
+    });
 }
 
 /// Notices as a desktop would show them, each as "tag: summary | body".
@@ -52,6 +78,9 @@ class LiveBadgesTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // As the application sets it: lists of names read "A and B".
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     // Seconds on a fake clock: a load at 0, then what happens, then whether
     // the header is due at the end.
     void schedule_data()
@@ -114,8 +143,13 @@ private Q_SLOTS:
             << 2 << Json::array({ conversation(5, 1, "Newest"), conversation(2, 2) })
             << "New message from Friend 105 | Newest";
         QTest::newRow("several in several threads")
-            << 0 << Json::array({ conversation(5, 1), conversation(2, 2) }) << "3 new messages | ";
-        QTest::newRow("the service's total, no thread unread") << 0 << Json::array() << "New message | ";
+            << 0 << Json::array({ conversation(5, 1), conversation(2, 2), conversation(7, 0) })
+            << "3 new messages | From Friend 105 and Friend 102";
+        QTest::newRow("a message of blanks")
+            << 0 << Json::array({ conversation(2, 1, " \n ") })
+            << "New message from Friend 102 | Open the conversation to read it.";
+        // Nobody to name and nothing to quote: the badge says it.
+        QTest::newRow("the service's total, no thread unread") << 0 << Json::array() << QString();
     }
     void messageNotices()
     {
@@ -130,14 +164,46 @@ private Q_SLOTS:
             now = before + 1;
         const auto made = unreadnotices::forMessages(before, now, list);
         QCOMPARE(made ? made->summary + QStringLiteral(" | ") + made->body : QString(), notice);
+        // A click opens the one thread a notice names.
+        if (made && !made->summary.contains(u"from"))
+            QCOMPARE(made->conversation, std::nullopt);
+        else if (made)
+            QCOMPARE(made->conversation->user().name(), made->summary.section(QStringLiteral("from "), 1));
     }
 
+    void notificationNotices_data()
+    {
+        QTest::addColumn<int>("before"); // beside the messages
+        QTest::addColumn<int>("unread"); // the service's count, messages' notifications included
+        QTest::addColumn<Json>("listed");
+        QTest::addColumn<QString>("notice"); // "summary | body"; null: none
+        const Json like = notification(7, "like", "Ana liked Night Drive");
+        const Json follow = notification(6, "follow", "Bo followed you");
+        const Json aMessage = notification(8, "message", "Cy sent you a message");
+        QTest::newRow("one") << 2 << 3 << Json::array({ like, follow })
+                             << "1 new notification | Ana liked Night Drive";
+        QTest::newRow("several") << 0 << 3 << Json::array({ follow, like })
+                                 << "3 new notifications | Bo followed you";
+        QTest::newRow("none new") << 3 << 3 << Json::array({ like }) << QString();
+        QTest::newRow("fewer") << 5 << 1 << Json::array({ like }) << QString();
+        // The message's own notification is the message's news.
+        QTest::newRow("only a message's") << 2 << 3 << Json::array({ aMessage, like, follow }) << QString();
+        QTest::newRow("a message's and another")
+            << 1 << 3 << Json::array({ aMessage, follow, like }) << "1 new notification | Bo followed you";
+        QTest::newRow("nothing to say")
+            << 0 << 1 << Json::array({ notification(9, "like", " ") }) << QString();
+        QTest::newRow("not listed") << 0 << 1 << Json::array() << QString();
+    }
     void notificationNotices()
     {
-        QCOMPARE(unreadnotices::forNotifications(2, 3)->summary, QStringLiteral("1 new notification"));
-        QCOMPARE(unreadnotices::forNotifications(0, 3)->summary, QStringLiteral("3 new notifications"));
-        QCOMPARE(unreadnotices::forNotifications(3, 3), std::nullopt);
-        QCOMPARE(unreadnotices::forNotifications(5, 1), std::nullopt);
+        QFETCH(int, before);
+        QFETCH(int, unread);
+        QFETCH(Json, listed);
+        QFETCH(QString, notice);
+        const QList<VorNotification> list = notifications(listed);
+        const auto made
+            = unreadnotices::forNotifications(before, unreadnotices::besideMessages(unread, list), list);
+        QCOMPARE(made ? made->summary + QStringLiteral(" | ") + made->body : QString(), notice);
     }
 
     // What the header's loads show on the desktop: nothing for the counts
@@ -148,6 +214,7 @@ private Q_SLOTS:
     {
         ScreenWorld world;
         int notifications = 2;
+        Json listed = Json::array({ notification(1, "follow", "Bo followed you") });
         Json threads = Json::array({ conversation(1, 1) });
         bool failing = false;
         world.service.onApi("me.php", [&](const RecordedRequest &) {
@@ -155,12 +222,7 @@ private Q_SLOTS:
                 ? ScriptedAnswer::json(500, { { "error", "Down" } })
                 : ScriptedAnswer::json(200, { { "user", samples::artist(42, QStringLiteral("Night Owl")) } });
         });
-        world.service.onApi("notifications.php", [&](const RecordedRequest &) {
-            return ScriptedAnswer::json(200, { { "unread_count", notifications } });
-        });
-        world.service.onApi("messages.php", [&](const RecordedRequest &) {
-            return ScriptedAnswer::json(200, { { "conversations", threads } });
-        });
+        answerLists(world.service, notifications, listed, threads);
         RecordedNotices notices;
         world.context.setNotices(&notices);
         ShellState shell;
@@ -171,13 +233,18 @@ private Q_SLOTS:
         QCOMPARE(notices.shown, QStringList {}); // what was there before this run
 
         shell.setWindowActive(false);
+        // A message, which is a notification too, and two other notifications.
         notifications = 5;
+        listed = Json::array({ notification(4, "message", "Friend 103 sent you a message"),
+            notification(3, "like", "Ana liked Night Drive"), notification(2, "comment", "Cy commented"),
+            notification(1, "follow", "Bo followed you") });
         threads = Json::array({ conversation(3, 1, "Hello there"), conversation(1, 1) });
         testing::wait(shell.loadHeaderAsync());
         QCOMPARE(shell.badge(QStringLiteral("messages")), 2);
+        QCOMPARE(shell.badge(QStringLiteral("notifications")), 5);
         QCOMPARE(notices.shown,
             QStringList({ QStringLiteral("messages: New message from Friend 103 | Hello there"),
-                QStringLiteral("notifications: 3 new notifications | ") }));
+                QStringLiteral("notifications: 2 new notifications | Ana liked Night Drive") }));
 
         notices.shown.clear();
         failing = true;
@@ -197,10 +264,50 @@ private Q_SLOTS:
         QCOMPARE(shell.badge(QStringLiteral("notifications")), 10);
         QCOMPARE(notices.shown, QStringList {});
 
-        // A click on a notice asks for its section.
+        // A click on the message's notice opens its conversation; on another, its section.
         QSignalSpy opened(&shell, &ShellState::noticeOpened);
         Q_EMIT notices.activated(QStringLiteral("messages"));
-        QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("messages"));
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(world.opened.pages.size(), 1);
+        QCOMPARE(world.opened.pages.first().view, QStringLiteral("MessageThreadPage.qml"));
+        QCOMPARE(
+            world.opened.pages.first().inputs.value(QStringLiteral("conversationId")), QVariant(qint64(3)));
+        QCOMPARE(world.opened.pages.first().inputs.value(QStringLiteral("user")).value<Artist>().name(),
+            QStringLiteral("Friend 103"));
+        Q_EMIT notices.activated(QStringLiteral("notifications"));
+        QCOMPARE(opened.value(0).value(0).toString(), QStringLiteral("notifications"));
+    }
+
+    // One message while the window is behind: one notice, though the
+    // service counts it as a notification too.
+    void aMessageIsOneNotice()
+    {
+        ScreenWorld world;
+        int unread = 0;
+        Json listed = Json::array();
+        Json threads = Json::array({ conversation(1, 0) });
+        world.service.onApi("me.php",
+            ScriptedAnswer::json(200, { { "user", samples::artist(42, QStringLiteral("Night Owl")) } }));
+        answerLists(world.service, unread, listed, threads);
+        RecordedNotices notices;
+        world.context.setNotices(&notices);
+        ShellState shell;
+        shell.setContext(&world.context);
+        QSignalSpy rose(&shell, &ShellState::unreadRose);
+        testing::wait(shell.loadHeaderAsync());
+        shell.setWindowActive(false);
+        unread = 1;
+        listed = Json::array({ notification(5, "message", "Friend 101 sent you a message") });
+        threads = Json::array({ conversation(1, 1, "Are you coming?") });
+        testing::wait(shell.loadHeaderAsync());
+        QCOMPARE(notices.shown,
+            QStringList { QStringLiteral("messages: New message from Friend 101 | Are you coming?") });
+        // Both badges went up, for the pages that list them.
+        QStringList badges;
+        for (const QList<QVariant> &arguments : rose)
+            badges << arguments.at(0).toString();
+        badges.sort();
+        QCOMPARE(badges, (QStringList { "messages", "notifications" }));
     }
 
     // The messages count fails on its own: the other badge and the user still come.

@@ -247,6 +247,88 @@ private Q_SLOTS:
         QTRY_COMPARE(badgeText("notificationsIcon"), QStringLiteral("99+"));
     }
 
+    // Over a pushed page the refresh keys load that page again, also while
+    // the keyboard is in a text field (a conversation opens with it there).
+    void refreshKeysReloadTheConversationOnTop_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers();
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    }
+    void refreshKeysReloadTheConversationOnTop()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        scriptService();
+        m_service->onApi("conversation.php", ScriptedAnswer::json(200, { { "messages", Json::array() } }));
+        QVERIFY(showShell());
+        const QPointer<QQuickItem> home = page();
+        const Artist friendUser = Artist::fromJson(samples::artist(55, QStringLiteral("Nadia Voss")));
+        m_window->navigator.openConversation(friendUser, 31);
+        QTRY_COMPARE(item("pages")->property("depth").toInt(), 2);
+        QTRY_VERIFY(!item("shell")->isVisible());
+        QTRY_COMPARE(requests("conversation.php"), 1);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = item("messageField")));
+        field->forceActiveFocus();
+        QCOMPARE(m_qml->window()->activeFocusItem(), field);
+
+        QTest::keyClick(m_qml->window(), Qt::Key(key), modifiers);
+        QTRY_COMPARE(requests("conversation.php"), 2);
+        QCOMPARE(m_qml->window()->activeFocusItem(), field);
+        QCOMPARE(field->property("text").toString(), QString());
+        // The shell underneath stays as it was.
+        QCOMPARE(page(), home);
+        QCOMPARE(requests("home.php"), 1);
+        QCOMPARE(requests("me.php"), 1);
+    }
+
+    // The notifications page does not go stale beside its badge: a load of
+    // the header that finds more unread ones loads the page again, quietly.
+    void notificationsPageFollowsTheBadge_data()
+    {
+        QTest::addColumn<int>("unreadLater");
+        QTest::addColumn<int>("pageLoads");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("more") << 5 << 2 << "5 unread";
+        QTest::newRow("as many") << 3 << 1 << "3 unread";
+    }
+    void notificationsPageFollowsTheBadge()
+    {
+        QFETCH(int, unreadLater);
+        QFETCH(int, pageLoads);
+        QFETCH(QString, summary);
+        scriptService();
+        int unread = 3;
+        int listLoads = 0;
+        m_service->onApi("notifications.php", [&](const RecordedRequest &) {
+            Json listed = Json::array();
+            for (int id = 1; id <= unread; ++id)
+                listed.push_back(
+                    { { "id", id }, { "type", "like" }, { "message", "A like" }, { "read", false } });
+            return ScriptedAnswer::json(200, { { "unread_count", unread }, { "notifications", listed } });
+        });
+        QVERIFY(showShell());
+        state()->go(int(sections::Notifications));
+        QObject *notifications = nullptr;
+        QTRY_VERIFY(
+            (notifications = object("notificationsState")) && !notifications->property("loading").toBool());
+        listLoads = requests("notifications.php");
+        QCOMPARE(notifications->property("summary").toString(), QStringLiteral("3 unread"));
+        QSignalSpy changed(notifications, SIGNAL(changed()));
+
+        unread = unreadLater;
+        testing::wait(state()->loadHeaderAsync());
+        QTRY_COMPARE(requests("notifications.php"), listLoads + pageLoads);
+        if (pageLoads > 1)
+            QTRY_COMPARE(notifications->property("summary").toString(), summary);
+        QCOMPARE(notifications->property("summary").toString(), summary);
+        QCOMPARE(badgeText("notificationsIcon"), QString::number(unreadLater));
+        QVERIFY(!notifications->property("loading").toBool());
+        QVERIFY(item("notificationList")); // the list stayed on screen
+    }
+
     // A second refresh while the first has the page down (F5 held) ends on
     // the same section, not on the busy placeholder.
     void quickRefreshesEndOnTheSameSection()

@@ -151,7 +151,20 @@ NotificationsAnswer NotificationsAnswer::fromJson(const Json &answer)
 
 NotificationCount NotificationCount::fromJson(const Json &answer)
 {
-    return { StrictNumber::read(member(answer, keys::unreadCount), "unread_count") };
+    NotificationCount count { StrictNumber::read(member(answer, keys::unreadCount), "unread_count"), {} };
+    const Json &listed = member(answer, "notifications");
+    if (!listed.is_array())
+        return count;
+    for (const Json &element : listed) {
+        if (!element.is_object())
+            continue;
+        try {
+            VorNotification notification = VorNotification::fromJson(element);
+            if (!notification.read())
+                count.unreadListed.append(std::move(notification));
+        } catch (const models::DecodeError &) { }
+    }
+    return count;
 }
 
 ConversationsAnswer ConversationsAnswer::fromJson(const Json &answer)

@@ -164,10 +164,15 @@ struct NotificationsAnswer
     [[nodiscard]] static NotificationsAnswer fromJson(const Json &answer);
 };
 
-/// The notifications answer read for the count only, as the header's badge does.
+/// The notifications answer as the header reads it: the badge's count, and
+/// what the listed unread ones say, for a desktop notice.
 struct NotificationCount
 {
     StrictNumber unread;
+    /// The listed notifications that are unread, in the service's order
+    /// (newest first); one that VorNotification refuses is left out, since
+    /// the badge must not fail for it.
+    QList<VorNotification> unreadListed;
 
     [[nodiscard]] static NotificationCount fromJson(const Json &answer);
 };

@@ -63,7 +63,7 @@ QCoro::Task<ConversationsAnswer> conversations(Api *api);
 QCoro::Task<QList<VorMessage>> conversation(Api *api, qint64 conversationId);
 QCoro::Task<SentMessage> sendMessage(Api *api, qint64 userId, QString text);
 QCoro::Task<NotificationsAnswer> notifications(Api *api);
-/// The notifications answer for the header's badge: the list is not read.
+/// The notifications answer for the header's badge and its notices.
 QCoro::Task<NotificationCount> notificationCount(Api *api);
 QCoro::Task<ActionReply> markNotificationRead(Api *api, qint64 notificationId);
 QCoro::Task<ActionReply> markAllNotificationsRead(Api *api);

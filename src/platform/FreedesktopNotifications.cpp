@@ -4,9 +4,14 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 #include <utility>
 
@@ -21,6 +26,30 @@ QString escapedForMarkup(QString text)
     return text.replace(u'&', QStringLiteral("&amp;"))
         .replace(u'<', QStringLiteral("&lt;"))
         .replace(u'>', QStringLiteral("&gt;"));
+}
+
+/// A picture of the application for the notice, as a file address: the icon
+/// installed under the desktop entry's name, or else (a run from the build
+/// folder) the window's icon, written once to the cache. Servers that look
+/// icons up by name find the installed one through app_icon; those that do
+/// not (dunst as it comes) show this. Empty when there is neither.
+QString noticeImage(const QString &iconName)
+{
+    for (const char *size : { "128x128", "256x256", "48x48" }) {
+        const QString installed = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+            QStringLiteral("icons/hicolor/%1/apps/%2.png").arg(QLatin1StringView(size), iconName));
+        if (!installed.isEmpty())
+            return QUrl::fromLocalFile(installed).toString();
+    }
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull())
+        return {};
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString written = folder + QStringLiteral("/notice-icon.png");
+    if (!QFileInfo::exists(written)
+        && !(QDir().mkpath(folder) && icon.pixmap(QSize(128, 128)).save(written, "PNG")))
+        return {};
+    return QUrl::fromLocalFile(written).toString();
 }
 
 QDBusMessage serverCall(const QString &method)
@@ -107,12 +136,16 @@ void FreedesktopNotifications::sendWaiting(const QString &tag)
     // the desktop group the notices under the application and apply its
     // settings for it.
     const QString desktopEntry = QGuiApplication::desktopFileName();
+    QVariantMap hints { { QStringLiteral("desktop-entry"), desktopEntry } };
+    if (m_image.isNull())
+        m_image = noticeImage(desktopEntry);
+    if (!m_image.isEmpty())
+        hints.insert(QStringLiteral("image-path"), m_image);
     // A server calls the action of a click on the notice itself "default";
     // the label is for servers that show actions as buttons.
     call << QGuiApplication::applicationDisplayName() << state.id << desktopEntry << notice.summary
          << (m_bodyMarkup ? escapedForMarkup(notice.body) : notice.body)
-         << QStringList { QStringLiteral("default"), tr("Open") }
-         << QVariantMap { { QStringLiteral("desktop-entry"), desktopEntry } } << -1;
+         << QStringList { QStringLiteral("default"), tr("Open") } << hints << -1;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, tag](QDBusPendingCallWatcher *watcher) {
         watcher->deleteLater();

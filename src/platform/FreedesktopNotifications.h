@@ -70,4 +70,6 @@ private:
     Capabilities m_capabilities = Capabilities::Unknown;
     bool m_bodyMarkup = false;
     bool m_failureLogged = false;
+    /// The picture every notice shows; null until the first notice looks for it.
+    QString m_image;
 };

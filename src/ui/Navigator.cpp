@@ -92,6 +92,11 @@ void Navigator::back()
     Q_EMIT backRequested();
 }
 
+void Navigator::refresh()
+{
+    Q_EMIT refreshRequested();
+}
+
 void Navigator::openQueue()
 {
     Q_EMIT queueRequested();

@@ -39,7 +39,7 @@ private:
 /// push the page for them over the whole window, and the way back.
 ///
 /// The window's page stack carries the requests out (it listens to
-/// pushRequested and backRequested); a navigator that nobody listens to opens
+/// pushRequested, backRequested and refreshRequested); a navigator that nobody listens to opens
 /// nothing. Lists handed to a page (a play queue) stay C++ lists: the page is
 /// given a model that holds a copy, owned by the page.
 class Navigator : public QObject
@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE OpenedPage openConversation(const Artist &user, const QVariant &conversationId = {});
     /// Closes the page on top.
     Q_INVOKABLE void back();
+    /// Asks the page on top to load again what it shows.
+    Q_INVOKABLE void refresh();
     /// Shows the player's queue over whatever page is on top.
     Q_INVOKABLE void openQueue();
 
@@ -75,6 +77,7 @@ Q_SIGNALS:
     /// Push the request's view with its inputs and accept() the page made.
     void pushRequested(PageRequest *request);
     void backRequested();
+    void refreshRequested();
     void queueRequested();
 
 private:

@@ -6,7 +6,7 @@ import Vorsai
 
 // Where a message is written, under the thread: a field of one to five lines
 // (then it scrolls) and the send button. Enter starts a new line;
-// Ctrl+Enter sends, as the button does.
+// Ctrl+Enter sends, as the button does, and a line under the field says so.
 Rectangle {
     id: composer
 
@@ -17,7 +17,7 @@ Rectangle {
     readonly property int margin: 14
 
     objectName: "messageComposer"
-    implicitHeight: row.implicitHeight + 2 * margin + 1
+    implicitHeight: row.implicitHeight + hint.anchors.topMargin + hint.implicitHeight + 2 * margin + 1
     color: Theme.composerBar
 
     Rectangle {
@@ -35,7 +35,9 @@ Rectangle {
     RowLayout {
         id: row
 
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: composer.margin
         anchors.topMargin: composer.margin + 1
         spacing: 10
@@ -56,6 +58,7 @@ Rectangle {
                 // A thread is opened to write in it.
                 Component.onCompleted: forceActiveFocus()
                 placeholderText: qsTr("Write a message…")
+                Accessible.description: hint.text
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 leftPadding: Theme.spacingMedium
@@ -141,5 +144,22 @@ Rectangle {
                 controlRadius: sendButton.height / 2
             }
         }
+    }
+
+    PlainLabel {
+        id: hint
+
+        objectName: "composerHint"
+        anchors.left: row.left
+        anchors.right: row.right
+        anchors.top: row.bottom
+        anchors.topMargin: Theme.spacingTiny
+        leftPadding: Theme.spacingMedium
+        text: qsTr("Enter adds a line · Ctrl+Enter sends")
+        font.pixelSize: Theme.fontCaption
+        color: Theme.dimmedText
+        elide: Text.ElideRight
+        // The field's description says it to a screen reader.
+        Accessible.ignored: true
     }
 }

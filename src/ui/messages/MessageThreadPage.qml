@@ -26,7 +26,26 @@ PushedPage {
         objectName: "threadState"
         user: page.user
         conversationId: page.conversationId
+        // Not while another page covers it.
+        live: page.visible
         Component.onCompleted: load()
+    }
+
+    // F5 and Ctrl+R.
+    function refresh() {
+        thread.refresh()
+    }
+
+    // Back at the window after a while elsewhere, the user looks for
+    // replies. (The window's own signal: the attached Window.active also
+    // changes when the page is first put in the window.)
+    Connections {
+        target: page.Window.window
+
+        function onActiveChanged() {
+            if (page.Window.active && page.visible)
+                thread.update()
+        }
     }
 
     // qmllint disable unqualified
@@ -109,6 +128,8 @@ PushedPage {
                 // Where the newest message is fully in view.
                 readonly property real endY: Math.max(originY - topMargin,
                                                       originY + contentHeight + bottomMargin - height)
+                // The newest message is in view (give or take a pixel of rounding).
+                readonly property bool showsEnd: contentY >= endY - 1
 
                 // positionViewAtEnd() leaves out the bottom margin.
                 function jumpToEnd() {
@@ -178,6 +199,12 @@ PushedPage {
 
                     function onEndRequested(animated: bool) {
                         list.showEnd(animated)
+                    }
+                    // Read before the new rows change the list's height: a
+                    // user who scrolled up to read keeps the place.
+                    function onArriving() {
+                        if (list.showsEnd)
+                            list.showEnd(true)
                     }
                 }
             }

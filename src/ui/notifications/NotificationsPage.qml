@@ -16,6 +16,10 @@ LoadablePage {
     bodyScrolls: true
     onRetry: notificationsState.load()
 
+    function unreadRose() {
+        notificationsState.update()
+    }
+
     NotificationsPageState {
         id: notificationsState
 

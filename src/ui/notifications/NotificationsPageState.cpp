@@ -93,6 +93,29 @@ QCoro::Task<> NotificationsPageState::loadAsync()
         endpoints::notifications(api()), [this](NotificationsAnswer answer) { take(std::move(answer)); });
 }
 
+void NotificationsPageState::update()
+{
+    tasks::start(updateAsync(), "Updating notifications");
+}
+
+QCoro::Task<> NotificationsPageState::updateAsync()
+{
+    if (!api() || loading())
+        co_return;
+    QPointer self(this);
+    try {
+        auto request = endpoints::notifications(api());
+        NotificationsAnswer answer = co_await std::move(request);
+        if (!self)
+            co_return;
+        take(std::move(answer));
+        setError({});
+        Q_EMIT changed();
+    } catch (const std::exception &) {
+        // What the page shows stays; the next load tries again.
+    }
+}
+
 void NotificationsPageState::take(NotificationsAnswer answer)
 {
     m_notifications->setRecords(std::move(answer.notifications));

@@ -61,6 +61,9 @@ public:
     /// Loads the list; a failure ends in `error`, and the count is reported
     /// only after a load that succeeded.
     Q_INVOKABLE void load();
+    /// Loads the list again while the page keeps showing what it has; a
+    /// failure changes nothing.
+    Q_INVOKABLE void update();
     /// Marks every notification read and loads the list again.
     Q_INVOKABLE void markAll();
     /// Marks the notification of `row` read when it is unread, then opens its
@@ -68,6 +71,7 @@ public:
     Q_INVOKABLE void open(int row);
 
     QCoro::Task<> loadAsync();
+    QCoro::Task<> updateAsync();
     QCoro::Task<> markAllAsync();
     QCoro::Task<> openAsync(VorNotification notification);
 

@@ -36,6 +36,11 @@ Item {
             if (row !== undefined)
                 shell.open(row.section)
         }
+        // The page that lists what the badge counts must not go stale beside it.
+        onUnreadRose: badge => {
+            if (content.page && Sections.entry(content.section)?.badge === badge)
+                content.page.unreadRose()
+        }
     }
 
     // The header loads again when the window comes back after a while.
@@ -55,7 +60,7 @@ Item {
     }
 
     // The signed-in keys. Those about the shell's own pages wait while a
-    // pushed page covers it.
+    // pushed page covers it; a refresh then goes to that page.
     KeyBindings {
         scope: "shell"
         focusItem: shell.Window.activeFocusItem
@@ -67,6 +72,8 @@ Item {
             refresh: () => {
                 if (shell.visible)
                     shellState.refreshCurrent()
+                else
+                    ScreenContext.navigator.refresh()
             },
             menus: () => {
                 if (shell.visible)

@@ -53,7 +53,7 @@ void ShellState::setUpdatePeriod(std::chrono::milliseconds period)
 void ShellState::start()
 {
     if (DesktopNotifications *notices = context() ? context()->notices() : nullptr)
-        connect(notices, &DesktopNotifications::activated, this, &ShellState::noticeOpened);
+        connect(notices, &DesktopNotifications::activated, this, &ShellState::openNotice);
     loadHeader();
     m_updateTimer.start();
 }
@@ -135,19 +135,32 @@ QCoro::Task<> ShellState::loadHeaderAsync()
     // over above still shows.
     std::optional<unreadnotices::Notice> newNotifications;
     std::optional<unreadnotices::Notice> newMessages;
+    QStringList rose;
+    const auto replace = [&](const char *key, qint64 unread) {
+        const auto before = replaceCount(QString::fromLatin1(key), unread);
+        if (before && unread > *before)
+            rose << QString::fromLatin1(key);
+        return before;
+    };
     try {
         const qint64 unread = notifications.unread.value().value_or(0);
-        if (const auto before = replaceCount(QString::fromLatin1(notificationsBadge), unread))
-            newNotifications = unreadnotices::forNotifications(*before, unread);
+        replace(notificationsBadge, unread);
+        const qint64 beside = unreadnotices::besideMessages(unread, notifications.unreadListed);
+        if (m_unreadBesideMessages)
+            newNotifications = unreadnotices::forNotifications(
+                *m_unreadBesideMessages, beside, notifications.unreadListed);
+        m_unreadBesideMessages = beside;
     } catch (const models::DecodeError &) { }
     try {
         if (conversations) {
             const qint64 unread = conversations->unreadTotal();
-            if (const auto before = replaceCount(QString::fromLatin1(messagesBadge), unread))
+            if (const auto before = replace(messagesBadge, unread))
                 newMessages = unreadnotices::forMessages(*before, unread, conversations->conversations);
         }
     } catch (const models::DecodeError &) { }
     Q_EMIT changed();
+    for (const QString &badge : std::as_const(rose))
+        Q_EMIT unreadRose(badge);
     announce(QString::fromLatin1(messagesBadge), newMessages);
     announce(QString::fromLatin1(notificationsBadge), newNotifications);
 }
@@ -159,12 +172,24 @@ std::optional<qint64> ShellState::replaceCount(const QString &key, qint64 unread
     return before;
 }
 
-void ShellState::announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice) const
+void ShellState::announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice)
 {
     DesktopNotifications *notices = context() ? context()->notices() : nullptr;
     if (!notice || !notices || !notices->enabled() || m_schedule->windowActive())
         return;
+    // The new notice of a tag replaces the one shown: a click is about this one.
+    if (badge == QLatin1StringView(messagesBadge))
+        m_noticedConversation = notice->conversation;
     notices->show(notice->summary, notice->body, badge);
+}
+
+void ShellState::openNotice(const QString &tag)
+{
+    if (tag == QLatin1StringView(messagesBadge) && m_noticedConversation && navigator()) {
+        navigator()->openConversation(m_noticedConversation->user(), m_noticedConversation->id());
+        return;
+    }
+    Q_EMIT noticeOpened(tag);
 }
 
 void ShellState::setBadge(const QString &key, int count)

@@ -24,8 +24,9 @@
 /// when the profile changes, and by itself as its schedule says, so that the
 /// badges move while nobody opens a page. When a load finds more unread
 /// messages or notifications than before while the window is behind others,
-/// a desktop notice says so (unless they are turned off); clicking it asks
-/// for its section. While the shell exists a silent update check runs every
+/// a desktop notice says so (unless they are turned off); clicking it opens
+/// the conversation it is about, or else asks for its section. A message's
+/// own notification is left to the messages' notice. While the shell exists a silent update check runs every
 /// six hours and announces each newer version once.
 class ShellState : public ScreenState
 {
@@ -110,6 +111,8 @@ Q_SIGNALS:
     void updateDialogRequested(const UpdateRelease &release);
     /// A desktop notice was clicked: the section with this badge should show.
     void noticeOpened(const QString &badge);
+    /// A load of the header found more unread items for this badge than it had.
+    void unreadRose(const QString &badge);
 
 private:
     void setCurrentSection(int section);
@@ -118,7 +121,9 @@ private:
     std::optional<qint64> replaceCount(const QString &key, qint64 unread);
     /// Shows `notice` on the desktop, tagged with its badge, while the window
     /// is behind others and notices are on.
-    void announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice) const;
+    void announce(const QString &badge, const std::optional<unreadnotices::Notice> &notice);
+    /// A desktop notice of `tag` was clicked.
+    void openNotice(const QString &tag);
 
     int m_currentSection = firstSection;
     /// The section a running refresh brings back.
@@ -129,4 +134,8 @@ private:
     QTimer m_updateTimer;
     AsyncCallback *m_headerReload;
     HeaderSchedule *m_schedule;
+    /// The unread notifications beside those about messages, as last loaded.
+    std::optional<qint64> m_unreadBesideMessages;
+    /// The conversation of the messages' notice last shown, if it was about one.
+    std::optional<VorConversation> m_noticedConversation;
 };

@@ -1,6 +1,8 @@
 #include "ui/shell/UnreadNotices.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
 #include <algorithm>
 
 namespace unreadnotices {
@@ -10,6 +12,11 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("UnreadNotices", text);
+}
+
+bool aboutAMessage(const VorNotification &notification)
+{
+    return notification.type() == u"message";
 }
 
 /// The first line that says something: a message may begin with blank lines.
@@ -32,21 +39,46 @@ std::optional<Notice> forMessages(qint64 before, qint64 now, const QList<VorConv
     const auto unread = [](const VorConversation &conversation) { return conversation.unreadCount() > 0; };
     // The service lists the threads newest first: the first unread one holds the latest message.
     const auto newest = std::find_if(conversations.cbegin(), conversations.cend(), unread);
+    if (newest == conversations.cend())
+        return std::nullopt; // the badge says it; a notice would have no sender and no text
     const bool oneThread = std::count_if(conversations.cbegin(), conversations.cend(), unread) == 1;
-    if (newest == conversations.cend() || (added > 1 && !oneThread))
-        return Notice { added == 1 ? tr("New message") : tr("%1 new messages").arg(added), {} };
+    if (added > 1 && !oneThread) {
+        QStringList senders;
+        for (const VorConversation &conversation : conversations) {
+            if (unread(conversation))
+                senders << conversation.user().name();
+        }
+        return Notice { tr("%1 new messages").arg(added),
+            tr("From %1").arg(QLocale().createSeparatedList(senders)), std::nullopt };
+    }
     const QString sender = newest->user().name();
     const QString summary = added == 1 ? tr("New message from %1").arg(sender)
                                        : tr("%1 new messages from %2").arg(added).arg(sender);
-    return Notice { summary, firstLine(newest->lastMessage()) };
+    QString body = firstLine(newest->lastMessage());
+    if (body.isEmpty())
+        body = tr("Open the conversation to read it.");
+    return Notice { summary, body, *newest };
 }
 
-std::optional<Notice> forNotifications(qint64 before, qint64 now)
+qint64 besideMessages(qint64 unread, const QList<VorNotification> &unreadListed)
+{
+    const qint64 aboutMessages = std::count_if(unreadListed.cbegin(), unreadListed.cend(), aboutAMessage);
+    return std::max<qint64>(0, unread - aboutMessages);
+}
+
+std::optional<Notice> forNotifications(qint64 before, qint64 now, const QList<VorNotification> &unreadListed)
 {
     const qint64 added = now - before;
     if (added <= 0)
         return std::nullopt;
-    return Notice { added == 1 ? tr("1 new notification") : tr("%1 new notifications").arg(added), {} };
+    const auto says = [](const VorNotification &notification) {
+        return !aboutAMessage(notification) && !notification.message().trimmed().isEmpty();
+    };
+    const auto newest = std::find_if(unreadListed.cbegin(), unreadListed.cend(), says);
+    if (newest == unreadListed.cend())
+        return std::nullopt;
+    return Notice { added == 1 ? tr("1 new notification") : tr("%1 new notifications").arg(added),
+        newest->message().trimmed(), std::nullopt };
 }
 
 } // namespace unreadnotices

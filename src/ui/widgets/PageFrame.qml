@@ -32,6 +32,9 @@ Item {
     // Puts the keyboard on the page's first field, when the section is
     // opened from a key or a menu; a page without one keeps it where it is.
     function focusFirst() {}
+    // The header found more unread items for the page's badge than before:
+    // a page that lists them loads them again.
+    function unreadRose() {}
     // The page's unread count changed: the section table names the header
     // badge that shows it.
     signal countReported(int count)

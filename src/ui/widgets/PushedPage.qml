@@ -23,6 +23,10 @@ Rectangle {
     // The back arrow was pressed: the window takes the page away.
     signal closeRequested()
 
+    // F5 or Ctrl+R while the page is on top: a page that can load again what
+    // it shows overrides this.
+    function refresh() {}
+
     color: Theme.background
     // A screen reader names the page by its title.
     Accessible.role: Accessible.Pane

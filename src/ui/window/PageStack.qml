@@ -29,5 +29,9 @@ StackView {
             if (stack.depth > 1)
                 stack.pop()
         }
+        function onRefreshRequested() {
+            if (stack.currentPage)
+                stack.currentPage.refresh()
+        }
     }
 }
