@@ -39,7 +39,8 @@ struct Census
     int behaviors = 0;
     int transitions = 0;
     int objects = 0;
-    /// The pop-ups, dialogs, menus and tooltips that exist, by class and name.
+    /// The pop-ups, dialogs, menus and tooltips that exist (but the menu
+    /// bar's), by class and name.
     QStringList popups;
 
     [[nodiscard]] QString summary() const
@@ -68,6 +69,20 @@ void countItems(QQuickItem *item, bool shown, Census &census)
     }
 }
 
+/// A menu of the menu bar, or one of their submenus: the bar draws a title
+/// for each of its menus, so these exist from the start (their shadows do
+/// not; the shader effects count those).
+bool isMenuBarMenu(const QObject *object)
+{
+    if (!object->inherits("QQuickMenu"))
+        return false;
+    for (const QObject *owner = object->parent(); owner; owner = owner->parent()) {
+        if (owner->inherits("QQuickMenuBar"))
+            return true;
+    }
+    return false;
+}
+
 Census censusOf(QQuickWindow *window)
 {
     Census census;
@@ -82,7 +97,8 @@ Census censusOf(QQuickWindow *window)
         census.shortcuts += object->inherits("QQuickShortcut") ? 1 : 0;
         census.behaviors += object->inherits("QQuickBehavior") ? 1 : 0;
         census.transitions += object->inherits("QQuickTransition") ? 1 : 0;
-        if (object->inherits("QQuickPopup") || object->inherits("QQuickAbstractDialog"))
+        if ((object->inherits("QQuickPopup") || object->inherits("QQuickAbstractDialog"))
+            && !isMenuBarMenu(object))
             census.popups << QStringLiteral("%1 %2").arg(
                 QString::fromLatin1(object->metaObject()->className()), object->objectName());
     }
