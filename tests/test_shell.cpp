@@ -700,14 +700,16 @@ private Q_SLOTS:
         m_service->onApi("windows-update.php", ScriptedAnswer::json(200, release));
         QMetaObject::invokeMethod(object("menuItem_Check for Updates"), "triggered");
         QTRY_COMPARE(requests("windows-update.php"), 2);
-        auto *dialog = object("updateDialog");
+        // The dialog is made the first time it opens.
+        QObject *dialog = nullptr;
         if (!message.isNull()) {
             QTRY_VERIFY(m_window->messages.showing());
             QCOMPARE(m_window->messages.text(), message);
-            QVERIFY(!dialog->property("visible").toBool());
+            dialog = object("updateDialog");
+            QVERIFY(!dialog || !dialog->property("visible").toBool());
             return;
         }
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY((dialog = object("updateDialog")) && dialog->property("opened").toBool());
         QVERIFY(!itemsearch::named(dialog, QStringLiteral("downloadButton"))->isEnabled());
         m_qml->click(itemsearch::named(dialog, QStringLiteral("laterButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());

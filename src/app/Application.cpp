@@ -69,6 +69,19 @@ void limitHeapGrowth()
     freedmemory::keepAtHeapTop(32 * 1024 * 1024);
 }
 
+/// The scene graph's texture atlas at the size the window needs, unless the
+/// user chose one. Qt sizes it from the window (8 MiB at 1280 by 820),
+/// while Home puts about a dozen covers and the icon glyphs in it; 512 by
+/// 512 holds them all and keeps 6 MiB less, and a larger picture simply
+/// gets a texture of its own.
+void sizeTextureAtlas()
+{
+    for (const char *variable : { "QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT" }) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, "512");
+    }
+}
+
 /// The names, version and icon the desktop shows, and the locales.
 void describeApplication()
 {
@@ -211,6 +224,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     limitHeapGrowth();
     // Before any window: Mesa reads its settings when the first one starts.
     shadercache::turnOffWhereItCannotBeKept();
+    sizeTextureAtlas();
 
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.

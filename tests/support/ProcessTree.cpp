@@ -82,7 +82,10 @@ QList<Process> webRenderers(pid_t root)
 
 Memory memoryOf(pid_t pid)
 {
-    return { kibOf(readProc(pid, "status"), "VmRSS"), kibOf(readProc(pid, "smaps_rollup"), "Pss") };
+    const QByteArray rollup = readProc(pid, "smaps_rollup");
+    const qint64 clean = kibOf(rollup, "Private_Clean"), dirty = kibOf(rollup, "Private_Dirty");
+    return { kibOf(readProc(pid, "status"), "VmRSS"), kibOf(rollup, "Pss"),
+        clean < 0 || dirty < 0 ? -1 : clean + dirty };
 }
 
 bool libraryMapped(const QByteArray &fileName)

@@ -25,11 +25,13 @@ struct Process
 /// zygote's command line and are known by their parent.
 [[nodiscard]] QList<Process> webRenderers(pid_t root);
 
-/// Resident and proportional memory of one process, in KiB (-1 when unknown).
+/// Resident, proportional and private (unique: the pages no other process
+/// maps) memory of one process, in KiB (-1 when unknown).
 struct Memory
 {
     qint64 rssKiB = -1;
     qint64 pssKiB = -1;
+    qint64 ussKiB = -1;
 };
 [[nodiscard]] Memory memoryOf(pid_t pid);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import Vorsai
 
 // The row of drop-down menus across the top of the shell. Every item forwards
@@ -86,9 +87,10 @@ MenuBar {
 
         // The pointer lights a title up as it passes: only an open menu
         // makes the name redundant.
-        PlainToolTip {
+        HoverToolTip {
+            control: title
             text: title.text
-            visible: title.hovered && !(title.menu && title.menu.visible)
+            shown: title.hovered && !(title.menu && title.menu.visible)
         }
     }
 
@@ -141,6 +143,20 @@ MenuBar {
         bottomPadding: Theme.spacingSmall
         onAboutToShow: returnFocus = bar.Window.activeFocusItem
         onClosed: bar.settle(menu, returnFocus)
+
+        // The style's own, but with its shadow drawn only while the menu
+        // shows: a closed menu kept an offscreen layer and four shader
+        // effects of it, for each title of the bar.
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: menu.Material.menuItemHeight
+            radius: 3
+            color: menu.Material.dialogColor
+            layer.enabled: menu.visible && menu.Material.elevation > 0
+            layer.effect: ElevationEffect {
+                elevation: menu.Material.elevation
+            }
+        }
     }
     // qmllint enable unqualified
 
@@ -295,7 +311,10 @@ MenuBar {
         MenuEntry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
     }
 
-    AboutDialog {
+    PopupOnDemand {
         id: about
+
+        host: bar
+        popupComponent: AboutDialog {}
     }
 }

@@ -34,9 +34,10 @@ AbstractButton {
         color: control.selected ? Theme.accent : Theme.secondaryText
     }
 
-    PlainToolTip {
+    HoverToolTip {
+        control: control
         text: control.label
-        visible: control.hovered
+        shown: control.hovered
     }
 
     Rectangle {

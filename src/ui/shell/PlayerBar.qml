@@ -112,9 +112,10 @@ Rectangle {
                 HoverHandler {
                     id: titleHover
                 }
-                PlainToolTip {
+                HoverToolTip {
+                    control: title
                     text: title.text
-                    visible: titleHover.hovered && title.truncated
+                    shown: titleHover.hovered && title.truncated
                 }
                 TrackOpener {}
             }
@@ -233,9 +234,10 @@ Rectangle {
                         id: hover
                     }
 
-                    PlainToolTip {
+                    HoverToolTip {
+                        control: mark
                         text: mark.modelData.label
-                        visible: hover.hovered
+                        shown: hover.hovered
                     }
                 }
             }
@@ -244,18 +246,32 @@ Rectangle {
             // The pointer over the groove shows the time there (and a mix's chapter).
             HoverHandler {
                 id: grooveHover
+
+                onHoveredChanged: {
+                    if (hovered)
+                        positionHint.active = true
+                }
             }
-            PlainToolTip {
-                objectName: "positionHint"
-                readonly property real pointerX: grooveHover.point.position.x
-                    - (positionSlider.background ? positionSlider.background.x : positionSlider.leftPadding)
-                x: grooveHover.point.position.x - width / 2
-                y: -height - Theme.spacingSmall
-                text: bar.player.describePosition(
-                          Math.max(0, Math.min(1, pointerX / positionSlider.grooveWidth)) * bar.player.duration)
-                delay: 0
-                visible: grooveHover.hovered && bar.player.duration > 0
+            // Made the first time the pointer comes over the groove.
+            // qmllint disable unqualified
+            Loader {
+                id: positionHint
+
+                active: false
+                sourceComponent: PlainToolTip {
+                    objectName: "positionHint"
+                    readonly property real pointerX: grooveHover.point.position.x
+                        - (positionSlider.background ? positionSlider.background.x : positionSlider.leftPadding)
+                    parent: positionSlider
+                    x: grooveHover.point.position.x - width / 2
+                    y: -height - Theme.spacingSmall
+                    text: bar.player.describePosition(
+                              Math.max(0, Math.min(1, pointerX / positionSlider.grooveWidth)) * bar.player.duration)
+                    delay: 0
+                    visible: grooveHover.hovered && bar.player.duration > 0
+                }
             }
+            // qmllint enable unqualified
 
             FocusRing {
                 shown: positionSlider.visualFocus

@@ -84,8 +84,11 @@ Item {
         })
     }
 
-    ShortcutsDialog {
+    PopupOnDemand {
         id: shortcutsDialog
+
+        host: shell
+        popupComponent: ShortcutsDialog {}
     }
 
     FirstFrame {
@@ -106,10 +109,16 @@ Item {
         }
     }
 
-    UpdateDialog {
+    PopupOnDemand {
         id: updateDialog
 
-        shellState: shellState
+        function show(release) {
+            (make() as UpdateDialog).show(release)
+        }
+
+        host: shell
+        popupComponent: UpdateDialog {}
+        properties: ({ shellState: shellState })
     }
 
     // "Up next", over whatever page shows, the shell's or a pushed one; made

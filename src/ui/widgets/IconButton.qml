@@ -41,9 +41,10 @@ ToolButton {
         padding: 0
     }
 
-    PlainToolTip {
+    HoverToolTip {
+        control: control
         text: control.label
-        visible: control.hovered && control.label !== ""
+        shown: control.hovered
     }
 
     FocusRing {
