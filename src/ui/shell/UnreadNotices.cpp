@@ -1,5 +1,7 @@
 #include "ui/shell/UnreadNotices.h"
 
+#include "ui/Plural.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -34,10 +36,10 @@ std::optional<Notice> forMessages(qint64 before, qint64 now, const QList<VorConv
     const auto newest = std::find_if(conversations.cbegin(), conversations.cend(), unread);
     const bool oneThread = std::count_if(conversations.cbegin(), conversations.cend(), unread) == 1;
     if (newest == conversations.cend() || (added > 1 && !oneThread))
-        return Notice { added == 1 ? tr("New message") : tr("%1 new messages").arg(added), {} };
+        return Notice { plural(added, tr("New message"), tr("%n new messages")), {} };
     const QString sender = newest->user().name();
-    const QString summary = added == 1 ? tr("New message from %1").arg(sender)
-                                       : tr("%1 new messages from %2").arg(added).arg(sender);
+    const QString summary
+        = plural(added, tr("New message from %1"), tr("%n new messages from %1")).arg(sender);
     return Notice { summary, firstLine(newest->lastMessage()) };
 }
 
@@ -46,7 +48,7 @@ std::optional<Notice> forNotifications(qint64 before, qint64 now)
     const qint64 added = now - before;
     if (added <= 0)
         return std::nullopt;
-    return Notice { added == 1 ? tr("1 new notification") : tr("%1 new notifications").arg(added), {} };
+    return Notice { plural(added, tr("%n new notification"), tr("%n new notifications")), {} };
 }
 
 } // namespace unreadnotices
