@@ -508,6 +508,57 @@ private Q_SLOTS:
         QCOMPARE(glyphs, (QStringList { "manage_accounts", "settings" }));
     }
 
+    // Up on a menu's first entry goes round to its last, and Down on the last
+    // to the first; the menu stays open. Disabled entries and lines are passed over.
+    void menuKeysGoRound_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("File") << "File"
+                              << "Upload track"
+                              << "Quit";
+        QTest::newRow("Playback, a submenu last") << "Playback"
+                                                  << "Play / Pause"
+                                                  << "Sleep timer";
+        QTest::newRow("Social, two entries") << "Social"
+                                             << "Notifications"
+                                             << "Messages";
+        QTest::newRow("Help") << "Help"
+                              << "Keyboard shortcuts"
+                              << "About Vorsai";
+    }
+
+    void menuKeysGoRound()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        scriptService();
+        QVERIFY(showShell());
+        m_qml->window()->requestActivate();
+        QObject *title = object(qPrintable(QStringLiteral("menuTitle_") + menu));
+        QVERIFY(title);
+        QObject *opened = title->property("menu").value<QObject *>();
+        QVERIFY(opened);
+        QMetaObject::invokeMethod(title, "triggered");
+        QTRY_VERIFY(opened->property("opened").toBool());
+        const auto current = [opened] {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(opened, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                Q_ARG(int, opened->property("currentIndex").toInt()));
+            return entry ? entry->property("text").toString() : QString();
+        };
+        QTest::keyClick(m_qml->window(), Qt::Key_Down);
+        QTRY_COMPARE(current(), first);
+        for (const auto &[key, reached] :
+            { std::pair { Qt::Key_Up, last }, std::pair { Qt::Key_Down, first } }) {
+            QTest::keyClick(m_qml->window(), key);
+            QTRY_COMPARE(current(), reached);
+            QVERIFY(opened->property("visible").toBool());
+        }
+    }
+
     void menuGoesToSections()
     {
         scriptService();
