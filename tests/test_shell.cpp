@@ -155,8 +155,15 @@ private Q_SLOTS:
         state()->setBadge(QStringLiteral("messages"), count);
         for (const char *icon : { "notificationsIcon", "messagesIcon" }) {
             QCOMPARE(badgeOf(icon)->isVisible(), !text.isNull());
-            if (!text.isNull())
-                QCOMPARE(badgeText(icon), text);
+            if (text.isNull())
+                continue;
+            QCOMPARE(badgeText(icon), text);
+            // Room on both sides of the count, and drawn over the keyboard's
+            // ring rather than crossed by it.
+            QQuickItem *badge = badgeOf(icon);
+            const QQuickItem *count = itemsearch::named(badge, QStringLiteral("badgeText"));
+            QVERIFY(badge->width() - count->width() >= 12);
+            QVERIFY(badge->z() > itemsearch::named(item(icon), QStringLiteral("focusRing"))->z());
         }
     }
 
