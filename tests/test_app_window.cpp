@@ -34,6 +34,24 @@ MessageQueue::Message quick(const QString &text, int milliseconds = 60)
     return { text, {}, {}, std::chrono::milliseconds(milliseconds) };
 }
 
+/// A message bar over a surface that counts the clicks reaching it.
+QQuickItem *createMessageBar(QmlHarness &harness, ScreenContext &context)
+{
+    return harness.create(R"(
+        import QtQuick
+        import Vorsai
+        Item {
+            property int clicksBeneath: 0
+            anchors.fill: parent
+            MouseArea {
+                anchors.fill: parent
+                onClicked: parent.clicksBeneath++
+            }
+            MessageBar {}
+        })",
+        { { QStringLiteral("context"), QVariant::fromValue(&context) } });
+}
+
 /// A popup of the host: dialogs are QObjects, not items.
 QObject *openDialog(QmlHarness &harness, const QString &name)
 {
@@ -121,7 +139,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("milliseconds");
         QTest::newRow("standard") << "show('Saved.')" << 4000;
-        QTest::newRow("with an action") << "show('Deleted.', 'UNDO', function() {})" << 4000;
+        QTest::newRow("with an action") << "show('Deleted.', 'UNDO', function() {})" << 8000;
+        QTest::newRow("with an action, asked shorter")
+            << "show('Resumed at 0:17', 'Start over', function() {}, 3500)" << 8000;
         QTest::newRow("own time") << "show('New update', 'VIEW UPDATE', function() {}, 12000)" << 12000;
     }
 
@@ -224,15 +244,7 @@ private Q_SLOTS:
         ScreenContext context;
         context.setMessages(&queue);
         QmlHarness harness;
-        QQuickItem *root = harness.create(R"(
-            import QtQuick
-            import Vorsai
-            Item {
-                anchors.fill: parent
-                MessageBar {}
-            })",
-            { { QStringLiteral("context"), QVariant::fromValue(&context) } });
-        QVERIFY(root);
+        QVERIFY(createMessageBar(harness, context));
         QQuickItem *bar = harness.find(QStringLiteral("messageBar"));
         QVERIFY(!bar->isVisible());
 
@@ -247,7 +259,66 @@ private Q_SLOTS:
         QTRY_COMPARE(bar->opacity(), 1.0);
         harness.click(action);
         QCOMPARE(runs, 1);
+        QCOMPARE(harness.root()->property("clicksBeneath").toInt(), 0);
         QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // The pointer resting on a message holds it: its time stands still and
+    // runs again, with a little grace, once the pointer leaves.
+    void heldMessageStays_data()
+    {
+        QTest::addColumn<bool>("heldBeforeItShows");
+        QTest::newRow("held while it shows") << false;
+        QTest::newRow("held in the pause before it") << true;
+    }
+
+    void heldMessageStays()
+    {
+        QFETCH(bool, heldBeforeItShows);
+        MessageQueue queue;
+        queue.enqueue(quick(QStringLiteral("first")));
+        queue.enqueue(quick(QStringLiteral("held")));
+        if (heldBeforeItShows)
+            QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("held"), 2000);
+        queue.setHeld(true);
+        QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("held"), 2000);
+        QTest::qWait(300); // five times its own time
+        QVERIFY(queue.showing());
+        queue.setHeld(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2 * int(MessageQueue::afterHold.count()) + 2000);
+    }
+
+    // A click on the bar beside its button never reaches what lies beneath,
+    // and hovering the bar holds the message.
+    void messageBarIsASurface()
+    {
+        MessageQueue queue;
+        ScreenContext context;
+        context.setMessages(&queue);
+        QmlHarness harness;
+        QQuickItem *root = createMessageBar(harness, context);
+        QVERIFY(root);
+        int runs = 0;
+        queue.enqueue({ QStringLiteral("Resumed at 0:17"), QStringLiteral("Start over"), [&] { ++runs; },
+            std::chrono::seconds(30) });
+        QQuickItem *bar = harness.find(QStringLiteral("messageBar"));
+        QTRY_COMPARE(bar->opacity(), 1.0);
+
+        const QPointF onText = bar->mapToScene({ 12, bar->height() / 2 });
+        QTest::mouseMove(harness.window(), onText.toPoint());
+        QTRY_VERIFY(queue.held());
+        for (const QPointF &at : { QPointF(12, bar->height() / 2), QPointF(bar->width() - 2, 2) })
+            harness.click(bar, at);
+        QCOMPARE(root->property("clicksBeneath").toInt(), 0);
+        QCOMPARE(runs, 0);
+        QVERIFY(queue.showing());
+
+        QTest::mouseMove(harness.window(), QPoint(2, 2));
+        QTRY_VERIFY(!queue.held());
+        harness.click(root, QPointF(2, 2));
+        QCOMPARE(root->property("clicksBeneath").toInt(), 1);
     }
 
     // Dialogs

@@ -481,6 +481,18 @@ private Q_SLOTS:
             m_world->player.playTrackAsync(m_world->tracks.records().at(1), m_world->tracks.records()));
         QCOMPARE(marked(), QStringList { "Track 2" });
         QCOMPARE(part(second, "playButton")->property("text").toString(), QStringLiteral("equalizer"));
+        // Told apart from the keyboard's ring, a line outside the card: the
+        // mark lies on the card and carries its words.
+        QVERIFY(part(second, "nowPlayingTag"));
+        QQuickItem *ring = part(second, "focusRing");
+        QVERIFY(!ring);
+        second->setProperty("keyboardCurrent", true);
+        ring = part(second, "focusRing");
+        QVERIFY(ring);
+        QVERIFY(ring->x() < 0 && ring->width() > second->width());
+        QQuickItem *mark = part(second, "currentMark");
+        QVERIFY(mark->mapToItem(second, QPointF()).x() >= 0 && mark->width() <= second->width());
+        second->setProperty("keyboardCurrent", false);
         testing::wait(m_world->player.nextAsync());
         QCOMPARE(marked(), QStringList { "Track 3" });
         QCOMPARE(part(second, "playButton")->property("text").toString(), QStringLiteral("play_arrow"));

@@ -10,8 +10,10 @@
 #include "TaskRunner.h"
 #include "TestWindow.h"
 #include "player/VorPlayer.h"
+#include "ui/shell/KeyText.h"
 #include "ui/shell/ShellState.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
@@ -153,8 +155,15 @@ private Q_SLOTS:
         state()->setBadge(QStringLiteral("messages"), count);
         for (const char *icon : { "notificationsIcon", "messagesIcon" }) {
             QCOMPARE(badgeOf(icon)->isVisible(), !text.isNull());
-            if (!text.isNull())
-                QCOMPARE(badgeText(icon), text);
+            if (text.isNull())
+                continue;
+            QCOMPARE(badgeText(icon), text);
+            // Room on both sides of the count, and drawn over the keyboard's
+            // ring rather than crossed by it.
+            QQuickItem *badge = badgeOf(icon);
+            const QQuickItem *count = itemsearch::named(badge, QStringLiteral("badgeText"));
+            QVERIFY(badge->width() - count->width() >= 12);
+            QVERIFY(badge->z() > itemsearch::named(item(icon), QStringLiteral("focusRing"))->z());
         }
     }
 
@@ -588,6 +597,132 @@ private Q_SLOTS:
             glyphs << entry->property("glyph").toString();
         glyphs.sort();
         QCOMPARE(glyphs, (QStringList { "manage_accounts", "settings" }));
+    }
+
+    // Up on a menu's first entry goes round to its last, and Down on the last
+    // to the first; the menu stays open. Disabled entries and lines are passed over.
+    void menuKeysGoRound_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("File") << "File"
+                              << "Upload track"
+                              << "Quit";
+        QTest::newRow("Playback, a submenu last") << "Playback"
+                                                  << "Play / Pause"
+                                                  << "Sleep timer";
+        QTest::newRow("Social, two entries") << "Social"
+                                             << "Notifications"
+                                             << "Messages";
+        QTest::newRow("Help") << "Help"
+                              << "Keyboard shortcuts"
+                              << "About Vorsai";
+    }
+
+    void menuKeysGoRound()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        scriptService();
+        QVERIFY(showShell());
+        m_qml->window()->requestActivate();
+        QObject *title = object(qPrintable(QStringLiteral("menuTitle_") + menu));
+        QVERIFY(title);
+        QObject *opened = title->property("menu").value<QObject *>();
+        QVERIFY(opened);
+        QMetaObject::invokeMethod(title, "triggered");
+        QTRY_VERIFY(opened->property("opened").toBool());
+        const auto current = [opened] {
+            QQuickItem *entry = nullptr;
+            QMetaObject::invokeMethod(opened, "itemAt", Q_RETURN_ARG(QQuickItem *, entry),
+                Q_ARG(int, opened->property("currentIndex").toInt()));
+            return entry ? entry->property("text").toString() : QString();
+        };
+        QTest::keyClick(m_qml->window(), Qt::Key_Down);
+        QTRY_COMPARE(current(), first);
+        for (const auto &[key, reached] :
+            { std::pair { Qt::Key_Up, last }, std::pair { Qt::Key_Down, first } }) {
+            QTest::keyClick(m_qml->window(), key);
+            QTRY_COMPARE(current(), reached);
+            QVERIFY(opened->property("visible").toBool());
+        }
+    }
+
+    // Keys as people read them: punctuation and media buttons by their names.
+    void keysAsPeopleReadThem_data()
+    {
+        QTest::addColumn<QString>("sequence");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a comma") << "Ctrl+,"
+                                 << "Ctrl+Comma";
+        QTest::newRow("a slash") << "Ctrl+/"
+                                 << "Ctrl+Slash";
+        QTest::newRow("the play/pause button") << "Toggle Media Play/Pause"
+                                               << "Play/Pause media key";
+        QTest::newRow("the next button") << "Media Next"
+                                         << "Next track media key";
+        QTest::newRow("the back button") << "Back"
+                                         << "Back button";
+        QTest::newRow("page down, modified") << "Ctrl+PgDown"
+                                             << "Ctrl+Page Down";
+        QTest::newRow("a letter") << "Ctrl+Shift+R"
+                                  << "Ctrl+Shift+R";
+        QTest::newRow("an arrow") << "Ctrl+Shift+Right"
+                                  << "Ctrl+Shift+Right";
+        QTest::newRow("a function key") << "F5"
+                                        << "F5";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+
+    void keysAsPeopleReadThem()
+    {
+        QFETCH(QString, sequence);
+        QFETCH(QString, text);
+        QCOMPARE(KeyText::spelled(sequence), text);
+    }
+
+    // The list of shortcuts: each key on a cap of its own, clear of the
+    // scroll bar, which shows while the list goes on, as does a fade at its foot.
+    void shortcutList()
+    {
+        QAccessible::setActive(true);
+        scriptService();
+        QVERIFY(showShell());
+        QMetaObject::invokeMethod(object("menuItem_Keyboard shortcuts"), "triggered");
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = object("shortcutsDialog")) && dialog->property("opened").toBool());
+        const auto named = [dialog](const char *name) {
+            return itemsearch::allNamed<QQuickItem>(dialog, QString::fromLatin1(name));
+        };
+        QStringList spoken;
+        for (QQuickItem *entry : named("shortcutEntry")) {
+            if (QAccessibleInterface *read = QAccessible::queryAccessibleInterface(entry))
+                spoken << read->text(QAccessible::Name);
+        }
+        QVERIFY2(
+            spoken.contains(QStringLiteral("Play / Pause: Space or Play/Pause media key or Play media key")),
+            qPrintable(spoken.join(QLatin1Char('\n'))));
+        QVERIFY2(spoken.contains(QStringLiteral("Account settings: Ctrl+Comma or Ctrl+9")),
+            qPrintable(spoken.join(QLatin1Char('\n'))));
+
+        QQuickItem *list = named("shortcutList").value(0);
+        auto *scrollBar = named("shortcutScrollBar").value(0);
+        auto *fade = named("shortcutMoreBelow").value(0);
+        QVERIFY(list && scrollBar && fade);
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+        QVERIFY(scrollBar->isVisible());
+        QVERIFY(fade->isVisible());
+        const QList<QQuickItem *> caps = named("shortcutKey");
+        QVERIFY(caps.size() > 30);
+        for (QQuickItem *cap : caps) {
+            const QPointF right = cap->mapToItem(scrollBar, QPointF(cap->width(), 0));
+            QVERIFY2(right.x() <= 0, qPrintable(cap->childItems().value(0)->property("text").toString()));
+        }
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        QTRY_VERIFY(!fade->isVisible());
     }
 
     void menuGoesToSections()

@@ -3,6 +3,7 @@
 #include "platform/PlatformLog.h"
 
 #include <QPointer>
+#include <algorithm>
 
 MessageQueue::MessageQueue(QObject *parent)
     : QObject(parent)
@@ -58,11 +59,33 @@ void MessageQueue::showNext()
         return;
     m_current = std::move(m_waiting.front());
     m_waiting.pop_front();
+    if (!m_current.actionText.isEmpty())
+        m_current.duration = std::max(m_current.duration, actionDuration);
     m_showing = true;
     m_text = m_current.text;
     m_actionText = m_current.actionText;
-    m_timer.start(m_current.duration);
+    if (m_held)
+        m_heldRemaining = m_current.duration;
+    else
+        m_timer.start(m_current.duration);
     Q_EMIT changed();
+}
+
+void MessageQueue::setHeld(bool held)
+{
+    if (m_held == held)
+        return;
+    m_held = held;
+    // Only the display time stands still; the pause between two messages runs on.
+    if (m_showing) {
+        if (held) {
+            m_heldRemaining = m_timer.remainingTimeAsDuration();
+            m_timer.stop();
+        } else {
+            m_timer.start(std::max(m_heldRemaining, afterHold));
+        }
+    }
+    Q_EMIT heldChanged();
 }
 
 void MessageQueue::hideCurrent()

@@ -26,10 +26,19 @@ class MessageQueue : public QObject
     Q_PROPERTY(QString text READ text NOTIFY changed)
     /// The label of its action button; "" for a message without an action.
     Q_PROPERTY(QString actionText READ actionText NOTIFY changed)
+    /// The message on screen is held (the pointer rests on it): its time
+    /// stands still until it is let go.
+    Q_PROPERTY(bool held READ held WRITE setHeld NOTIFY heldChanged)
 
 public:
     static constexpr int defaultDurationMs = 4000;
     static constexpr std::chrono::milliseconds defaultDuration { defaultDurationMs };
+    /// A message with an action stays at least this long: the user has to
+    /// read it, decide and reach the button.
+    static constexpr std::chrono::milliseconds actionDuration { 8000 };
+    /// What is left of a held message's time once the pointer leaves it, at
+    /// the least, so that it does not vanish the moment the pointer moves off.
+    static constexpr std::chrono::milliseconds afterHold { 2000 };
     /// How long the bar stays hidden between two messages.
     static constexpr std::chrono::milliseconds pause { 300 };
 
@@ -46,6 +55,8 @@ public:
     [[nodiscard]] bool showing() const { return m_showing; }
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] QString actionText() const { return m_actionText; }
+    [[nodiscard]] bool held() const { return m_held; }
+    void setHeld(bool held);
     /// Display time of the message on screen.
     [[nodiscard]] std::chrono::milliseconds currentDuration() const { return m_current.duration; }
     /// Messages waiting for their turn.
@@ -65,6 +76,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void heldChanged();
     /// A message was queued (it shows now or after those before it).
     void enqueued(const QString &text);
 
@@ -78,6 +90,9 @@ private:
     bool m_showing = false;
     QString m_text;
     QString m_actionText;
+    bool m_held = false;
+    /// What the held message had left of its time when it was taken hold of.
+    std::chrono::milliseconds m_heldRemaining { 0 };
     /// Runs the display time of the message on screen, then the pause after it.
     QTimer m_timer;
 };

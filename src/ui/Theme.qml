@@ -81,6 +81,10 @@ QtObject {
     readonly property color raisedOverlay: Qt.rgba(1, 1, 1, 0.04)
     // The item of the section that is shown.
     readonly property color selectedOverlay: Qt.rgba(accent.r, accent.g, accent.b, 0.17)
+    // The card of the track that plays: a tint and a soft edge, never a line
+    // like the keyboard's focus ring.
+    readonly property color nowPlayingTint: Qt.rgba(accent.r, accent.g, accent.b, 0.08)
+    readonly property color nowPlayingEdge: Qt.rgba(accent.r, accent.g, accent.b, 0.45)
     // Behind modal dialogs. The dark theme's own scrim is light; a dark one
     // keeps the window calm.
     readonly property color scrim: Qt.rgba(0, 0, 0, 0.6)

@@ -3,6 +3,7 @@
 #include "api/Endpoints.h"
 #include "core/Tasks.h"
 #include "platform/Dialogs.h"
+#include "ui/Plural.h"
 #include "ui/account/AccountDialogs.h"
 
 #include <QPointer>
@@ -70,8 +71,7 @@ bool AccountSettingsPageState::verificationPending() const
 
 QString AccountSettingsPageState::sessionCountText() const
 {
-    const auto count = m_sessions.size();
-    return count == 1 ? tr("1 active session") : tr("%1 active sessions").arg(count);
+    return plural(m_sessions.size(), tr("%n active session"), tr("%n active sessions"));
 }
 
 bool AccountSettingsPageState::hasOtherSessions() const

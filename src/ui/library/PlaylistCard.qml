@@ -73,8 +73,7 @@ AbstractButton {
             objectName: "playlistCount"
             width: parent.width
             // The service's count, which may differ from the tracks it lists.
-            text: (card.trackCount === 1 ? qsTr("%1 track • %2") : qsTr("%1 tracks • %2"))
-                  .arg(card.trackCount).arg(card.visibility)
+            text: Plural.of(card.trackCount, qsTr("%n track • %1"), qsTr("%n tracks • %1")).arg(card.visibility)
             color: Theme.dimmedText
             font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight

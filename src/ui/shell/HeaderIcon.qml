@@ -40,13 +40,16 @@ AbstractButton {
         shown: control.hovered
     }
 
+    // Over the focus ring, whose line its rim of the panel's colour cuts
+    // cleanly, with room around the count.
     Rectangle {
         objectName: "badge"
+        z: 1
         visible: control.count > 0
-        x: parent.width - width / 2 - 4
-        y: -4
-        width: Math.max(height, badgeText.implicitWidth + 8)
-        height: 17
+        x: parent.width - width / 2 - 2
+        y: -6
+        width: Math.max(height, badgeText.implicitWidth + 2 * Theme.spacingSmall)
+        height: badgeText.implicitHeight + 2 * border.width + 2
         radius: height / 2
         color: Theme.accent
         border.width: 2

@@ -100,17 +100,16 @@ QtObject {
     }
 
     // The list of shortcuts by group, in table order: each group's name and
-    // its entries, each with its name and its keys as the desktop writes
-    // them ("F5, Ctrl+R").
+    // its entries, each with its name, its keys as people read them
+    // (["F5", "Ctrl+R"]) and those keys in one line to be spoken
+    // ("F5 or Ctrl+R").
     function described(): var {
         const groups = []
         for (const row of all) {
             if (groups.length === 0 || groups[groups.length - 1].group !== row.group)
                 groups.push({ group: row.group, entries: [] })
-            groups[groups.length - 1].entries.push({
-                text: row.text,
-                keys: row.keys.map(key => KeyText.of(key)).filter(text => text !== "").join(", ")
-            })
+            const keys = row.keys.map(key => KeyText.spelled(key)).filter(text => text !== "")
+            groups[groups.length - 1].entries.push({ text: row.text, keys: keys, spoken: keys.join(qsTr(" or ")) })
         }
         return groups
     }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Vorsai
 
 // Help › Keyboard shortcuts: the shortcut table, by group, with each entry's
-// keys as the desktop writes them.
+// keys as people read them, each on a key cap of its own.
 ModalDialog {
     id: dialog
 
@@ -12,85 +12,143 @@ ModalDialog {
     width: 520
     padding: Theme.spacingXLarge
 
-    Flickable {
-        id: list
-
-        objectName: "shortcutList"
+    // The list, and over its foot the sign that it goes on.
+    Item {
         width: parent.width
-        implicitHeight: Math.min(groups.height, dialog.parent ? dialog.parent.height - 220 : groups.height)
-        contentHeight: groups.height
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        // The list is read, not chosen from: the keys scroll it.
-        activeFocusOnTab: true
-        Keys.onUpPressed: flick(0, 800)
-        Keys.onDownPressed: flick(0, -800)
-        Accessible.role: Accessible.List
-        Accessible.name: dialog.title
+        height: parent.height
+        implicitWidth: list.implicitWidth
+        implicitHeight: list.implicitHeight
 
-        ScrollBar.vertical: ScrollBar {}
+        Flickable {
+            id: list
 
-        Column {
-            id: groups
+            objectName: "shortcutList"
+            width: parent.width
+            height: parent.height
+            implicitHeight: Math.min(groups.height, dialog.parent ? dialog.parent.height - 220 : groups.height)
+            contentHeight: groups.height
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            // The list is read, not chosen from: the keys scroll it.
+            activeFocusOnTab: true
+            Keys.onUpPressed: flick(0, 800)
+            Keys.onDownPressed: flick(0, -800)
+            Accessible.role: Accessible.List
+            Accessible.name: dialog.title
 
-            width: list.width - Theme.spacingMedium
+            // Always drawn while the list goes on below: it shows there is more,
+            // and the rows keep clear of it.
+            ScrollBar.vertical: ScrollBar {
+                id: scrollBar
 
-            // qmllint disable unqualified
-            // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
-            Repeater {
-                model: Shortcuts.described()
+                objectName: "shortcutScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
 
-                Column {
-                    required property var modelData
+            Column {
+                id: groups
 
-                    width: groups.width
+                width: list.width - (scrollBar.visible ? scrollBar.width + Theme.spacingMedium : 0)
 
-                    PlainLabel {
-                        topPadding: Theme.spacingMedium
-                        bottomPadding: Theme.spacingTiny
-                        text: parent.modelData.group
-                        color: Theme.accent
-                        font.pixelSize: Theme.fontCaption
-                        font.bold: true
-                        Accessible.role: Accessible.Heading
-                        Accessible.name: text
-                    }
+                // qmllint disable unqualified
+                // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
+                Repeater {
+                    model: Shortcuts.described()
 
-                    Repeater {
-                        model: parent.modelData.entries
+                    Column {
+                        required property var modelData
 
-                        Item {
-                            required property var modelData
+                        width: groups.width
 
-                            width: groups.width
-                            implicitHeight: 30
-                            Accessible.role: Accessible.ListItem
-                            Accessible.name: qsTr("%1: %2").arg(modelData.text).arg(modelData.keys)
+                        PlainLabel {
+                            topPadding: Theme.spacingMedium
+                            bottomPadding: Theme.spacingTiny
+                            text: parent.modelData.group
+                            color: Theme.accent
+                            font.pixelSize: Theme.fontCaption
+                            font.bold: true
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
+                        }
 
-                            PlainLabel {
-                                anchors.left: parent.left
-                                anchors.right: keyLabel.left
-                                anchors.rightMargin: Theme.spacingMedium
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: parent.modelData.text
-                                elide: Text.ElideRight
-                            }
+                        Repeater {
+                            model: parent.modelData.entries
 
-                            PlainLabel {
-                                id: keyLabel
+                            Item {
+                                id: entry
 
-                                objectName: "shortcutKeys"
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: parent.modelData.keys
-                                color: Theme.dimmedText
-                                font.pixelSize: Theme.fontCaption
+                                required property var modelData
+
+                                objectName: "shortcutEntry"
+                                width: groups.width
+                                implicitHeight: Math.max(32, keyChips.height + Theme.spacingTiny)
+                                Accessible.role: Accessible.ListItem
+                                Accessible.name: qsTr("%1: %2").arg(modelData.text).arg(modelData.spoken)
+
+                                PlainLabel {
+                                    anchors.left: parent.left
+                                    anchors.right: keyChips.left
+                                    anchors.rightMargin: Theme.spacingMedium
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: entry.modelData.text
+                                    elide: Text.ElideRight
+                                }
+
+                                // Each key on a key cap of its own: no separator to misread.
+                                Flow {
+                                    id: keyChips
+
+                                    objectName: "shortcutKeys"
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, entry.width * 0.6)
+                                    layoutDirection: Qt.RightToLeft
+                                    spacing: Theme.spacingTiny
+
+                                    Repeater {
+                                        model: entry.modelData.keys.slice().reverse()
+
+                                        Rectangle {
+                                            required property string modelData
+
+                                            objectName: "shortcutKey"
+                                            implicitWidth: keyName.implicitWidth + 2 * Theme.spacingSmall
+                                            implicitHeight: keyName.implicitHeight + Theme.spacingTiny
+                                            radius: Theme.radiusSmall / 2
+                                            color: Theme.raisedOverlay
+                                            border.width: 1
+                                            border.color: Theme.outline
+
+                                            PlainLabel {
+                                                id: keyName
+
+                                                anchors.centerIn: parent
+                                                text: parent.modelData
+                                                color: Theme.secondaryText
+                                                font.pixelSize: Theme.fontCaption
+                                            }
+                                        }
+                                    }
+                                }
                             }
                         }
                     }
                 }
+                // qmllint enable unqualified
             }
-            // qmllint enable unqualified
+        }
+
+        // A fade over the last rows while the list goes on below them.
+        Rectangle {
+            objectName: "shortcutMoreBelow"
+            anchors.bottom: parent.bottom
+            width: groups.width
+            height: 28
+            visible: !list.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: Theme.card }
+            }
         }
     }
 

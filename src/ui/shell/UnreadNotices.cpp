@@ -1,5 +1,7 @@
 #include "ui/shell/UnreadNotices.h"
 
+#include "ui/Plural.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -48,12 +50,12 @@ std::optional<Notice> forMessages(qint64 before, qint64 now, const QList<VorConv
             if (unread(conversation))
                 senders << conversation.user().name();
         }
-        return Notice { tr("%1 new messages").arg(added),
+        return Notice { plural(added, tr("New message"), tr("%n new messages")),
             tr("From %1").arg(QLocale().createSeparatedList(senders)), std::nullopt };
     }
     const QString sender = newest->user().name();
-    const QString summary = added == 1 ? tr("New message from %1").arg(sender)
-                                       : tr("%1 new messages from %2").arg(added).arg(sender);
+    const QString summary
+        = plural(added, tr("New message from %1"), tr("%n new messages from %1")).arg(sender);
     QString body = firstLine(newest->lastMessage());
     if (body.isEmpty())
         body = tr("Open the conversation to read it.");
@@ -77,7 +79,7 @@ std::optional<Notice> forNotifications(qint64 before, qint64 now, const QList<Vo
     const auto newest = std::find_if(unreadListed.cbegin(), unreadListed.cend(), says);
     if (newest == unreadListed.cend())
         return std::nullopt;
-    return Notice { added == 1 ? tr("1 new notification") : tr("%1 new notifications").arg(added),
+    return Notice { plural(added, tr("%n new notification"), tr("%n new notifications")),
         newest->message().trimmed(), std::nullopt };
 }
 

@@ -192,16 +192,55 @@ Rectangle {
         }
     }
 
-    // The track that plays: an accent outline over the whole card.
-    Rectangle {
-        objectName: "currentMark"
+    // The track that plays: a tint with a soft edge over the card and a
+    // "Now playing" tag on the artwork, unlike the keyboard's ring, a sharp
+    // line outside the card. Made only for the current card.
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+    Loader {
         anchors.fill: parent
-        visible: card.current
-        radius: card.radius
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.accent
+        active: card.current
+        sourceComponent: Rectangle {
+            objectName: "currentMark"
+            radius: card.radius
+            color: Theme.nowPlayingTint
+            border.width: 1
+            border.color: Theme.nowPlayingEdge
+
+            Rectangle {
+                objectName: "nowPlayingTag"
+                x: 10
+                y: 10
+                width: tag.implicitWidth + 2 * Theme.spacingSmall
+                height: tag.implicitHeight + Theme.spacingTiny
+                radius: height / 2
+                color: Theme.accent
+
+                Row {
+                    id: tag
+
+                    anchors.centerIn: parent
+                    spacing: Theme.spacingTiny
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "graphic_eq"
+                        size: Theme.iconInline
+                        color: Theme.textOnAccent
+                    }
+
+                    PlainLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Now playing")
+                        color: Theme.textOnAccent
+                        font.pixelSize: Theme.fontCaption
+                        font.bold: true
+                    }
+                }
+            }
+        }
     }
+    // qmllint enable unqualified
 
     FocusRing {
         shown: card.keyboardCurrent

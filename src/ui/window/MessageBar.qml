@@ -33,6 +33,24 @@ Rectangle {
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
 
+    // The bar is a surface: a click on it, beside its button, never reaches
+    // the card beneath, and the pointer resting on it keeps the message.
+    MouseArea {
+        objectName: "messageSurface"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    Binding {
+        target: ScreenContext.messages
+        property: "held"
+        value: hover.hovered && bar.visible
+    }
+
     RowLayout {
         id: content
 
