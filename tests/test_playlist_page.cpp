@@ -140,10 +140,10 @@ private Q_SLOTS:
                                      << QString() << 0;
         QTest::newRow("playlist not an object")
             << Json { { "playlist", Json::array({ playlist() }) } } << "Playlist" << false << QString() << 0;
-        // The count is the service's, whatever the rows say.
+        // The count is the service's, whatever the rows say, and "tracks" even for one.
         QTest::newRow("count disagrees with the rows")
             << Json { { "playlist", playlist({ { "track_count", 1 } }) } } << "Night drive" << true
-            << "1 track • private" << 2;
+            << "1 tracks • private" << 2;
         QTest::newRow("no tracks") << Json { { "playlist",
             playlist({ { "track_count", 0 }, { "visibility", "public" }, { "tracks", Json::array() } }) } }
                                    << "Night drive" << true << "0 tracks • public" << 0;
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_world->loadsWhenChanged.size(), 1);
         QCOMPARE(m_world->loadsWhenChanged.at(0), 2);
         QCOMPARE(rows().size(), 1);
-        QCOMPARE(text("playlistSummary"), QStringLiteral("1 track • private"));
+        QCOMPARE(text("playlistSummary"), QStringLiteral("1 tracks • private"));
         const QList<RecordedRequest> requests = m_world->service.apiRequests("playlists.php");
         QCOMPARE(requests.at(1).method, QByteArray("POST"));
         QCOMPARE(requests.at(1).body,

@@ -132,9 +132,9 @@ private Q_SLOTS:
         QVERIFY(showPage());
         QTRY_VERIFY(shown("trackPageList"));
         QCOMPARE(textOf("trackTitle"), QStringLiteral("Track 7"));
-        // Plain integers, and the singular for a count of one.
+        // Plain integers, and the plural words for every count.
         QCOMPARE(
-            textOf("trackStatistics"), QStringLiteral("1200 plays  •  1 like  •  0 reposts  •  2 comments"));
+            textOf("trackStatistics"), QStringLiteral("1200 plays  •  1 likes  •  0 reposts  •  2 comments"));
         QVERIFY2(!shown("trackDescription"), "a blank description is not shown");
         QCOMPARE(textOf("playTrackButton"), QStringLiteral("Play"));
         QVERIFY(!shown("soundCloudCard"));

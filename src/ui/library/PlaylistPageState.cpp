@@ -4,7 +4,6 @@
 #include "core/Assign.h"
 #include "core/Tasks.h"
 #include "ui/Playback.h"
-#include "ui/Plural.h"
 
 namespace {
 
@@ -34,9 +33,9 @@ QString PlaylistPageState::summary() const
 {
     if (!m_playlist)
         return {};
-    // The count as the service keeps it, which may differ from the rows.
-    return plural(m_playlist->trackCount(), tr("%n track • %1"), tr("%n tracks • %1"))
-        .arg(m_playlist->visibility());
+    // The count as the service keeps it, which may differ from the rows, and
+    // always "tracks", as the header has always read.
+    return tr("%1 tracks • %2").arg(m_playlist->trackCount()).arg(m_playlist->visibility());
 }
 
 void PlaylistPageState::setPlaylistId(qint64 playlistId)

@@ -73,9 +73,10 @@ RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacingSmall
             // Plain integers: no grouping, no short forms.
-            text: [Plural.of(header.user.followerCount, qsTr("%n follower"), qsTr("%n followers")),
-                   qsTr("%1 following").arg(String(header.user.followingCount)),
-                   Plural.of(header.user.trackCount, qsTr("%n track"), qsTr("%n tracks"))].join("  •  ")
+            text: qsTr("%1 followers  •  %2 following  •  %3 tracks")
+                    .arg(String(header.user.followerCount))
+                    .arg(String(header.user.followingCount))
+                    .arg(String(header.user.trackCount))
             color: Theme.secondaryText
             font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap

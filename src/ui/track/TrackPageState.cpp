@@ -6,7 +6,6 @@
 #include "core/Tasks.h"
 #include "player/PlaybackTime.h"
 #include "ui/Playback.h"
-#include "ui/Plural.h"
 
 #include <cmath>
 
@@ -19,13 +18,11 @@ QString TrackPageState::statistics() const
 {
     if (!m_track)
         return {};
-    return QStringList {
-        plural(m_track->playCount(), tr("%n play"), tr("%n plays")),
-        plural(m_track->likeCount(), tr("%n like"), tr("%n likes")),
-        plural(m_track->repostCount(), tr("%n repost"), tr("%n reposts")),
-        plural(m_track->commentCount(), tr("%n comment"), tr("%n comments")),
-    }
-        .join(QStringLiteral("  •  "));
+    return tr("%1 plays  •  %2 likes  •  %3 reposts  •  %4 comments")
+        .arg(m_track->playCount())
+        .arg(m_track->likeCount())
+        .arg(m_track->repostCount())
+        .arg(m_track->commentCount());
 }
 
 QString TrackPageState::description() const
