@@ -97,8 +97,8 @@ class SearchTest : public QObject
     [[nodiscard]] QStringList parts() const
     {
         QStringList names;
-        for (const char *name : { "searchBusy", "searchError", "searchEmpty", "artistsSection", "artistChips",
-                 "tracksSection", "trackGrid" }) {
+        for (const char *name :
+            { "searchBusy", "searchError", "artistsSection", "artistChips", "tracksSection", "trackGrid" }) {
             if (shown(name))
                 names << QString::fromLatin1(name);
         }
@@ -262,9 +262,9 @@ private Q_SLOTS:
             << twoArtists() << Json::array() << QStringList { "artistsSection", "artistChips" };
         QTest::newRow("tracks only") << Json::array() << samples::tracks(2)
                                      << QStringList { "tracksSection", "trackGrid" };
-        // Nothing found: a line says so, with the words searched for.
-        QTest::newRow("nothing") << Json::array() << Json::array() << QStringList { "searchEmpty" };
-        QTest::newRow("members missing") << Json() << Json() << QStringList { "searchEmpty" };
+        // Nothing found: the field alone, no text says so.
+        QTest::newRow("nothing") << Json::array() << Json::array() << QStringList {};
+        QTest::newRow("members missing") << Json() << Json() << QStringList {};
     }
     // Each search replaces both lists, so a part found before goes when the
     // next search finds none of it.
@@ -290,24 +290,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!state()->searching());
         QCOMPARE(this->parts(), parts);
         QCOMPARE(state()->error(), QString());
-        QCOMPARE(item("searchEmpty")->property("text").toString(),
-            parts.contains(QStringLiteral("searchEmpty")) ? QStringLiteral("No results for “after”")
-                                                          : QString());
-    }
-
-    // The line that says nothing was found goes once a search finds something.
-    void somethingFoundAfterNothing()
-    {
-        m_world = std::make_unique<World>();
-        m_world->answer(Json::array(), Json::array());
-        QVERIFY(showPage());
-        typeAndEnter(QStringLiteral("  zzz  "));
-        QTRY_VERIFY(shown("searchEmpty"));
-        QCOMPARE(item("searchEmpty")->property("text").toString(), QStringLiteral("No results for “zzz”"));
-        m_world->answer(twoArtists(), Json::array());
-        typeAndEnter(QStringLiteral("nova"));
-        QTRY_COMPARE(chips().size(), 2);
-        QCOMPARE(parts(), (QStringList { "artistsSection", "artistChips" }));
     }
 
     // A failure shows its text above the results of the last search, which

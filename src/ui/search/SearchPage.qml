@@ -107,18 +107,6 @@ PageFrame {
             wrapMode: Text.Wrap
         }
 
-        PlainLabel {
-            objectName: "searchEmpty"
-            visible: search.nothingFound !== ""
-            width: parent.width
-            topPadding: Theme.spacingXLarge
-            horizontalAlignment: Text.AlignHCenter
-            text: search.nothingFound
-            color: Theme.secondaryText
-            font.pixelSize: Theme.fontSubtitle
-            wrapMode: Text.Wrap
-        }
-
         Section {
             objectName: "artistsSection"
             visible: search.artists.count > 0

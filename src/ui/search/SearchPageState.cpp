@@ -32,20 +32,12 @@ QCoro::Task<> SearchPageState::goAsync(QString query)
             co_return;
         m_artists->setRecords(std::move(answer.artists));
         m_tracks->setRecords(std::move(answer.tracks));
-        m_answeredQuery = text;
     } catch (const std::exception &failure) {
         if (!self || !isLatest(search))
             co_return;
         setError(errorText(failure));
     }
     setSearching(false);
-}
-
-QString SearchPageState::nothingFound() const
-{
-    if (m_answeredQuery.isEmpty() || m_artists->rowCount() > 0 || m_tracks->rowCount() > 0)
-        return {};
-    return tr("No results for “%1”").arg(m_answeredQuery);
 }
 
 void SearchPageState::setSearching(bool searching)

@@ -22,9 +22,6 @@ class SearchPageState : public ScreenState
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(RecordListModel *artists READ artists CONSTANT)
     Q_PROPERTY(RecordListModel *tracks READ tracks CONSTANT)
-    /// Says, with the words searched for, that the last answered search found
-    /// nothing; "" when it found something or none was answered yet.
-    Q_PROPERTY(QString nothingFound READ nothingFound NOTIFY changed)
 
 public:
     explicit SearchPageState(QObject *parent = nullptr);
@@ -32,7 +29,6 @@ public:
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] ArtistListModel *artists() const { return m_artists; }
     [[nodiscard]] TrackListModel *tracks() const { return m_tracks; }
-    [[nodiscard]] QString nothingFound() const;
 
     /// Searches for `query` without its surrounding blanks; a blank query
     /// does nothing. A failure ends in `error`, never in the caller.
@@ -47,8 +43,6 @@ private:
     bool m_searching = false;
     /// Counts the searches started, so an answer knows whether it is the latest.
     int m_latestSearch = 0;
-    /// The words of the search whose answer the lists hold.
-    QString m_answeredQuery;
     ArtistListModel *m_artists;
     TrackListModel *m_tracks;
 };
