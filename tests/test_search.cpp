@@ -1,6 +1,7 @@
 // The search page: what a query sends, how the results, the busy indicator
 // and a failure share the page, answers that arrive out of order, and the
 // artist chips.
+#include "DroppedAnswer.h"
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
@@ -414,8 +415,9 @@ private Q_SLOTS:
         search->setContext(&world.context);
         search->go(QStringLiteral("nova"));
         QVERIFY(world.service.waitForRequests(1));
-        delete search; // with its lists: the answer must touch neither (the sanitizer build tells)
-        testing::spinUntil([] { return false; }, 400);
+        const LogLines log("vorsai.screens");
+        delete search; // with its lists: the answer must touch neither
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
     }
 };
 

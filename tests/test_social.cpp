@@ -1,5 +1,6 @@
 #include "ClientFixture.h"
 #include "FakeBrowser.h"
+#include "Pauses.h"
 #include "TaskRunner.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/LoginState.h"
@@ -221,24 +222,35 @@ private Q_SLOTS:
         QCOMPARE(run.service.apiRequests("social-exchange.php").size(), 0);
     }
 
+    // The wait for the browser lasts its whole time, and ends with it.
+    void timeOut_data()
+    {
+        QTest::addColumn<std::optional<std::chrono::milliseconds>>("timeout"); ///< none: the default
+        QTest::addColumn<std::chrono::milliseconds>("waited");
+        QTest::newRow("set") << std::optional(std::chrono::milliseconds(300))
+                             << std::chrono::milliseconds(300);
+        QTest::newRow("five minutes by default")
+            << std::optional<std::chrono::milliseconds>() << std::chrono::milliseconds(300000);
+    }
     void timeOut()
     {
+        QFETCH(std::optional<std::chrono::milliseconds>, timeout);
+        QFETCH(std::chrono::milliseconds, waited);
         Run run;
-        run.state->setBrowserTimeout(std::chrono::milliseconds(300));
-        QElapsedTimer clock;
-        clock.start();
-        run.signIn();
-        QVERIFY(clock.elapsed() >= 300);
+        HeldPauses clock;
+        run.state->setBrowserPause(clock.pause());
+        if (timeout)
+            run.state->setBrowserTimeout(*timeout);
+        run.state->social(QStringLiteral("soundcloud"));
+        QCOMPARE(clock.asked, QList { waited });
+        QVERIFY(listening(run.callbackPort())); // the time is not up yet: still waiting
+        QVERIFY(run.state->busy());
+        QVERIFY(clock.endOldest());
+        QTRY_VERIFY(!run.state->busy());
         QCOMPARE(run.state->error(), QStringLiteral("Social login timed out."));
         QVERIFY(!listening(run.callbackPort()));
         // A browser that comes back late finds nobody.
         QCOMPARE(run.browser.visit(QStringLiteral("?code=late")).answered, false);
-    }
-
-    void defaultTimeOutIsFiveMinutes()
-    {
-        QCOMPARE(
-            std::chrono::milliseconds(LoginState::defaultBrowserTimeout), std::chrono::milliseconds(300000));
     }
 
     void busyRunIgnoresTheButtons()
