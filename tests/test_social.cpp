@@ -1,4 +1,5 @@
 #include "ClientFixture.h"
+#include "DroppedAnswer.h"
 #include "FakeBrowser.h"
 #include "Pauses.h"
 #include "TaskRunner.h"
@@ -276,16 +277,34 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!run.state->busy(), 5000);
     }
 
+    // The screen goes while the browser has the sign-in, or while its code
+    // is exchanged: the port closes, and the run ends without touching the
+    // screen or keeping the tokens.
+    void screenGoneClosesTheServer_data()
+    {
+        QTest::addColumn<bool>("callbackCame");
+        QTest::newRow("while the browser has it") << false;
+        QTest::newRow("while its code is exchanged") << true;
+    }
     void screenGoneClosesTheServer()
     {
+        QFETCH(bool, callbackCame);
         Run run;
+        run.service.onApi("social-exchange.php",
+            ScriptedAnswer::json(200, { { "access_token", "a-1" }, { "refresh_token", "r-1" } }).after(100));
         run.state->social(QStringLiteral("soundcloud"));
         const quint16 port = run.callbackPort();
         QVERIFY(listening(port));
+        if (callbackCame) {
+            QCOMPARE(run.browser.visit(QStringLiteral("?code=first")).status, 200);
+            QVERIFY(run.service.waitForRequests(1));
+        }
+        const LogLines log("vorsai.screens");
         run.state.reset();
         QTRY_VERIFY(!listening(port));
-        QTest::qWait(50); // the run ends without touching the screen
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
         QCOMPARE(run.api.accessToken(), QString());
+        QCOMPARE(run.vault->writes, 0);
     }
 
     // Cancel ends the wait at once: the port no longer takes connections, the

@@ -153,7 +153,7 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
     QPointer self(this);
     const quint64 run = ++m_browserRun;
     // Gone with the screen, or given up with Cancel: nothing of it is used.
-    const auto dropped = [&] { return !self || run != m_browserRun; };
+    const auto dropped = [&] { return gone(self) || run != m_browserRun; };
     setError(QString());
     setBusy(true);
     setWaitingForBrowser(true);
