@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "StalledService.h"
 #include "TaskRunner.h"
 #include "WrittenFile.h"
 #include "api/Api.h"
@@ -234,6 +235,34 @@ private Q_SLOTS:
         const UploadResult again
             = testing::wait(endpoints::upload(m_api, upload(writeFile("small.mp3", "ID3"))));
         QCOMPARE(again.message, std::optional(QStringLiteral("Again.")));
+    }
+
+    // Cancelling aborts the request itself: its connection closes, and the
+    // rest of a body on the way is never sent.
+    void cancelClosesTheConnection_data() { cancelEndsTheUpload_data(); }
+    void cancelClosesTheConnection()
+    {
+        QFETCH(qint64, audioBytes);
+        QFETCH(int, answerDelayMs);
+        StalledService stalled;
+        delete m_api;
+        m_api = new Api(stalled.baseUrl(), this);
+        qint64 sent = 0;
+        qint64 total = 0;
+        connect(m_api, &Api::uploadProgress, this, [&](qint64 bytes, qint64 of) {
+            sent = bytes;
+            total = of;
+        });
+        std::optional<ApiException> failure;
+        bool ended = false;
+        const TrackUpload request = upload(writeFile("big.wav", QByteArray(audioBytes, 'w')));
+        QCoro::Task<> running = uploadInto(request, &failure, &ended);
+        const bool bodyOut = answerDelayMs > 0; // the stalled service never answers
+        QVERIFY(testing::spinUntil(
+            [&] { return stalled.upload && sent > 0 && (sent == total) == bodyOut; }, 10000));
+        m_api->cancelUpload();
+        stalled.drain();
+        QTRY_VERIFY(stalled.uploadClosed);
     }
 
     void noServiceIsStatusZero()
