@@ -46,6 +46,33 @@ class UploadTest : public QObject
         *ended = true;
     }
 
+    /// An upload left running while the test acts: the progress it last
+    /// reported, and how it ended.
+    struct RunningUpload
+    {
+        qint64 sent = 0;
+        qint64 total = 0;
+        std::optional<ApiException> failure;
+        bool ended = false;
+        std::optional<QCoro::Task<>> task;
+
+        /// Part of its body is out, or all of it (`whole`).
+        [[nodiscard]] bool bodyOut(bool whole) const { return sent > 0 && (sent == total) == whole; }
+    };
+
+    /// Starts uploading a file of `audioBytes` through m_api.
+    std::unique_ptr<RunningUpload> startUpload(qint64 audioBytes)
+    {
+        auto running = std::make_unique<RunningUpload>();
+        connect(m_api, &Api::uploadProgress, this, [progress = running.get()](qint64 bytes, qint64 of) {
+            progress->sent = bytes;
+            progress->total = of;
+        });
+        running->task = uploadInto(
+            upload(writeFile("big.wav", QByteArray(audioBytes, 'w'))), &running->failure, &running->ended);
+        return running;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -211,25 +238,14 @@ private Q_SLOTS:
             ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})")
                 .after(answerDelayMs));
         m_api->cancelUpload(); // nothing runs: nothing happens
-        const QString audioPath = writeFile("big.wav", QByteArray(audioBytes, 'w'));
-        qint64 sent = 0;
-        qint64 total = 0;
-        connect(m_api, &Api::uploadProgress, this, [&](qint64 bytes, qint64 of) {
-            sent = bytes;
-            total = of;
-        });
-        std::optional<ApiException> failure;
-        bool ended = false;
-        const TrackUpload request = upload(audioPath);
-        QCoro::Task<> running = uploadInto(request, &failure, &ended);
-        const bool bodyOut = answerDelayMs > 0;
-        QVERIFY(testing::spinUntil([&] { return sent > 0 && (sent == total) == bodyOut; }, 10000));
-        QVERIFY(!ended);
+        const auto running = startUpload(audioBytes);
+        QVERIFY(testing::spinUntil([&] { return running->bodyOut(answerDelayMs > 0); }, 10000));
+        QVERIFY(!running->ended);
         m_api->cancelUpload();
-        QVERIFY(ended); // at once, inside the call
-        QVERIFY(failure.has_value());
-        QCOMPARE(failure->statusCode(), 0);
-        QCOMPARE(failure->message(), QStringLiteral("Upload cancelled."));
+        QVERIFY(running->ended); // at once, inside the call
+        QVERIFY(running->failure.has_value());
+        QCOMPARE(running->failure->statusCode(), 0);
+        QCOMPARE(running->failure->message(), QStringLiteral("Upload cancelled."));
 
         m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Again."})"));
         const UploadResult again
@@ -247,19 +263,10 @@ private Q_SLOTS:
         StalledService stalled;
         delete m_api;
         m_api = new Api(stalled.baseUrl(), this);
-        qint64 sent = 0;
-        qint64 total = 0;
-        connect(m_api, &Api::uploadProgress, this, [&](qint64 bytes, qint64 of) {
-            sent = bytes;
-            total = of;
-        });
-        std::optional<ApiException> failure;
-        bool ended = false;
-        const TrackUpload request = upload(writeFile("big.wav", QByteArray(audioBytes, 'w')));
-        QCoro::Task<> running = uploadInto(request, &failure, &ended);
-        const bool bodyOut = answerDelayMs > 0; // the stalled service never answers
-        QVERIFY(testing::spinUntil(
-            [&] { return stalled.upload && sent > 0 && (sent == total) == bodyOut; }, 10000));
+        const auto running = startUpload(audioBytes);
+        // The stalled service never answers: a body out whole awaits its answer.
+        QVERIFY(
+            testing::spinUntil([&] { return stalled.upload && running->bodyOut(answerDelayMs > 0); }, 10000));
         m_api->cancelUpload();
         stalled.drain();
         QTRY_VERIFY(stalled.uploadClosed);
