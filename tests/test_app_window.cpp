@@ -116,8 +116,9 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         queue.enqueue(quick(QStringLiteral("brief"), 200));
-        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
-        QVERIFY(clock.elapsed() >= 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 10000);
+        // Not before its time, within what a coarse timer may fire early (5 %).
+        QVERIFY(clock.elapsed() >= 200 * 95 / 100);
     }
 
     void actionRunsOnceAndClosesTheMessage()

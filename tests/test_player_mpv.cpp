@@ -201,18 +201,26 @@ private Q_SLOTS:
         int playerReports = 0;
         connect(&bar, &PlayerBarPosition::positionChanged, this, [&] { positions.append(bar.position()); });
         connect(m_player, &VorPlayer::positionChanged, this, [&] { ++playerReports; });
-        QTest::qWait(2000);
+        // Counted against the audio played, not the clock on the wall: a
+        // loaded machine plays (and reports) more slowly.
+        const AudioEngine::Duration from = m_player->position();
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= from + 2000ms, 15000);
         QVERIFY(m_player->playing());
+        const AudioEngine::Duration played = m_player->position() - from;
 
         QVERIFY2(playerReports > positions.size(),
             qPrintable(QStringLiteral("the player passed on %1 positions, the bar showed %2")
                            .arg(playerReports)
                            .arg(positions.size())));
         constexpr auto interval = PlayerBarPosition::step;
-        QVERIFY2(positions.size() >= 2000ms / interval / 2,
-            qPrintable(QStringLiteral("only %1 position reports in two seconds").arg(positions.size())));
-        QVERIFY2(positions.size() <= 2000ms / interval + 1,
-            qPrintable(QStringLiteral("%1 position reports in two seconds").arg(positions.size())));
+        QVERIFY2(positions.size() >= played / interval / 2,
+            qPrintable(QStringLiteral("only %1 position reports in %2 ms played")
+                           .arg(positions.size())
+                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(played).count())));
+        QVERIFY2(positions.size() <= played / interval + 1,
+            qPrintable(QStringLiteral("%1 position reports in %2 ms played")
+                           .arg(positions.size())
+                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(played).count())));
         // A step may be entered a report after it began; two moves within one
         // step are the fault.
         for (qsizetype i = 1; i < positions.size(); ++i) {
