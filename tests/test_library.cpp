@@ -401,33 +401,42 @@ private Q_SLOTS:
         QCOMPARE(state()->tab(), int(LibraryPageState::Playlists));
     }
 
-    // A refused creation says why and reloads nothing.
-    void refusedCreateShowsTheReason()
+    // A refused creation says why and reloads nothing; a reload that fails
+    // after a creation still reports the creation.
+    void failedCreateOrReload_data()
     {
-        showPage({ { "playlists", Json::array() } });
-        m_world->dialogs.answers = { QVariant::fromValue(PlaylistDraft { QStringLiteral("Mix"), "public" }) };
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(422, { { "error", "You have too many playlists." } }));
-        state()->createPlaylist();
-        QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(
-            m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("You have too many playlists."));
-        QVERIFY(!state()->creating());
-        testing::spinUntil([] { return false; }, 100);
-        QCOMPARE(m_world->libraryLoads(), 1);
+        QTest::addColumn<ScriptedAnswer>("created");
+        QTest::addColumn<bool>("reloadFails");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("libraryLoads");
+        QTest::newRow("creation refused")
+            << ScriptedAnswer::json(422, { { "error", "You have too many playlists." } }) << false
+            << "You have too many playlists." << QString() << 1;
+        QTest::newRow("reload failed")
+            << ScriptedAnswer::json(201, Json::object()) << true << "Playlist created."
+            << "Down." << 2;
     }
-
-    // A reload that fails after a creation still reports the creation.
-    void failedReloadAfterCreateStillSaysCreated()
+    void failedCreateOrReload()
     {
+        QFETCH(ScriptedAnswer, created);
+        QFETCH(bool, reloadFails);
+        QFETCH(QString, message);
+        QFETCH(QString, error);
+        QFETCH(int, libraryLoads);
         showPage({ { "playlists", Json::array() } });
         m_world->dialogs.answers = { QVariant::fromValue(PlaylistDraft { QStringLiteral("Mix"), "public" }) };
-        m_world->service.onApi("POST", "playlists.php", ScriptedAnswer::json(201, Json::object()));
-        m_world->service.onApi("GET", "library.php", ScriptedAnswer::json(500, { { "error", "Down." } }));
+        m_world->service.onApi("POST", "playlists.php", created);
+        if (reloadFails)
+            m_world->service.onApi("GET", "library.php", ScriptedAnswer::json(500, { { "error", "Down." } }));
         state()->createPlaylist();
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("Playlist created."));
-        QCOMPARE(state()->error(), QStringLiteral("Down."));
+        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), message);
+        QVERIFY(!state()->creating());
+        // A reload would follow the message at once: a chance to.
+        testing::spinUntil([] { return false; }, 100);
+        QCOMPARE(m_world->libraryLoads(), libraryLoads);
+        QCOMPARE(state()->error(), error);
     }
 
     // A card opens its playlist; the page's change callback is this

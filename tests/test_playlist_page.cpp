@@ -310,18 +310,36 @@ private Q_SLOTS:
         QCOMPARE(m_world->backs.size(), 0);
     }
 
-    void failedRemoveSaysWhyAndReloadsNothing()
+    // A change the service refuses says why, reloads nothing and keeps the
+    // page open as it was.
+    void failedChangeSaysWhyAndKeepsThePage_data()
     {
+        QTest::addColumn<bool>("deleting"); ///< the playlist, else its first track
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("remove a track") << false << 404 << "That track is not in this playlist.";
+        QTest::newRow("delete the playlist") << true << 403 << "You can only change your own playlists.";
+    }
+    void failedChangeSaysWhyAndKeepsThePage()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(int, status);
+        QFETCH(QString, error);
         showPage();
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(404, { { "error", "That track is not in this playlist." } }));
-        state()->remove(0);
+        m_world->dialogs.answers = { true };
+        m_world->service.onApi(
+            "POST", "playlists.php", ScriptedAnswer::json(status, { { "error", error.toStdString() } }));
+        if (deleting)
+            state()->deletePlaylist();
+        else
+            state()->remove(0);
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(),
-            QStringLiteral("That track is not in this playlist."));
+        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), error);
+        // A reload or a close would follow the message at once: a chance to.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->playlistLoads(), 1);
         QCOMPARE(m_world->loadsWhenChanged.size(), 0);
+        QCOMPARE(m_world->backs.size(), 0);
         QCOMPARE(rows().size(), 2);
     }
 
@@ -435,21 +453,6 @@ private Q_SLOTS:
         QTRY_COMPARE(m_world->dialogs.requests.size(), 1);
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->countOf("playlists.php", "POST"), 0);
-        QCOMPARE(m_world->loadsWhenChanged.size(), 0);
-        QCOMPARE(m_world->backs.size(), 0);
-    }
-
-    void failedDeleteKeepsThePageOpen()
-    {
-        showPage();
-        m_world->dialogs.answers = { true };
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(403, { { "error", "You can only change your own playlists." } }));
-        state()->deletePlaylist();
-        QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(),
-            QStringLiteral("You can only change your own playlists."));
-        testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->loadsWhenChanged.size(), 0);
         QCOMPARE(m_world->backs.size(), 0);
     }

@@ -168,24 +168,31 @@ private Q_SLOTS:
 
     void answers_data()
     {
-        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<std::optional<ScriptedAnswer>>("answer"); ///< none: no service at all
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("413 HTML from a proxy")
-            << ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>") << 413
-            << "The server returned an invalid upload response.";
-        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})")
-                                        << 422 << "Unsupported audio.";
-        QTest::newRow("500 without error") << ScriptedAnswer::jsonText(500, "{}") << 500 << "HTTP 500";
-        QTest::newRow("dropped") << ScriptedAnswer::dropped() << 0
-                                 << "Could not connect to Vorsai to upload the track.";
+        const auto row
+            = [](const char *name, std::optional<ScriptedAnswer> answer, int status, const char *message) {
+                  QTest::newRow(name) << answer << status << QString::fromUtf8(message);
+              };
+        row("413 HTML from a proxy",
+            ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>"), 413,
+            "The server returned an invalid upload response.");
+        row("422 with error", ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})"), 422,
+            "Unsupported audio.");
+        row("500 without error", ScriptedAnswer::jsonText(500, "{}"), 500, "HTTP 500");
+        row("dropped", ScriptedAnswer::dropped(), 0, "Could not connect to Vorsai to upload the track.");
+        row("no service", std::nullopt, 0, "Could not connect to Vorsai to upload the track.");
     }
     void answers()
     {
-        QFETCH(ScriptedAnswer, answer);
+        QFETCH(std::optional<ScriptedAnswer>, answer);
         QFETCH(int, status);
         QFETCH(QString, message);
-        m_service->onApi("upload.php", answer);
+        if (answer)
+            m_service->onApi("upload.php", *answer);
+        else
+            m_service->close();
         const auto failure
             = testing::failureOf<ApiException>(endpoints::upload(m_api, upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
@@ -270,18 +277,6 @@ private Q_SLOTS:
         m_api->cancelUpload();
         stalled.drain();
         QTRY_VERIFY(stalled.uploadClosed);
-    }
-
-    void noServiceIsStatusZero()
-    {
-        const QUrl base = m_service->baseUrl();
-        m_service->close();
-        Api api(base);
-        const auto failure
-            = testing::failureOf<ApiException>(endpoints::upload(&api, upload(writeFile("a.mp3", "ID3"))));
-        QVERIFY(failure.has_value());
-        QCOMPARE(failure->statusCode(), 0);
-        QCOMPARE(failure->message(), QStringLiteral("Could not connect to Vorsai to upload the track."));
     }
 };
 
