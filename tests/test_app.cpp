@@ -222,6 +222,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.app.booting());
         QVERIFY(app.app.signedIn());
         app.app.start(); // once per process
+        // Time for a fault to show: a second start's request would go out at once.
         QTest::qWait(50);
         QCOMPARE(app.service.apiRequests("me.php").size(), 1);
     }
@@ -366,6 +367,7 @@ private Q_SLOTS:
         QCOMPARE(app.client(), stored);
         // The session stays whole at the service too, and signing out can be tried again.
         QVERIFY(!app.app.session()->signingOut());
+        // Time for a fault to show: a sign-out request sent anyway would arrive by now.
         QTest::qWait(200);
         QCOMPARE(app.service.apiRequests("logout.php").size(), 0);
     }

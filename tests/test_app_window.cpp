@@ -293,6 +293,7 @@ private Q_SLOTS:
         QSignalSpy fieldChanges(field, SIGNAL(textChanged()));
         if (finish.startsWith(QLatin1String("enter"))) {
             QTest::keyClick(harness.window(), Qt::Key_Return);
+            // Time for a fault to show: a dialog that took the Return would close now.
             QTest::qWait(50);
             QVERIFY(dialog->property("visible").toBool());
         }

@@ -52,7 +52,7 @@ public:
     { }
     ~NotificationServer() override
     {
-        // Gives the name back before going, so that another server can take it at once.
+        // Time for a fault to show: the name back before going, so that another server can take it at once.
         m_bus.unregisterService(FreedesktopNotifications::serviceName);
         m_bus.unregisterObject(FreedesktopNotifications::objectPath);
         QDBusConnection::disconnectFromBus(m_connectionName);

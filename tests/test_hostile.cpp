@@ -152,6 +152,7 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), redirectRefused);
+        // Time for a fault to show: a redirect followed anyway would reach either service by now.
         QTest::qWait(100);
         QCOMPARE(m_service->requests().size(), 1);
         QCOMPARE(other.requests().size(), 0);

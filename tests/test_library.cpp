@@ -310,6 +310,7 @@ private Q_SLOTS:
         QCOMPARE(state()->tab(), int(LibraryPageState::Playlists));
         QCOMPARE(selectedChips(), QStringList({ "playlistsChip" }));
         QVERIFY(shows("playlistGrid"));
+        // Time for a fault to show: a reload for a chip already chosen would go out at once.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), before);
 
@@ -342,6 +343,7 @@ private Q_SLOTS:
         m_qml->click(item("newPlaylistButton"));
         QTRY_COMPARE(m_world->dialogs.requests.size(), 1);
         QCOMPARE(m_world->dialogs.requests.at(0).kind, QStringLiteral("newPlaylist"));
+        // Time for a fault to show: a creation sent without a name would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->service.requests().size(), 3);
         QCOMPARE(m_world->shownMessages.size(), 0);
@@ -482,6 +484,7 @@ private Q_SLOTS:
         library->createPlaylist();
         QVERIFY(world.service.waitForRequests(1));
         delete library;
+        // Past the answer (150 ms), time for a fault to show: a gone page would show its message or reload.
         testing::spinUntil([] { return false; }, 300);
         QCOMPARE(world.shownMessages.size(), 0);
         QCOMPARE(world.libraryLoads(), 0);
@@ -629,6 +632,7 @@ private Q_SLOTS:
         for (const char character : QByteArray(" Mix "))
             QTest::keyClick(harness.window(), character);
         QTest::keyClick(harness.window(), Qt::Key_Return); // does not answer
+        // Time for a fault to show: a dialog that took the Return would close now.
         QTest::qWait(50);
         QVERIFY(dialog->property("visible").toBool());
         auto *visibility = dialog->findChild<QQuickItem *>(QStringLiteral("playlistVisibility"));

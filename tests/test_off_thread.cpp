@@ -223,6 +223,7 @@ private Q_SLOTS:
         BlockedWorkers workers;
         Pending<SignedInUser> me(endpoints::me(&m_world->api));
         QVERIFY(received->wait());
+        // Time for a fault to show: with the workers held, an answer decoded here would end the request now.
         QTest::qWait(100);
         QVERIFY(!me.ended());
 
@@ -280,6 +281,7 @@ private Q_SLOTS:
         BlockedWorkers workers;
         feed.load();
         QVERIFY(received->wait());
+        // Time for a fault to show: with the workers held, an answer decoded here would fill the list now.
         QTest::qWait(100);
         QVERIFY(feed.loading());
         QCOMPARE(feed.tracks()->count(), 0);

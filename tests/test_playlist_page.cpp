@@ -221,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(m_world->opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
         QCOMPARE(m_world->opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 12);
         QCOMPARE(m_world->opened.pages.at(0).queueIds, QList<qint64>({ 11, 12 }));
+        // Time for a fault to show: a play started beside the opened page would show by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->player.currentTrackId(), -1);
         QCOMPARE(m_world->countOf("library.php", "POST"), 0);
@@ -258,6 +259,7 @@ private Q_SLOTS:
         QCOMPARE(m_world->player.queue().size(), 2);
         QCOMPARE(m_world->player.queueIndex(), 1);
         QCOMPARE(m_world->service.apiRequests("library.php").at(0).body, QByteArray(R"({"track_id":12})"));
+        // Time for a fault to show: a second listen recorded would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->countOf("library.php", "POST"), 1);
         QCOMPARE(m_world->shownMessages.size(), 0); // the failed listen is nobody's concern
@@ -279,6 +281,7 @@ private Q_SLOTS:
         state()->play(11);
         // (The network layer asks again once when a connection drops.)
         QTRY_VERIFY(!m_world->service.apiRequests("track.php").isEmpty());
+        // Time for a fault to show: a track that played anyway would start by now.
         testing::spinUntil([] { return false; }, 200);
         QCOMPARE(m_world->player.currentTrackId(), -1);
         QCOMPARE(m_world->shownMessages.size(), 0);
@@ -408,6 +411,7 @@ private Q_SLOTS:
         page->remove(0);
         QVERIFY(world.service.waitForRequests(2));
         delete page;
+        // Past the answer (150 ms), time for a fault to show: a gone page would reload.
         testing::spinUntil([] { return false; }, 300);
         QCOMPARE(world.playlistLoads(), 1);
         QCOMPARE(world.loadsWhenChanged.size(), 0);
@@ -451,6 +455,7 @@ private Q_SLOTS:
         m_world->dialogs.answers = { answer };
         m_qml->click(item("deletePlaylistButton"));
         QTRY_COMPARE(m_world->dialogs.requests.size(), 1);
+        // Time for a fault to show: a deletion sent without a yes would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->countOf("playlists.php", "POST"), 0);
         QCOMPARE(m_world->loadsWhenChanged.size(), 0);

@@ -143,6 +143,7 @@ private Q_SLOTS:
         QVERIFY(shown("searchField"));
         QTRY_VERIFY(item("searchField")->hasActiveFocus()); // ready for typing
         QCOMPARE(parts(), QStringList());
+        // Time for a fault to show: a search for nothing would go out at once.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), 0);
     }

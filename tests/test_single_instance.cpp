@@ -219,6 +219,7 @@ private Q_SLOTS:
         const QString name = freshName();
         SingleInstance first(name);
         QCOMPARE(first.listen(), SingleInstance::Listening::Started);
+        // Slower than the second start waits: it must not wait for this.
         connect(&first, &SingleInstance::activated, this, [] { QThread::msleep(600); });
 
         QVERIFY(handOverFromElsewhere(name, { "vorsai" }, 300ms).acknowledged);

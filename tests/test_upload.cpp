@@ -162,6 +162,7 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), message);
+        // Time for a fault to show: an upload that went out anyway would arrive by now.
         QTest::qWait(50);
         QCOMPARE(m_service->requests().size(), 0);
     }

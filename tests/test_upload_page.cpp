@@ -165,6 +165,7 @@ private Q_SLOTS:
         testing::wait(state->uploadAsync());
         QCOMPARE(state->error(), error);
         QVERIFY(!state->busy());
+        // Time for a fault to show: an upload that went out anyway would arrive by now.
         QTest::qWait(50);
         QCOMPARE(uploads(), 0);
     }

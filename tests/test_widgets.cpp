@@ -161,6 +161,7 @@ private Q_SLOTS:
         QCOMPARE(m_qml->find("fallbackTile")->findChild<QQuickItem *>()->property("text").toString(),
             QStringLiteral("landscape"));
         QCOMPARE(picture()->property("status").toInt(), 0); // Null: nothing requested
+        // Time for a fault to show: a request for an address that is not one would go out now.
         QTest::qWait(100);
         QVERIFY(m_service->requests().isEmpty());
     }
