@@ -165,8 +165,9 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         queue.enqueue(quick(QStringLiteral("brief"), 200));
-        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2000);
-        QVERIFY(clock.elapsed() >= 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 10000);
+        // Not before its time, within what a coarse timer may fire early (5 %).
+        QVERIFY(clock.elapsed() >= 200 * 95 / 100);
     }
 
     void actionRunsOnceAndClosesTheMessage()
@@ -392,6 +393,7 @@ private Q_SLOTS:
         QSignalSpy fieldChanges(field, SIGNAL(textChanged()));
         if (finish.startsWith(QLatin1String("enter"))) {
             QTest::keyClick(harness.window(), Qt::Key_Return);
+            // Time for a fault to show: a dialog that took the Return would close now.
             QTest::qWait(50);
             QVERIFY(dialog->property("visible").toBool());
         }

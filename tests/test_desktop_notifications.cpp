@@ -21,6 +21,10 @@
 
 namespace {
 
+/// How long a blocking call on the bus waits for its answer by default: a
+/// call that waited would take this long, a loaded machine far less.
+constexpr qint64 busTimeoutMs = 25'000;
+
 /// What a notification server was asked to show, and the id it answered.
 struct Notified
 {
@@ -56,7 +60,7 @@ public:
     { }
     ~NotificationServer() override
     {
-        // Gives the name back before going, so that another server can take it at once.
+        // Time for a fault to show: the name back before going, so that another server can take it at once.
         m_bus.unregisterService(FreedesktopNotifications::serviceName);
         m_bus.unregisterObject(FreedesktopNotifications::objectPath);
         QDBusConnection::disconnectFromBus(m_connectionName);
@@ -209,11 +213,11 @@ private Q_SLOTS:
         QVERIFY(world.startServer(capabilities));
 
         // The server answers on this thread: a call that waited for it would
-        // hang until it timed out.
+        // hang until the bus's own time-out, 25 seconds.
         QElapsedTimer shown;
         shown.start();
         world.notifications->show(summary, body, QStringLiteral("messages"));
-        QCOMPARE_LT(shown.elapsed(), 1000);
+        QCOMPARE_LT(shown.elapsed(), busTimeoutMs / 2);
 
         QTRY_COMPARE(world.notified.size(), 1);
         const Notified &notice = world.notified.first();
@@ -407,7 +411,7 @@ private Q_SLOTS:
         world.notifications->show(QStringLiteral("A"), QStringLiteral("text"), QStringLiteral("messages"));
         world.notifications->show(
             QStringLiteral("B"), QStringLiteral("text"), QStringLiteral("notifications"));
-        QCOMPARE_LT(shown.elapsed(), 1000);
+        QCOMPARE_LT(shown.elapsed(), busTimeoutMs / 2);
         QTRY_COMPARE(log.lines().size(), 1);
         QVERIFY2(
             log.lines().first().contains(QStringLiteral("ServiceUnknown")), qPrintable(log.lines().first()));

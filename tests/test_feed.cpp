@@ -1,5 +1,6 @@
 // The feed page: its three modes against the FakeService, the four things its
 // body can show, and "Try again".
+#include "DroppedAnswer.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
@@ -218,8 +219,9 @@ private Q_SLOTS:
         feed->setKind(QStringLiteral("home"));
         feed->load();
         QVERIFY(world.service.waitForRequests(1));
-        delete feed; // with its list: the answer must touch neither (the sanitizer build tells)
-        testing::spinUntil([] { return false; }, 400);
+        const LogLines log("vorsai.screens");
+        delete feed; // with its list: the answer must touch neither
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
     }
 };
 

@@ -258,6 +258,7 @@ private Q_SLOTS:
         grid->play(0);
         QVERIFY(world.service.waitForRequests(1));
         delete grid; // the page closed or the shell switched section
+        // Past the answer (150 ms), time for a fault to show: a gone grid would start the track.
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(!world.player.currentTrack());
@@ -272,6 +273,7 @@ private Q_SLOTS:
         grid.play(0);
         QVERIFY(world.service.waitForRequests(1));
         grid.tracks->setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
+        // Past the answer (150 ms), time for a fault to show: a replaced list would start the old track.
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());

@@ -58,9 +58,8 @@ private Q_SLOTS:
         }
         // Not at once: the engine is still closing the track it let go of.
         QCOMPARE(trimmed, 0);
-        QTest::qWait(int((delay * 4).count()));
-        QCOMPARE(trimmed, trims);
-        QVERIFY(!trimmer.pending());
+        QTRY_COMPARE(trimmed, trims);
+        QVERIFY(!trimmer.pending()); // and no other to come
     }
 
     void givesBackWhatAnotherThreadFreed()

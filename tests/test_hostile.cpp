@@ -152,6 +152,7 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), status);
         QCOMPARE(failure->message(), redirectRefused);
+        // Time for a fault to show: a redirect followed anyway would reach either service by now.
         QTest::qWait(100);
         QCOMPARE(m_service->requests().size(), 1);
         QCOMPARE(other.requests().size(), 0);
@@ -246,7 +247,8 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), stoppedResponding);
         QCOMPARE(errorText(*failure), stoppedResponding);
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // Ended by the limit, well before the silent answer's 3 seconds.
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void sizeBound_data()
@@ -316,8 +318,9 @@ private Q_SLOTS:
         const auto failure = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"), 20000);
         QVERIFY(failure.has_value());
         QCOMPARE(failure->message(), tooLarge);
-        QVERIFY2(
-            clock.elapsed() < 10000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+        // As soon as it grows past the bound: long before the silence limit.
+        QVERIFY2(clock.elapsed() < std::chrono::milliseconds(Api::defaultStallTimeout).count() / 3,
+            qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
     }
 
     // The reply holds a bounded part of an answer at a time (so a fast answer

@@ -310,6 +310,7 @@ private Q_SLOTS:
         QCOMPARE(state()->tab(), int(LibraryPageState::Playlists));
         QCOMPARE(selectedChips(), QStringList({ "playlistsChip" }));
         QVERIFY(shows("playlistGrid"));
+        // Time for a fault to show: a reload for a chip already chosen would go out at once.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), before);
 
@@ -342,6 +343,7 @@ private Q_SLOTS:
         m_qml->click(item("newPlaylistButton"));
         QTRY_COMPARE(m_world->dialogs.requests.size(), 1);
         QCOMPARE(m_world->dialogs.requests.at(0).kind, QStringLiteral("newPlaylist"));
+        // Time for a fault to show: a creation sent without a name would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->service.requests().size(), 3);
         QCOMPARE(m_world->shownMessages.size(), 0);
@@ -401,33 +403,42 @@ private Q_SLOTS:
         QCOMPARE(state()->tab(), int(LibraryPageState::Playlists));
     }
 
-    // A refused creation says why and reloads nothing.
-    void refusedCreateShowsTheReason()
+    // A refused creation says why and reloads nothing; a reload that fails
+    // after a creation still reports the creation.
+    void failedCreateOrReload_data()
     {
-        showPage({ { "playlists", Json::array() } });
-        m_world->dialogs.answers = { QVariant::fromValue(PlaylistDraft { QStringLiteral("Mix"), "public" }) };
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(422, { { "error", "You have too many playlists." } }));
-        state()->createPlaylist();
-        QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(
-            m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("You have too many playlists."));
-        QVERIFY(!state()->creating());
-        testing::spinUntil([] { return false; }, 100);
-        QCOMPARE(m_world->libraryLoads(), 1);
+        QTest::addColumn<ScriptedAnswer>("created");
+        QTest::addColumn<bool>("reloadFails");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("libraryLoads");
+        QTest::newRow("creation refused")
+            << ScriptedAnswer::json(422, { { "error", "You have too many playlists." } }) << false
+            << "You have too many playlists." << QString() << 1;
+        QTest::newRow("reload failed")
+            << ScriptedAnswer::json(201, Json::object()) << true << "Playlist created."
+            << "Down." << 2;
     }
-
-    // A reload that fails after a creation still reports the creation.
-    void failedReloadAfterCreateStillSaysCreated()
+    void failedCreateOrReload()
     {
+        QFETCH(ScriptedAnswer, created);
+        QFETCH(bool, reloadFails);
+        QFETCH(QString, message);
+        QFETCH(QString, error);
+        QFETCH(int, libraryLoads);
         showPage({ { "playlists", Json::array() } });
         m_world->dialogs.answers = { QVariant::fromValue(PlaylistDraft { QStringLiteral("Mix"), "public" }) };
-        m_world->service.onApi("POST", "playlists.php", ScriptedAnswer::json(201, Json::object()));
-        m_world->service.onApi("GET", "library.php", ScriptedAnswer::json(500, { { "error", "Down." } }));
+        m_world->service.onApi("POST", "playlists.php", created);
+        if (reloadFails)
+            m_world->service.onApi("GET", "library.php", ScriptedAnswer::json(500, { { "error", "Down." } }));
         state()->createPlaylist();
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), QStringLiteral("Playlist created."));
-        QCOMPARE(state()->error(), QStringLiteral("Down."));
+        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), message);
+        QVERIFY(!state()->creating());
+        // A reload would follow the message at once: a chance to.
+        testing::spinUntil([] { return false; }, 100);
+        QCOMPARE(m_world->libraryLoads(), libraryLoads);
+        QCOMPARE(state()->error(), error);
     }
 
     // A card opens its playlist; the page's change callback is this
@@ -473,6 +484,7 @@ private Q_SLOTS:
         library->createPlaylist();
         QVERIFY(world.service.waitForRequests(1));
         delete library;
+        // Past the answer (150 ms), time for a fault to show: a gone page would show its message or reload.
         testing::spinUntil([] { return false; }, 300);
         QCOMPARE(world.shownMessages.size(), 0);
         QCOMPARE(world.libraryLoads(), 0);
@@ -620,6 +632,7 @@ private Q_SLOTS:
         for (const char character : QByteArray(" Mix "))
             QTest::keyClick(harness.window(), character);
         QTest::keyClick(harness.window(), Qt::Key_Return); // does not answer
+        // Time for a fault to show: a dialog that took the Return would close now.
         QTest::qWait(50);
         QVERIFY(dialog->property("visible").toBool());
         auto *visibility = dialog->findChild<QQuickItem *>(QStringLiteral("playlistVisibility"));

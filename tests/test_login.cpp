@@ -279,6 +279,7 @@ private Q_SLOTS:
         screen->state.go();
         QVERIFY(world.service.waitForRequests(1));
         screen.reset();
+        // Past the answer (300 ms), time for a fault to show: a gone screen would keep its tokens.
         QTest::qWait(600);
         QCOMPARE(world.api.accessToken(), QString());
         QCOMPARE(world.vault->writes, 0);
@@ -363,6 +364,7 @@ private Q_SLOTS:
         type(harness, field, QStringLiteral("x"));
         QTest::keyClick(harness.window(), Qt::Key_Return);
         QTRY_VERIFY(!state->busy());
+        // Time for a fault to show: a sign-in sent by the last key would arrive by now.
         QTest::qWait(50);
         QCOMPARE(world.service.apiRequests("login.php").size(), attempts);
     }

@@ -375,6 +375,7 @@ private Q_SLOTS:
         const qsizetype engineCalls = world.engine->calls.size();
         const QDBusMessage reply = call(playerInterface, method, arguments);
         QCOMPARE(reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QString(), error);
+        // Time for a fault to show: a refused call that acted anyway would show in the player now.
         QTest::qWait(100);
         QCOMPARE(world.describe(), before);
         QCOMPARE(world.engine->calls.mid(engineCalls), QStringList());
@@ -388,6 +389,7 @@ private Q_SLOTS:
             QElapsedTimer played;
             played.start();
             while (played.elapsed() < 1200) {
+                // Playback as the engine reports it: a position every tenth of a second.
                 QTest::qWait(100);
                 world.engine->reportPosition(std::chrono::milliseconds { played.elapsed() });
             }
@@ -449,6 +451,7 @@ private Q_SLOTS:
             listener.heard.clear();
             step.act();
             if (step.expected.isEmpty())
+                // Time for a fault to show: a step that should say nothing would have said it by now.
                 QTest::qWait(300);
             QTRY_COMPARE_WITH_TIMEOUT(listener.heard, step.expected, 2000);
             QTest::qWait(50); // nothing more comes

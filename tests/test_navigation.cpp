@@ -1,13 +1,16 @@
 // The navigator: what each typed operation asks the window to push, who owns
 // the objects handed to a page, and waiting until a pushed page has closed.
 #include "OpenedPages.h"
+#include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "ui/AsyncCallback.h"
 #include "ui/Navigator.h"
 #include "ui/PageRequest.h"
+#include "ui/ScreenContext.h"
 
 #include <QPointer>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -133,14 +136,31 @@ private Q_SLOTS:
         QCOMPARE(reloads, 1);
     }
 
-    void backAsksTheWindowToCloseTheTopPage()
+    // Back closes the page on top of the window's stack, and with only the
+    // screen left it leaves the screen alone.
+    void backClosesTheTopPage()
     {
         Navigator navigator;
-        QSignalSpy back(&navigator, &Navigator::backRequested);
+        ScreenContext context;
+        context.setNavigator(&navigator);
+        QmlHarness qml;
+        QQuickItem *stack = qml.create("import Vorsai\nPageStack { anchors.fill: parent }",
+            { { QStringLiteral("context"), QVariant::fromValue(&context) } });
+        QVERIFY(stack);
+        QQmlComponent page(&qml.engine());
+        page.setData("import QtQuick\nItem { objectName: \"pushedPage\" }", QUrl());
+        const QJSValue pages = qml.engine().toScriptValue(stack);
+        for (int pushed = 0; pushed < 2; ++pushed)
+            pages.property(QStringLiteral("push"))
+                .callWithInstance(pages, { qml.engine().toScriptValue(&page) });
+        QCOMPARE(stack->property("depth").toInt(), 2);
+
         navigator.back();
-        QCOMPARE(back.size(), 1);
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        navigator.back();
+        QCOMPARE(stack->property("depth").toInt(), 1);
     }
 };
 
-QTEST_GUILESS_MAIN(NavigationTest)
+QTEST_MAIN(NavigationTest)
 #include "test_navigation.moc"

@@ -43,6 +43,16 @@ private:
     std::shared_ptr<std::atomic<QThread *>> m_where;
 };
 
+/// A record of a list model that tells where its last copy was freed.
+struct ProbedRecord
+{
+    Q_GADGET
+
+public:
+    std::shared_ptr<FreedProbe> probe;
+    bool operator==(const ProbedRecord &) const = default;
+};
+
 /// A task left to run while the test looks on: whether it has ended, and with what.
 template<typename T> class Pending
 {
@@ -142,6 +152,19 @@ private Q_SLOTS:
         model.setRecords(samples::trackRecords(5));
         QCOMPARE(model.rowCount(), 5);
         QCOMPARE(model.records(), samples::trackRecords(5));
+
+        // The model holds the last copy of its old list: it waits for a worker.
+        const auto oldFreedOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+        RecordList<ProbedRecord> probed;
+        QList<ProbedRecord> first;
+        first.append(ProbedRecord { std::make_shared<FreedProbe>(oldFreedOn) });
+        probed.setRecords(std::move(first));
+        probed.setRecords(QList<ProbedRecord>(2));
+        QCOMPARE(probed.rowCount(), 2);
+        QCOMPARE(oldFreedOn->load(), nullptr);
+        workers.release();
+        QTRY_VERIFY(oldFreedOn->load());
+        QVERIFY(oldFreedOn->load() != QThread::currentThread());
     }
 
     void failureOfWorkReachesTheAwaiterUnchanged()
@@ -200,6 +223,7 @@ private Q_SLOTS:
         BlockedWorkers workers;
         Pending<SignedInUser> me(endpoints::me(&m_world->api));
         QVERIFY(received->wait());
+        // Time for a fault to show: with the workers held, an answer decoded here would end the request now.
         QTest::qWait(100);
         QVERIFY(!me.ended());
 
@@ -257,6 +281,7 @@ private Q_SLOTS:
         BlockedWorkers workers;
         feed.load();
         QVERIFY(received->wait());
+        // Time for a fault to show: with the workers held, an answer decoded here would fill the list now.
         QTest::qWait(100);
         QVERIFY(feed.loading());
         QCOMPARE(feed.tracks()->count(), 0);

@@ -94,6 +94,7 @@ private Q_SLOTS:
         QVERIFY(m_qml->find("cover")->property("loaded").toBool());
         QCOMPARE(drawnAt(10), QColor(Qt::red));
         QCOMPARE(drawnAt(50), QColor(Qt::blue));
+        // Time for a fault to show: a second fetch of a picture already held would go out now.
         QTest::qWait(100);
         QCOMPARE(m_service->count("/covers/a.png"), 1);
         QCOMPARE(m_service->count("/covers/b.png"), 1);

@@ -371,7 +371,8 @@ private Q_SLOTS:
         m_engine->reportDuration(60min);
         m_engine->reportPlaying(true);
         m_engine->reportPosition(0s);
-        QTest::qWait(100); // the frames of the start
+        // The frames of the start are drawn before the counting begins.
+        QTest::qWait(100);
         int frames = 0;
         const auto counting
             = connect(m_bar->window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });

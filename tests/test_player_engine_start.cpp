@@ -203,6 +203,7 @@ private Q_SLOTS:
         service.on("/audio/tone.wav", ScriptedAnswer::file("audio/wav", samples::toneWav(2000ms, 440)));
         VorPlayer player(new DeferredAudioEngine(&MpvAudioEngine::startInBackground));
         player.setVolume(50);
+        // Time for a fault to show: a volume that started the engine would load libmpv now.
         QTest::qWait(100);
         QVERIFY(!libmpvLoaded());
 

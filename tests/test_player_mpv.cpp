@@ -8,8 +8,10 @@
 #include "player/VorPlayer.h"
 #include "ui/shell/PlayerBarPosition.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -201,18 +203,26 @@ private Q_SLOTS:
         int playerReports = 0;
         connect(&bar, &PlayerBarPosition::positionChanged, this, [&] { positions.append(bar.position()); });
         connect(m_player, &VorPlayer::positionChanged, this, [&] { ++playerReports; });
-        QTest::qWait(2000);
+        // Counted against the audio played, not the clock on the wall: a
+        // loaded machine plays (and reports) more slowly.
+        const AudioEngine::Duration from = m_player->position();
+        QTRY_VERIFY_WITH_TIMEOUT(m_player->position() >= from + 2000ms, 15000);
         QVERIFY(m_player->playing());
+        const AudioEngine::Duration played = m_player->position() - from;
 
         QVERIFY2(playerReports > positions.size(),
             qPrintable(QStringLiteral("the player passed on %1 positions, the bar showed %2")
                            .arg(playerReports)
                            .arg(positions.size())));
         constexpr auto interval = PlayerBarPosition::step;
-        QVERIFY2(positions.size() >= 2000ms / interval / 2,
-            qPrintable(QStringLiteral("only %1 position reports in two seconds").arg(positions.size())));
-        QVERIFY2(positions.size() <= 2000ms / interval + 1,
-            qPrintable(QStringLiteral("%1 position reports in two seconds").arg(positions.size())));
+        QVERIFY2(positions.size() >= played / interval / 2,
+            qPrintable(QStringLiteral("only %1 position reports in %2 ms played")
+                           .arg(positions.size())
+                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(played).count())));
+        QVERIFY2(positions.size() <= played / interval + 1,
+            qPrintable(QStringLiteral("%1 position reports in %2 ms played")
+                           .arg(positions.size())
+                           .arg(std::chrono::duration_cast<std::chrono::milliseconds>(played).count())));
         // A step may be entered a report after it began; two moves within one
         // step are the fault.
         for (qsizetype i = 1; i < positions.size(); ++i) {
@@ -326,6 +336,7 @@ private Q_SLOTS:
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “%1”.").arg(title));
         QCOMPARE(m_player->currentTrack(), broken);
         QVERIFY(!m_player->playing());
+        // Time for a fault to show: a second report of the same failure would follow at once.
         QTest::qWait(200);
         QCOMPARE(failures.count(), 1);
     }
@@ -334,9 +345,13 @@ private Q_SLOTS:
     // against the next one.
     void anEarlierFailureIsNotBlamedOnTheNextTrack()
     {
-        // A refused connection fails without any help from this thread.
-        const Track broken
-            = track(1, QStringLiteral("Broken"), QUrl(QStringLiteral("http://127.0.0.1:1/a.wav")));
+        // A local file that is not audio fails without any help from this
+        // thread, as the media's own fault: a failure to report.
+        QTemporaryDir folder;
+        QFile noise(folder.filePath(QStringLiteral("broken.wav")));
+        QVERIFY(noise.open(QIODevice::WriteOnly) && noise.write(QByteArray(4096, 'x')) == 4096);
+        noise.close();
+        const Track broken = track(1, QStringLiteral("Broken"), QUrl::fromLocalFile(noise.fileName()));
         const Track good = track(2, QStringLiteral("Good"), serve("/audio/good.wav", toneWav(2000ms, 440)));
         QSignalSpy failures(m_player, &VorPlayer::playbackFailed);
 
@@ -344,11 +359,13 @@ private Q_SLOTS:
         // its events here: they wait in mpv's queue until after the next file
         // has been asked for.
         auto opening = m_player->playTrackAsync(broken, { broken, good });
+        // Time for mpv to give up on a local file, on its own threads.
         QThread::msleep(500);
         auto next = m_player->nextAsync();
         testing::wait(std::move(opening));
         testing::wait(std::move(next));
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing(), 5000);
+        // Time for a fault to show: a failure blamed on the good track would come with its first reports.
         QTest::qWait(300);
         for (const QList<QVariant> &failure : std::as_const(failures))
             QVERIFY2(!failure.at(0).toString().contains(u"Good"), qPrintable(failure.at(0).toString()));

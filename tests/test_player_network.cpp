@@ -187,6 +187,7 @@ private Q_SLOTS:
         playAMomentOf(stream);
 
         network->takeDown(outage);
+        // The outage itself: the network stays down this long, as it would.
         QTest::qWait(downMs);
         network->bringBack();
 
@@ -260,6 +261,7 @@ private Q_SLOTS:
         network->takeDown(StreamProxy::Outage::Cut);
         QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 20000);
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “Stream”."));
+        // Time for a fault to show: a try left running would fail or reconnect again.
         QTest::qWait(1000);
         QCOMPARE(failures.count(), 1);
         QCOMPARE(reconnecting.count(), 2); // on, and off for good
@@ -303,6 +305,7 @@ private Q_SLOTS:
 
         testing::wait(m_player->playTrackAsync(broken, { broken }));
         QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 10000);
+        // Time for a fault to show: a retry after the failure would ask for the file again.
         QTest::qWait(500);
         QCOMPARE(failures.count(), 1);
         QCOMPARE(m_service->count(QStringLiteral("/audio/broken.wav")), requests);

@@ -133,6 +133,7 @@ private Q_SLOTS:
 
         // What still waited has nothing left to do.
         while (m_pauses->endOldest()) { }
+        // Time for a fault to show: a try left over would open the track again at once.
         QTest::qWait(50);
         QCOMPARE(opens(), QStringList {});
         QCOMPARE(failures.count(), 1);
@@ -224,6 +225,7 @@ private Q_SLOTS:
         QVERIFY(!m_player->reconnecting());
         QCOMPARE(m_player->position(), 42'200ms);
         QVERIFY(m_pauses->end(1s));
+        // Time for a fault to show: a try left over would open the track again at once.
         QTest::qWait(50);
         QCOMPARE(opens(), QStringList {});
     }
@@ -281,6 +283,7 @@ private Q_SLOTS:
         QCOMPARE(m_player->position(), 42s);
         QCOMPARE(m_engine->calls, QStringList { "pause" }); // a try on its way stays silent
         while (m_pauses->endOldest()) { }
+        // Time for a fault to show: a try left over would open the track again at once.
         QTest::qWait(50);
         QCOMPARE(opens(), QStringList {});
 
@@ -320,6 +323,7 @@ private Q_SLOTS:
         QCOMPARE(m_engine->calls, calls);
         m_engine->calls.clear();
         QVERIFY(m_pauses->end(1s));
+        // Time for a fault to show: a try left over would call the engine at once.
         QTest::qWait(50);
         QCOMPARE(m_engine->calls, QStringList {});
     }
@@ -354,6 +358,7 @@ private Q_SLOTS:
         QVERIFY(!m_player->reconnecting());
         QVERIFY(!m_player->playing());
         while (m_pauses->endOldest()) { }
+        // Time for a fault to show: a try left over would open the track again at once.
         QTest::qWait(50);
         QCOMPARE(opens(), QStringList {});
         QCOMPARE(failures.count(), 1);

@@ -221,6 +221,7 @@ private Q_SLOTS:
         QCOMPARE(m_world->opened.pages.at(0).view, QStringLiteral("TrackPage.qml"));
         QCOMPARE(m_world->opened.pages.at(0).inputs.value(QStringLiteral("trackId")).toLongLong(), 12);
         QCOMPARE(m_world->opened.pages.at(0).queueIds, QList<qint64>({ 11, 12 }));
+        // Time for a fault to show: a play started beside the opened page would show by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->player.currentTrackId(), -1);
         QCOMPARE(m_world->countOf("library.php", "POST"), 0);
@@ -258,6 +259,7 @@ private Q_SLOTS:
         QCOMPARE(m_world->player.queue().size(), 2);
         QCOMPARE(m_world->player.queueIndex(), 1);
         QCOMPARE(m_world->service.apiRequests("library.php").at(0).body, QByteArray(R"({"track_id":12})"));
+        // Time for a fault to show: a second listen recorded would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->countOf("library.php", "POST"), 1);
         QCOMPARE(m_world->shownMessages.size(), 0); // the failed listen is nobody's concern
@@ -279,6 +281,7 @@ private Q_SLOTS:
         state()->play(11);
         // (The network layer asks again once when a connection drops.)
         QTRY_VERIFY(!m_world->service.apiRequests("track.php").isEmpty());
+        // Time for a fault to show: a track that played anyway would start by now.
         testing::spinUntil([] { return false; }, 200);
         QCOMPARE(m_world->player.currentTrackId(), -1);
         QCOMPARE(m_world->shownMessages.size(), 0);
@@ -310,18 +313,36 @@ private Q_SLOTS:
         QCOMPARE(m_world->backs.size(), 0);
     }
 
-    void failedRemoveSaysWhyAndReloadsNothing()
+    // A change the service refuses says why, reloads nothing and keeps the
+    // page open as it was.
+    void failedChangeSaysWhyAndKeepsThePage_data()
     {
+        QTest::addColumn<bool>("deleting"); ///< the playlist, else its first track
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("remove a track") << false << 404 << "That track is not in this playlist.";
+        QTest::newRow("delete the playlist") << true << 403 << "You can only change your own playlists.";
+    }
+    void failedChangeSaysWhyAndKeepsThePage()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(int, status);
+        QFETCH(QString, error);
         showPage();
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(404, { { "error", "That track is not in this playlist." } }));
-        state()->remove(0);
+        m_world->dialogs.answers = { true };
+        m_world->service.onApi(
+            "POST", "playlists.php", ScriptedAnswer::json(status, { { "error", error.toStdString() } }));
+        if (deleting)
+            state()->deletePlaylist();
+        else
+            state()->remove(0);
         QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(),
-            QStringLiteral("That track is not in this playlist."));
+        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(), error);
+        // A reload or a close would follow the message at once: a chance to.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->playlistLoads(), 1);
         QCOMPARE(m_world->loadsWhenChanged.size(), 0);
+        QCOMPARE(m_world->backs.size(), 0);
         QCOMPARE(rows().size(), 2);
     }
 
@@ -390,6 +411,7 @@ private Q_SLOTS:
         page->remove(0);
         QVERIFY(world.service.waitForRequests(2));
         delete page;
+        // Past the answer (150 ms), time for a fault to show: a gone page would reload.
         testing::spinUntil([] { return false; }, 300);
         QCOMPARE(world.playlistLoads(), 1);
         QCOMPARE(world.loadsWhenChanged.size(), 0);
@@ -433,23 +455,9 @@ private Q_SLOTS:
         m_world->dialogs.answers = { answer };
         m_qml->click(item("deletePlaylistButton"));
         QTRY_COMPARE(m_world->dialogs.requests.size(), 1);
+        // Time for a fault to show: a deletion sent without a yes would arrive by now.
         testing::spinUntil([] { return false; }, 150);
         QCOMPARE(m_world->countOf("playlists.php", "POST"), 0);
-        QCOMPARE(m_world->loadsWhenChanged.size(), 0);
-        QCOMPARE(m_world->backs.size(), 0);
-    }
-
-    void failedDeleteKeepsThePageOpen()
-    {
-        showPage();
-        m_world->dialogs.answers = { true };
-        m_world->service.onApi("POST", "playlists.php",
-            ScriptedAnswer::json(403, { { "error", "You can only change your own playlists." } }));
-        state()->deletePlaylist();
-        QTRY_COMPARE(m_world->shownMessages.size(), 1);
-        QCOMPARE(m_world->shownMessages.at(0).at(0).toString(),
-            QStringLiteral("You can only change your own playlists."));
-        testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->loadsWhenChanged.size(), 0);
         QCOMPARE(m_world->backs.size(), 0);
     }

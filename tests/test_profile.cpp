@@ -306,6 +306,7 @@ private Q_SLOTS:
         m_qml->click(button);
         state()->toggleFollow(); // past the disabled button, too
         QTRY_VERIFY(!state()->busy());
+        // Time for a fault to show: a second follow request would be on its way by now.
         testing::spinUntil([] { return false; }, 200);
         QCOMPARE(m_world->service.apiRequests("follow.php").size(), 1);
         QCOMPARE(text("followButton"), QStringLiteral("Unfollow"));
@@ -348,6 +349,7 @@ private Q_SLOTS:
         QVERIFY(!shows("trackGrid"));
         QVERIFY(shows("emptyList"));
         QCOMPARE(text("emptyList"), emptyText);
+        // Time for a fault to show: a load for the tab would go out at once.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), 1);
     }
@@ -444,6 +446,7 @@ private Q_SLOTS:
         profile->load();
         QVERIFY(world.service.waitForRequests(3));
         delete profile;
+        // Past both answers (150 ms), time for a fault to show: a message for a gone page would show.
         testing::spinUntil([] { return false; }, 400);
         QCOMPARE(world.shownMessages.size(), 0);
     }

@@ -1,6 +1,7 @@
 // The search page: what a query sends, how the results, the busy indicator
 // and a failure share the page, answers that arrive out of order, and the
 // artist chips.
+#include "DroppedAnswer.h"
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
         QVERIFY(shown("searchField"));
         QTRY_VERIFY(item("searchField")->hasActiveFocus()); // ready for typing
         QCOMPARE(parts(), QStringList());
+        // Time for a fault to show: a search for nothing would go out at once.
         testing::spinUntil([] { return false; }, 100);
         QCOMPARE(m_world->service.requests().size(), 0);
     }
@@ -414,8 +416,9 @@ private Q_SLOTS:
         search->setContext(&world.context);
         search->go(QStringLiteral("nova"));
         QVERIFY(world.service.waitForRequests(1));
-        delete search; // with its lists: the answer must touch neither (the sanitizer build tells)
-        testing::spinUntil([] { return false; }, 400);
+        const LogLines log("vorsai.screens");
+        delete search; // with its lists: the answer must touch neither
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
     }
 };
 

@@ -362,6 +362,7 @@ private Q_SLOTS:
         m_service->onApi("me.php", ScriptedAnswer::json(500, { { "error", "Database is down" } }));
         QVERIFY(showShell());
         QTRY_COMPARE(requests("notifications.php"), 1);
+        // Time for a fault to show: the header would show half an answer by now.
         testing::spinUntil([] { return false; }, 200);
         QVERIFY(!item("userRow")->isVisible());
         QVERIFY(!badgeOf("notificationsIcon")->isVisible()); // the count needs both answers
@@ -861,6 +862,7 @@ private Q_SLOTS:
         click("signOut");
         QTRY_VERIFY(!item("session")->property("item").value<QQuickItem *>());
         const int checks = requests("windows-update.php");
+        // Past several periods (60 ms), time for a fault to show: a check left running would ask again.
         testing::spinUntil([] { return false; }, 400);
         QCOMPARE(requests("windows-update.php"), checks);
     }

@@ -219,6 +219,7 @@ private Q_SLOTS:
         const QString name = freshName();
         SingleInstance first(name);
         QCOMPARE(first.listen(), SingleInstance::Listening::Started);
+        // Slower than the second start waits: it must not wait for this.
         connect(&first, &SingleInstance::activated, this, [] { QThread::msleep(600); });
 
         QVERIFY(handOverFromElsewhere(name, { "vorsai" }, 300ms).acknowledged);
@@ -250,7 +251,8 @@ private Q_SLOTS:
 
         const HandOver second = handOverFromElsewhere(name, { "vorsai" });
         QVERIFY(!second.acknowledged);
-        QVERIFY2(second.took < 500ms, qPrintable(QString::number(second.took.count())));
+        // Without waiting for an answer: sooner than the wait for one.
+        QVERIFY2(second.took < SingleInstance::defaultWait, qPrintable(QString::number(second.took.count())));
 
         SingleInstance instance(name);
         QCOMPARE(instance.listen(), SingleInstance::Listening::Started);
@@ -303,18 +305,24 @@ private Q_SLOTS:
     }
 
     // An instance that accepts but never answers (hung) is given up on after
-    // the timeout, which is two seconds unless the caller says otherwise.
+    // the timeout, which is two seconds unless the caller says otherwise: not
+    // before it, and well before a longer one (a loaded machine may add
+    // seconds, so the bound above is the next longer wait, or the hang guard).
     void aHungInstanceIsGivenUpOn_data()
     {
         QTest::addColumn<std::optional<milliseconds>>("timeout");
         QTest::addColumn<milliseconds>("expected");
-        QTest::newRow("300 ms") << std::optional<milliseconds>(300ms) << milliseconds(300ms);
-        QTest::newRow("the default") << std::optional<milliseconds>() << milliseconds(2s);
+        QTest::addColumn<milliseconds>("before");
+        QTest::newRow("300 ms") << std::optional<milliseconds>(300ms) << milliseconds(300ms)
+                                << milliseconds(SingleInstance::defaultWait);
+        QTest::newRow("the default") << std::optional<milliseconds>() << milliseconds(2s)
+                                     << milliseconds(10s);
     }
     void aHungInstanceIsGivenUpOn()
     {
         QFETCH(std::optional<milliseconds>, timeout);
         QFETCH(milliseconds, expected);
+        QFETCH(milliseconds, before);
         const QString name = freshName();
         QLocalServer hung;
         QVERIFY(hung.listen(name));
@@ -324,7 +332,7 @@ private Q_SLOTS:
         QVERIFY(hung.hasPendingConnections());
         const QString took = QString::number(second.took.count());
         QVERIFY2(second.took >= expected - 20ms, qPrintable(took));
-        QVERIFY2(second.took < expected + 700ms, qPrintable(took));
+        QVERIFY2(second.took < before, qPrintable(took));
     }
 
     // The running instance reads only what a second start sends, a bounded

@@ -1,5 +1,7 @@
 #include "ClientFixture.h"
+#include "DroppedAnswer.h"
 #include "FakeBrowser.h"
+#include "Pauses.h"
 #include "TaskRunner.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/LoginState.h"
@@ -221,24 +223,35 @@ private Q_SLOTS:
         QCOMPARE(run.service.apiRequests("social-exchange.php").size(), 0);
     }
 
+    // The wait for the browser lasts its whole time, and ends with it.
+    void timeOut_data()
+    {
+        QTest::addColumn<std::optional<std::chrono::milliseconds>>("timeout"); ///< none: the default
+        QTest::addColumn<std::chrono::milliseconds>("waited");
+        QTest::newRow("set") << std::optional(std::chrono::milliseconds(300))
+                             << std::chrono::milliseconds(300);
+        QTest::newRow("five minutes by default")
+            << std::optional<std::chrono::milliseconds>() << std::chrono::milliseconds(300000);
+    }
     void timeOut()
     {
+        QFETCH(std::optional<std::chrono::milliseconds>, timeout);
+        QFETCH(std::chrono::milliseconds, waited);
         Run run;
-        run.state->setBrowserTimeout(std::chrono::milliseconds(300));
-        QElapsedTimer clock;
-        clock.start();
-        run.signIn();
-        QVERIFY(clock.elapsed() >= 300);
+        HeldPauses clock;
+        run.state->setBrowserPause(clock.pause());
+        if (timeout)
+            run.state->setBrowserTimeout(*timeout);
+        run.state->social(QStringLiteral("soundcloud"));
+        QCOMPARE(clock.asked, QList { waited });
+        QVERIFY(listening(run.callbackPort())); // the time is not up yet: still waiting
+        QVERIFY(run.state->busy());
+        QVERIFY(clock.endOldest());
+        QTRY_VERIFY(!run.state->busy());
         QCOMPARE(run.state->error(), QStringLiteral("Social login timed out."));
         QVERIFY(!listening(run.callbackPort()));
         // A browser that comes back late finds nobody.
         QCOMPARE(run.browser.visit(QStringLiteral("?code=late")).answered, false);
-    }
-
-    void defaultTimeOutIsFiveMinutes()
-    {
-        QCOMPARE(
-            std::chrono::milliseconds(LoginState::defaultBrowserTimeout), std::chrono::milliseconds(300000));
     }
 
     void busyRunIgnoresTheButtons()
@@ -264,16 +277,34 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!run.state->busy(), 5000);
     }
 
+    // The screen goes while the browser has the sign-in, or while its code
+    // is exchanged: the port closes, and the run ends without touching the
+    // screen or keeping the tokens.
+    void screenGoneClosesTheServer_data()
+    {
+        QTest::addColumn<bool>("callbackCame");
+        QTest::newRow("while the browser has it") << false;
+        QTest::newRow("while its code is exchanged") << true;
+    }
     void screenGoneClosesTheServer()
     {
+        QFETCH(bool, callbackCame);
         Run run;
+        run.service.onApi("social-exchange.php",
+            ScriptedAnswer::json(200, { { "access_token", "a-1" }, { "refresh_token", "r-1" } }).after(100));
         run.state->social(QStringLiteral("soundcloud"));
         const quint16 port = run.callbackPort();
         QVERIFY(listening(port));
+        if (callbackCame) {
+            QCOMPARE(run.browser.visit(QStringLiteral("?code=first")).status, 200);
+            QVERIFY(run.service.waitForRequests(1));
+        }
+        const LogLines log("vorsai.screens");
         run.state.reset();
         QTRY_VERIFY(!listening(port));
-        QTest::qWait(50); // the run ends without touching the screen
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
         QCOMPARE(run.api.accessToken(), QString());
+        QCOMPARE(run.vault->writes, 0);
     }
 
     // Cancel ends the wait at once: the port no longer takes connections, the

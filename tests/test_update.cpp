@@ -1,5 +1,6 @@
 // The update check: version comparison, the silent and manual checks of the
 // shell, and which download addresses reach the system's launcher.
+#include "DroppedAnswer.h"
 #include "FakeBrowser.h"
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
@@ -199,13 +200,12 @@ private Q_SLOTS:
             "windows-update.php", ScriptedAnswer::json(200, release(QStringLiteral("2.0"))).after(200));
         auto *state = new ShellState;
         state->setContext(&world.context);
-        QSignalSpy dialogs(state, &ShellState::updateDialogRequested);
         QSignalSpy messages(&world.messages, &MessageQueue::enqueued);
         state->checkForUpdates(false);
         QVERIFY(world.service.waitForRequests(1));
-        delete state;
-        testing::spinUntil([] { return false; }, 400); // the answer arrives and finds nobody
-        QCOMPARE(dialogs.size(), 0);
+        const LogLines log("vorsai.screens");
+        delete state; // the answer arrives and finds nobody: no dialog, no message
+        QTRY_COMPARE(log.lines(), QStringList { droppedAnswer });
         QCOMPARE(messages.size(), 0);
     }
 

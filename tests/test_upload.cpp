@@ -1,4 +1,5 @@
 #include "FakeService.h"
+#include "StalledService.h"
 #include "TaskRunner.h"
 #include "WrittenFile.h"
 #include "api/Api.h"
@@ -43,6 +44,33 @@ class UploadTest : public QObject
             *failure = e;
         }
         *ended = true;
+    }
+
+    /// An upload left running while the test acts: the progress it last
+    /// reported, and how it ended.
+    struct RunningUpload
+    {
+        qint64 sent = 0;
+        qint64 total = 0;
+        std::optional<ApiException> failure;
+        bool ended = false;
+        std::optional<QCoro::Task<>> task;
+
+        /// Part of its body is out, or all of it (`whole`).
+        [[nodiscard]] bool bodyOut(bool whole) const { return sent > 0 && (sent == total) == whole; }
+    };
+
+    /// Starts uploading a file of `audioBytes` through m_api.
+    std::unique_ptr<RunningUpload> startUpload(qint64 audioBytes)
+    {
+        auto running = std::make_unique<RunningUpload>();
+        connect(m_api, &Api::uploadProgress, this, [progress = running.get()](qint64 bytes, qint64 of) {
+            progress->sent = bytes;
+            progress->total = of;
+        });
+        running->task = uploadInto(
+            upload(writeFile("big.wav", QByteArray(audioBytes, 'w'))), &running->failure, &running->ended);
+        return running;
     }
 
 private Q_SLOTS:
@@ -134,30 +162,38 @@ private Q_SLOTS:
         QVERIFY(failure.has_value());
         QCOMPARE(failure->statusCode(), 0);
         QCOMPARE(failure->message(), message);
+        // Time for a fault to show: an upload that went out anyway would arrive by now.
         QTest::qWait(50);
         QCOMPARE(m_service->requests().size(), 0);
     }
 
     void answers_data()
     {
-        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<std::optional<ScriptedAnswer>>("answer"); ///< none: no service at all
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("413 HTML from a proxy")
-            << ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>") << 413
-            << "The server returned an invalid upload response.";
-        QTest::newRow("422 with error") << ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})")
-                                        << 422 << "Unsupported audio.";
-        QTest::newRow("500 without error") << ScriptedAnswer::jsonText(500, "{}") << 500 << "HTTP 500";
-        QTest::newRow("dropped") << ScriptedAnswer::dropped() << 0
-                                 << "Could not connect to Vorsai to upload the track.";
+        const auto row
+            = [](const char *name, std::optional<ScriptedAnswer> answer, int status, const char *message) {
+                  QTest::newRow(name) << answer << status << QString::fromUtf8(message);
+              };
+        row("413 HTML from a proxy",
+            ScriptedAnswer::raw(413, "text/html", "<html>Request Entity Too Large</html>"), 413,
+            "The server returned an invalid upload response.");
+        row("422 with error", ScriptedAnswer::jsonText(422, R"({"error":"Unsupported audio."})"), 422,
+            "Unsupported audio.");
+        row("500 without error", ScriptedAnswer::jsonText(500, "{}"), 500, "HTTP 500");
+        row("dropped", ScriptedAnswer::dropped(), 0, "Could not connect to Vorsai to upload the track.");
+        row("no service", std::nullopt, 0, "Could not connect to Vorsai to upload the track.");
     }
     void answers()
     {
-        QFETCH(ScriptedAnswer, answer);
+        QFETCH(std::optional<ScriptedAnswer>, answer);
         QFETCH(int, status);
         QFETCH(QString, message);
-        m_service->onApi("upload.php", answer);
+        if (answer)
+            m_service->onApi("upload.php", *answer);
+        else
+            m_service->close();
         const auto failure
             = testing::failureOf<ApiException>(endpoints::upload(m_api, upload(writeFile("a.mp3", "ID3"))));
         QVERIFY(failure.has_value());
@@ -210,25 +246,14 @@ private Q_SLOTS:
             ScriptedAnswer::jsonText(201, R"({"message":"Uploaded.","track":{"id":5}})")
                 .after(answerDelayMs));
         m_api->cancelUpload(); // nothing runs: nothing happens
-        const QString audioPath = writeFile("big.wav", QByteArray(audioBytes, 'w'));
-        qint64 sent = 0;
-        qint64 total = 0;
-        connect(m_api, &Api::uploadProgress, this, [&](qint64 bytes, qint64 of) {
-            sent = bytes;
-            total = of;
-        });
-        std::optional<ApiException> failure;
-        bool ended = false;
-        const TrackUpload request = upload(audioPath);
-        QCoro::Task<> running = uploadInto(request, &failure, &ended);
-        const bool bodyOut = answerDelayMs > 0;
-        QVERIFY(testing::spinUntil([&] { return sent > 0 && (sent == total) == bodyOut; }, 10000));
-        QVERIFY(!ended);
+        const auto running = startUpload(audioBytes);
+        QVERIFY(testing::spinUntil([&] { return running->bodyOut(answerDelayMs > 0); }, 10000));
+        QVERIFY(!running->ended);
         m_api->cancelUpload();
-        QVERIFY(ended); // at once, inside the call
-        QVERIFY(failure.has_value());
-        QCOMPARE(failure->statusCode(), 0);
-        QCOMPARE(failure->message(), QStringLiteral("Upload cancelled."));
+        QVERIFY(running->ended); // at once, inside the call
+        QVERIFY(running->failure.has_value());
+        QCOMPARE(running->failure->statusCode(), 0);
+        QCOMPARE(running->failure->message(), QStringLiteral("Upload cancelled."));
 
         m_service->onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"message":"Again."})"));
         const UploadResult again
@@ -236,16 +261,23 @@ private Q_SLOTS:
         QCOMPARE(again.message, std::optional(QStringLiteral("Again.")));
     }
 
-    void noServiceIsStatusZero()
+    // Cancelling aborts the request itself: its connection closes, and the
+    // rest of a body on the way is never sent.
+    void cancelClosesTheConnection_data() { cancelEndsTheUpload_data(); }
+    void cancelClosesTheConnection()
     {
-        const QUrl base = m_service->baseUrl();
-        m_service->close();
-        Api api(base);
-        const auto failure
-            = testing::failureOf<ApiException>(endpoints::upload(&api, upload(writeFile("a.mp3", "ID3"))));
-        QVERIFY(failure.has_value());
-        QCOMPARE(failure->statusCode(), 0);
-        QCOMPARE(failure->message(), QStringLiteral("Could not connect to Vorsai to upload the track."));
+        QFETCH(qint64, audioBytes);
+        QFETCH(int, answerDelayMs);
+        StalledService stalled;
+        delete m_api;
+        m_api = new Api(stalled.baseUrl(), this);
+        const auto running = startUpload(audioBytes);
+        // The stalled service never answers: a body out whole awaits its answer.
+        QVERIFY(
+            testing::spinUntil([&] { return stalled.upload && running->bodyOut(answerDelayMs > 0); }, 10000));
+        m_api->cancelUpload();
+        stalled.drain();
+        QTRY_VERIFY(stalled.uploadClosed);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "QmlHarness.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
+#include "StalledService.h"
 #include "TaskRunner.h"
 #include "WrittenFile.h"
 #include "config/RememberedState.h"
@@ -164,6 +165,7 @@ private Q_SLOTS:
         testing::wait(state->uploadAsync());
         QCOMPARE(state->error(), error);
         QVERIFY(!state->busy());
+        // Time for a fault to show: an upload that went out anyway would arrive by now.
         QTest::qWait(50);
         QCOMPARE(uploads(), 0);
     }
@@ -451,25 +453,46 @@ private Q_SLOTS:
         QCOMPARE(uploads(), 1);
     }
 
-    // Cancel aborts the request while its body is on the way: nothing reaches
-    // the service whole, and the form stays for another try.
-    void cancelAbortsTheUpload()
+    // The upload ends while its body is on the way, by Cancel or because the
+    // state went (the shell, at a sign-out): the request is aborted and its
+    // connection closed, so nothing reaches the service whole. After Cancel
+    // the form stays for another try and nothing is said, the user's own
+    // doing; a state gone says the track was not published.
+    void endingTheUploadAbortsIt_data()
     {
+        QTest::addColumn<bool>("stateGoes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancelled") << false << QString();
+        QTest::newRow("state gone") << true
+                                    << QStringLiteral("Upload cancelled: “Night Drive” was not published.");
+    }
+    void endingTheUploadAbortsIt()
+    {
+        QFETCH(bool, stateGoes);
+        QFETCH(QString, message);
+        StalledService stalled;
+        Api api(stalled.baseUrl());
         auto state = filledState(48LL << 20);
+        m_world->context.setApi(&api);
         auto running = state->uploadAsync();
-        QVERIFY(testing::spinUntil([&] { return state->sentBytes() > 0; }, 10000));
+        QVERIFY(testing::spinUntil([&] { return stalled.upload && state->sentBytes() > 0; }, 10000));
         QVERIFY(state->totalBytes() > state->sentBytes());
         QVERIFY(state->progress() >= 0 && state->progress() < 1);
         QVERIFY(state->progressText().contains(QStringLiteral(" of ")));
-        state->cancelUpload();
+        if (stateGoes)
+            state.reset();
+        else
+            state->cancelUpload();
         testing::wait(std::move(running));
+        stalled.drain();
+        QTRY_VERIFY(stalled.uploadClosed);
+        QCOMPARE(m_world->opened.pages.size(), 0);
+        QCOMPARE(m_world->messages.text(), message);
+        if (stateGoes)
+            return;
         QCOMPARE(state->error(), QStringLiteral("Upload cancelled."));
         QVERIFY(!state->busy());
         QCOMPARE(state->success(), QString());
-        QTest::qWait(200);
-        QCOMPARE(uploads(), 0);
-        QCOMPARE(m_world->opened.pages.size(), 0);
-        QCOMPARE(m_world->messages.text(), QString()); // the user's own doing
         QCOMPARE(state->title(), QStringLiteral("Night Drive"));
         QVERIFY(state->audioPath().has_value());
     }
@@ -492,23 +515,6 @@ private Q_SLOTS:
         QVERIFY(state->downloadsEnabled());
         QCOMPARE(UploadPageState::fileName(state->audioPath().value_or(QString())),
             QStringLiteral("night drive.mp3"));
-    }
-
-    // The state went (the shell, at a sign-out) while its upload ran: the
-    // upload is cancelled before its body is through, and a message says so.
-    void stateGoneCancelsTheUpload()
-    {
-        m_world->service.onApi("upload.php", ScriptedAnswer::jsonText(201, R"({"track":{"id":5}})"));
-        auto state = filledState(48LL << 20);
-        auto running = state->uploadAsync();
-        QVERIFY(testing::spinUntil([&] { return state->sentBytes() > 0; }, 10000));
-        state.reset();
-        testing::wait(std::move(running));
-        QTest::qWait(200);
-        QCOMPARE(uploads(), 0);
-        QCOMPARE(m_world->opened.pages.size(), 0);
-        QCOMPARE(
-            m_world->messages.text(), QStringLiteral("Upload cancelled: “Night Drive” was not published."));
     }
 
     // A state that goes while idle says nothing.

@@ -199,6 +199,7 @@ private Q_SLOTS:
         QCOMPARE(m_qml->find("fallbackTile")->findChild<QQuickItem *>()->property("text").toString(),
             QStringLiteral("landscape"));
         QCOMPARE(picture()->property("status").toInt(), 0); // Null: nothing requested
+        // Time for a fault to show: a request for an address that is not one would go out now.
         QTest::qWait(100);
         QVERIFY(m_service->requests().isEmpty());
     }
@@ -219,40 +220,39 @@ private Q_SLOTS:
             QCOMPARE(picture()->property("sourceSize").toSize(), QSize(120, 80));
     }
 
-    void failingPictureShowsTheTile_data()
+    // A picture that failed, or has not come yet, leaves the tile in its place.
+    void pictureNotShownShowsTheTile_data()
     {
         QTest::addColumn<double>("radius");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::newRow("square, error status") << 0.0 << 404 << QByteArray("gone");
-        QTest::newRow("rounded, error status") << 12.0 << 500 << QByteArray("oops");
-        QTest::newRow("square, not a picture") << 0.0 << 200 << QByteArray("<html></html>");
-        QTest::newRow("rounded, not a picture") << 12.0 << 200 << QByteArray("<html></html>");
+        QTest::addColumn<ScriptedAnswer>("answer");
+        QTest::addColumn<int>("status"); ///< of the Image
+        const ScriptedAnswer slow
+            = ScriptedAnswer::raw(200, "image/png", twoColourPng({ 20, 20 })).after(5000);
+        constexpr int loading = 2;
+        constexpr int error = 3;
+        QTest::newRow("square, error status")
+            << 0.0 << ScriptedAnswer::raw(404, "image/png", "gone") << error;
+        QTest::newRow("rounded, error status")
+            << 12.0 << ScriptedAnswer::raw(500, "image/png", "oops") << error;
+        QTest::newRow("square, not a picture")
+            << 0.0 << ScriptedAnswer::raw(200, "image/png", "<html></html>") << error;
+        QTest::newRow("rounded, not a picture")
+            << 12.0 << ScriptedAnswer::raw(200, "image/png", "<html></html>") << error;
+        QTest::newRow("square, pending") << 0.0 << slow << loading;
+        QTest::newRow("rounded, pending") << 12.0 << slow << loading;
     }
-    void failingPictureShowsTheTile()
+    void pictureNotShownShowsTheTile()
     {
         QFETCH(double, radius);
+        QFETCH(ScriptedAnswer, answer);
         QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        m_service->on("/covers/bad.png", ScriptedAnswer::raw(status, "image/png", body));
+        m_service->on("/covers/bad.png", answer);
         QVERIFY(m_qml->create(imageQml,
             { { QStringLiteral("url"), served("/covers/bad.png") }, { QStringLiteral("radius"), radius } }));
-        QTRY_COMPARE(picture()->property("status").toInt(), 3); // Image.Error
+        QVERIFY(m_service->waitForRequests(1));
+        QTRY_COMPARE(picture()->property("status").toInt(), status);
         QVERIFY(tile()->isVisible());
         QVERIFY(!picture()->isVisible());
-    }
-
-    void pendingPictureShowsTheTile_data() { addPictureKinds(); }
-    void pendingPictureShowsTheTile()
-    {
-        QFETCH(double, radius);
-        m_service->on(
-            "/covers/slow.png", ScriptedAnswer::raw(200, "image/png", twoColourPng({ 20, 20 })).after(5000));
-        QVERIFY(m_qml->create(imageQml,
-            { { QStringLiteral("url"), served("/covers/slow.png") }, { QStringLiteral("radius"), radius } }));
-        QVERIFY(m_service->waitForRequests(1));
-        QCOMPARE(picture()->property("status").toInt(), 2); // Image.Loading
-        QVERIFY(tile()->isVisible());
         QVERIFY(!m_qml->root()->property("loaded").toBool());
     }
 

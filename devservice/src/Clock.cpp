@@ -1,14 +1,27 @@
 #include "Clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 
 namespace clock_time {
 
+namespace {
+
+/// How far advance() has moved the clock; read by the service's threads.
+std::atomic<std::int64_t> advanced { 0 };
+
+} // namespace
+
 std::int64_t now()
 {
     using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count() + advanced.load();
+}
+
+void advance(std::int64_t seconds)
+{
+    advanced += seconds;
 }
 
 std::string format(std::int64_t secondsSinceEpoch)

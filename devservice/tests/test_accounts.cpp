@@ -9,7 +9,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <thread>
 
 using namespace testing_support;
 
@@ -84,8 +83,7 @@ TEST(Accounts, LoginRefusals)
 TEST(Accounts, MissingUnknownAndExpiredTokensAre401)
 {
     Options options = TestService::quietOptions();
-    // Expiry is kept in whole seconds, so a token lives between ttl - 1 and ttl seconds:
-    // three seconds leave the refreshed token at least two, enough on a busy machine.
+    // Expiry is kept in whole seconds, so a token lives between ttl - 1 and ttl seconds.
     options.accessTtlSeconds = 3;
     TestService service(options);
     const auto session = service.signUp("shortlived");
@@ -93,7 +91,7 @@ TEST(Accounts, MissingUnknownAndExpiredTokensAre401)
     EXPECT_EQ(service.get(api("me.php")).status, 401);
     EXPECT_EQ(service.get(api("me.php"), "0123456789abcdef").status, 401);
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(3100));
+    clock_time::advance(options.accessTtlSeconds);
     const auto expired = service.get(api("me.php"), session.accessToken);
     EXPECT_EQ(expired.status, 401);
     EXPECT_NE(expired.error().find("expired"), std::string::npos);

@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -190,36 +191,39 @@ TEST(SignInLimit, GuessesOnOneAccountLeaveTheOthersOnTheMachineAlone)
     EXPECT_EQ(otherWrong.status, 401) << otherWrong.raw;
 }
 
-TEST(SignInLimit, AskingForATwoFactorCodeIsNoFailure)
+// A sign-in that stops to ask for the two-factor code is no failure, however
+// often it comes; a wrong code is one, and enough of them hold the account.
+TEST(SignInLimit, OnlyWrongTwoFactorCodesCount)
 {
-    TestService service(TestService::quietOptions());
-    const auto id = service.createUser("guarded", "guarded-password");
-    const std::string secret = totp::newSecret();
-    (void)service.backend().accounts.enableTwoFactor(id, secret);
-    for (int i = 0; i < SignInThrottle::maxFailures + 2; ++i) {
-        const auto asked = service.post(
-            api("login.php"), { { "identity", "guarded" }, { "password", "guarded-password" } });
-        ASSERT_EQ(asked.status, 401) << asked.raw;
+    struct Case
+    {
+        const char *name;
+        std::optional<std::string> code; ///< none: the code is asked for
+        int attempts;
+        int thenWithTheRightCode;
+    };
+    const Case cases[] = {
+        { "asked for the code", std::nullopt, SignInThrottle::maxFailures + 2, 200 },
+        { "wrong codes", "00000", SignInThrottle::maxFailures, 429 },
+    };
+    for (const Case &tried : cases) {
+        SCOPED_TRACE(tried.name);
+        TestService service(TestService::quietOptions());
+        const auto id = service.createUser("guarded", "guarded-password");
+        const std::string secret = totp::newSecret();
+        (void)service.backend().accounts.enableTwoFactor(id, secret);
+        Json signIn { { "identity", "guarded" }, { "password", "guarded-password" } };
+        for (int i = 0; i < tried.attempts; ++i) {
+            Json attempt = signIn;
+            if (tried.code)
+                attempt["two_factor_code"] = *tried.code;
+            const auto refused = service.post(api("login.php"), attempt);
+            ASSERT_EQ(refused.status, 401) << refused.raw;
+        }
+        signIn["two_factor_code"] = totp::generate(secret, clock_time::now());
+        const auto then = service.post(api("login.php"), signIn);
+        EXPECT_EQ(then.status, tried.thenWithTheRightCode) << then.raw;
     }
-    EXPECT_NO_THROW(service.login("guarded", "guarded-password", totp::generate(secret, clock_time::now())));
-}
-
-TEST(SignInLimit, WrongTwoFactorCodesCount)
-{
-    TestService service(TestService::quietOptions());
-    const auto id = service.createUser("guarded", "guarded-password");
-    const std::string secret = totp::newSecret();
-    (void)service.backend().accounts.enableTwoFactor(id, secret);
-    for (int i = 0; i < SignInThrottle::maxFailures; ++i) {
-        const auto wrong = service.post(api("login.php"),
-            { { "identity", "guarded" }, { "password", "guarded-password" },
-                { "two_factor_code", "00000" } });
-        ASSERT_EQ(wrong.status, 401) << wrong.raw;
-    }
-    const auto held = service.post(api("login.php"),
-        { { "identity", "guarded" }, { "password", "guarded-password" },
-            { "two_factor_code", totp::generate(secret, clock_time::now()) } });
-    EXPECT_EQ(held.status, 429) << held.raw;
 }
 
 // A JSON endpoint refuses a body far over its limit on the announced length,

@@ -38,6 +38,7 @@ struct SlowRenderer
         ++runs;
         std::ofstream stream(file, std::ios::binary);
         stream << content.substr(0, content.size() / 2) << std::flush;
+        // Long enough for a reader that does not wait for the lock to come between.
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         stream << content.substr(content.size() / 2);
     }

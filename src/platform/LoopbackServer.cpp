@@ -56,10 +56,11 @@ QUrl LoopbackServer::callbackUrl() const
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(m_callbackPath));
 }
 
-QCoro::Task<std::optional<QUrl>> LoopbackServer::waitForCallback(std::chrono::milliseconds timeout)
+QCoro::Task<std::optional<QUrl>> LoopbackServer::waitForCallback(
+    std::optional<std::chrono::milliseconds> timeout)
 {
-    if (!m_callback && m_server.isListening() && timeout.count() > 0)
-        co_await qCoro(this, &LoopbackServer::settled, timeout);
+    if (!m_callback && m_server.isListening() && (!timeout || timeout->count() > 0))
+        co_await qCoro(this, &LoopbackServer::settled, timeout.value_or(std::chrono::milliseconds(-1)));
     // A copy: QCoro 0.8 moves from an lvalue that is co_returned, which would
     // empty the member.
     co_return std::optional<QUrl>(m_callback);

@@ -42,8 +42,9 @@ public:
     /// The path and query of the first callback request, once it has come.
     [[nodiscard]] std::optional<QUrl> callback() const { return m_callback; }
     /// Waits until the callback has come and yields it; yields nothing when
-    /// `timeout` passes first or the server is closed meanwhile.
-    QCoro::Task<std::optional<QUrl>> waitForCallback(std::chrono::milliseconds timeout);
+    /// `timeout` (if any) passes first or the server is closed meanwhile.
+    QCoro::Task<std::optional<QUrl>> waitForCallback(
+        std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
     /// Stops listening and drops every connection still open. Ends a running
     /// wait. Safe to call more than once.

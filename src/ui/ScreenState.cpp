@@ -1,5 +1,7 @@
 #include "ui/ScreenState.h"
 
+#include "ui/UiLog.h"
+
 ScreenState::ScreenState(QObject *parent, bool loading)
     : QObject(parent)
     , m_loading(loading)
@@ -59,4 +61,9 @@ void ScreenState::setError(const QString &text)
 QCoro::Task<> ScreenState::nothingToDo()
 {
     co_return;
+}
+
+void ScreenState::logDroppedAnswer()
+{
+    qCDebug(lcScreens) << "An answer came for a screen that has gone: dropped";
 }

@@ -74,6 +74,17 @@ protected:
     /// keeps `error` itself instead of running through load().
     void setError(const QString &text);
 
+    /// Whether the screen `self` watches has gone while it waited for an
+    /// answer, which is then dropped; the log says so, so that an answer
+    /// dropped can be told from one that never came.
+    template<typename State> [[nodiscard]] static bool gone(const QPointer<State> &self)
+    {
+        if (self)
+            return false;
+        logDroppedAnswer();
+        return true;
+    }
+
     /// A task that has already ended, for an operation with nothing to do.
     [[nodiscard]] static QCoro::Task<> nothingToDo();
 
@@ -95,12 +106,12 @@ protected:
         QPointer self(this);
         try {
             Result result = co_await std::move(fetch);
-            if (!self)
+            if (gone(self))
                 co_return;
             apply(std::move(result));
             m_error.clear();
         } catch (const std::exception &failure) {
-            if (!self)
+            if (gone(self))
                 co_return;
             m_error = errorText(failure);
         }
@@ -131,6 +142,7 @@ protected:
 
 private:
     void setLoading(bool loading);
+    static void logDroppedAnswer();
 
     QPointer<ScreenContext> m_context;
     bool m_loading = false;

@@ -28,12 +28,12 @@ QCoro::Task<> SearchPageState::goAsync(QString query)
     try {
         auto request = endpoints::search(api(), text);
         SearchAnswer answer = co_await std::move(request);
-        if (!self || !isLatest(search))
+        if (gone(self) || !isLatest(search))
             co_return;
         m_artists->setRecords(std::move(answer.artists));
         m_tracks->setRecords(std::move(answer.tracks));
     } catch (const std::exception &failure) {
-        if (!self || !isLatest(search))
+        if (gone(self) || !isLatest(search))
             co_return;
         setError(errorText(failure));
     }

@@ -218,7 +218,7 @@ QCoro::Task<> ShellState::checkForUpdatesAsync(bool silent)
     try {
         auto request = endpoints::latestRelease(api());
         const UpdateRelease release = co_await std::move(request);
-        if (!self)
+        if (gone(self))
             co_return;
         const QString latest = release.latestVersion().trimmed();
         if (!latest.isEmpty() && updates::isNewer(latest)) {

@@ -2,10 +2,11 @@
 
 #include "api/ApiException.h"
 #include "api/Endpoints.h"
+#include "core/Tasks.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/SocialSignIn.h"
 
-#include <QDeadlineTimer>
+#include <QCoroTimer>
 #include <QLoggingCategory>
 #include <stdexcept>
 #include <utility>
@@ -13,6 +14,17 @@
 Q_LOGGING_CATEGORY(lcSignIn, "vorsai.signin")
 
 namespace {
+
+/// Gives up the wait for the browser once `pause` is over: closing the
+/// server ends the wait without a callback. A callback already in, or a
+/// server gone with its run, is left alone.
+QCoro::Task<> closeWhenTimeIsUp(
+    LoginState::Pause pause, std::chrono::milliseconds timeout, QPointer<LoopbackServer> server)
+{
+    co_await pause(timeout);
+    if (server && !server->callback())
+        server->close();
+}
 
 /// The service's way of saying that the account needs a two-factor code.
 bool asksForTwoFactorCode(const ApiException &refusal)
@@ -24,6 +36,7 @@ bool asksForTwoFactorCode(const ApiException &refusal)
 
 LoginState::LoginState(QObject *parent)
     : ScreenState(parent)
+    , m_browserPause([](std::chrono::milliseconds length) { return QCoro::sleepFor(length); })
 { }
 
 void LoginState::setIdentityField(const QString &text)
@@ -140,7 +153,7 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
     QPointer self(this);
     const quint64 run = ++m_browserRun;
     // Gone with the screen, or given up with Cancel: nothing of it is used.
-    const auto dropped = [&] { return !self || run != m_browserRun; };
+    const auto dropped = [&] { return gone(self) || run != m_browserRun; };
     setError(QString());
     setBusy(true);
     setWaitingForBrowser(true);
@@ -153,14 +166,14 @@ QCoro::Task<> LoginState::signInThroughBrowser(QString provider)
         connect(this, &QObject::destroyed, &server, &LoopbackServer::close);
         m_callbackServer = &server;
         server.listen();
-        const QDeadlineTimer deadline(m_browserTimeout);
+        tasks::start(
+            closeWhenTimeIsUp(m_browserPause, m_browserTimeout, &server), "Timing a sign-in in the browser");
         const QUrl start = api()->socialStartUrl(provider, server.callbackUrl().toString());
         UrlLauncher *launcher = context()->launcher();
         if (!launcher || !launcher->openUrl(start))
             throw std::runtime_error(LoginState::tr("Could not open your browser.").toStdString());
 
-        const std::optional<QUrl> callback
-            = co_await server.waitForCallback(std::chrono::milliseconds(deadline.remainingTime()));
+        const std::optional<QUrl> callback = co_await server.waitForCallback();
         if (dropped())
             co_return;
         if (!callback)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class LoopbackServer;
@@ -35,6 +36,9 @@ class LoginState : public ScreenState
 public:
     /// How long a sign-in in the browser may take before it is given up.
     static constexpr std::chrono::seconds defaultBrowserTimeout { 300 };
+    /// What a sign-in in the browser waits with for its time to run out: a
+    /// timer, unless a test holds the clock.
+    using Pause = std::function<QCoro::Task<>(std::chrono::milliseconds length)>;
 
     explicit LoginState(QObject *parent = nullptr);
 
@@ -49,6 +53,7 @@ public:
     void setPasswordField(const QString &text);
     void setCodeField(const QString &text);
     void setBrowserTimeout(std::chrono::milliseconds timeout) { m_browserTimeout = timeout; }
+    void setBrowserPause(Pause pause) { m_browserPause = std::move(pause); }
 
     /// Signs in with the fields. Does not wait for a running attempt: Enter
     /// in a field may start another one beside it.
@@ -92,4 +97,5 @@ private:
     /// The callback server of the running browser sign-in.
     QPointer<LoopbackServer> m_callbackServer;
     std::chrono::milliseconds m_browserTimeout = defaultBrowserTimeout;
+    Pause m_browserPause;
 };
