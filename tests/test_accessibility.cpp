@@ -4,6 +4,7 @@
 // and each control can be reached with Tab (itself, or through the container
 // that moves between its items, as the track grid does).
 #include "LiveWindow.h"
+#include "Requirements.h"
 #include "models/Track.h"
 #include "ui/RecordListModel.h"
 
@@ -160,7 +161,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -275,5 +276,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+VORSAI_TEST_MAIN(AccessibilityTest)
 #include "test_accessibility.moc"

@@ -5,6 +5,7 @@
 
 #include "DevServiceProcess.h"
 #include "RawApi.h"
+#include "Requirements.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
@@ -282,7 +283,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
         m_baseUrl = m_service.baseUrl();
@@ -605,5 +606,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(DevServiceContractTest)
+VORSAI_TEST_GUILESS_MAIN(DevServiceContractTest)
 #include "test_devservice_contract.moc"

@@ -2,6 +2,7 @@
 // service: first focus, the Tab order, the track grid's keys, the window's
 // shortcuts, and keys that must be left to the control that has the focus.
 #include "LiveWindow.h"
+#include "Requirements.h"
 #include "ui/RecordLists.h"
 
 #include <QQuickStyle>
@@ -111,7 +112,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -396,5 +397,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+VORSAI_TEST_MAIN(KeyboardTest)
 #include "test_keyboard.moc"

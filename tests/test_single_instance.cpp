@@ -1,3 +1,4 @@
+#include "Requirements.h"
 #include "platform/OwnUser.h"
 #include "platform/SingleInstance.h"
 
@@ -507,7 +508,7 @@ private Q_SLOTS:
     void anotherUsersListenerIsNotHandedOver()
     {
         if (::getuid() != 0)
-            QSKIP("running a process as another user needs the administrator");
+            VORSAI_SKIP_WITHOUT("the administrator, to run a process as another user");
         QTemporaryDir shared;
         QVERIFY(shared.isValid() && openToAll(shared.path()));
         const QString name = shared.filePath(QStringLiteral("vorsai"));
@@ -542,7 +543,7 @@ private Q_SLOTS:
     void anotherUsersStartIsNotServed()
     {
         if (::getuid() != 0)
-            QSKIP("running a process as another user needs the administrator");
+            VORSAI_SKIP_WITHOUT("the administrator, to run a process as another user");
         QTemporaryDir shared;
         QVERIFY(shared.isValid() && openToAll(shared.path()));
         const QString name = shared.filePath(QStringLiteral("vorsai"));
@@ -624,5 +625,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SingleInstanceTest)
+VORSAI_TEST_GUILESS_MAIN(SingleInstanceTest)
 #include "test_single_instance.moc"

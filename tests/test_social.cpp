@@ -1,5 +1,6 @@
 #include "ClientFixture.h"
 #include "FakeBrowser.h"
+#include "Requirements.h"
 #include "TaskRunner.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/LoginState.h"
@@ -371,7 +372,7 @@ private Q_SLOTS:
                 qPrintable(address.toString() + QLatin1String(" reaches the server")));
         }
         if (tried == 0)
-            QSKIP("This machine has no network address besides the loopback.");
+            VORSAI_SKIP_WITHOUT("a network address besides the loopback");
     }
 
     void serverKeepsTheFirstCallback()
@@ -449,5 +450,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSocial)
+VORSAI_TEST_GUILESS_MAIN(TestSocial)
 #include "test_social.moc"
