@@ -48,10 +48,6 @@ class KeyboardTest : public QObject
         return itemsearch::named<QObject>(m_live.window, QStringLiteral("shellState"));
     }
     [[nodiscard]] int section() const { return shellState()->property("currentSection").toInt(); }
-    [[nodiscard]] QQuickItem *sectionPage() const
-    {
-        return m_live.item(QStringLiteral("content"))->property("item").value<QQuickItem *>();
-    }
 
     /// Home, with its grid of tracks on screen and nothing pushed over it.
     void backHome()
@@ -122,6 +118,17 @@ private Q_SLOTS:
 #endif
     }
 
+    // Each function starts where it needs the window, whatever ran before
+    // it: the sign-in screen for the one about its first focus, the
+    // signed-in shell for every other.
+    void init()
+    {
+        if (QTest::currentTestFunction() == QByteArrayView("theSignInScreenStartsInTheUsernameField"))
+            QVERIFY(m_live.signedOut());
+        else
+            QVERIFY(m_live.signedIn());
+    }
+
     void theSignInScreenStartsInTheUsernameField()
     {
         QTRY_VERIFY(m_live.focused());
@@ -132,6 +139,7 @@ private Q_SLOTS:
 
     void tabGoesFromTheSidePanelToThePageToThePlayerBar()
     {
+        backHome();
         playing(); // the player bar is there
         // Round the window from the side panel's first stop.
         QQuickItem *first = m_live.item(QStringLiteral("notificationsIcon"));
@@ -335,9 +343,9 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         backHome();
-        QPointer<QQuickItem> before = sectionPage();
+        QPointer<QQuickItem> before = m_live.sectionPage();
         m_live.key(Qt::Key(key), modifiers);
-        QTRY_VERIFY(sectionPage() && sectionPage() != before && before.isNull());
+        QTRY_VERIFY(m_live.sectionPage() && m_live.sectionPage() != before && before.isNull());
         QCOMPARE(section(), 0);
     }
 
@@ -384,6 +392,7 @@ private Q_SLOTS:
         field->forceActiveFocus();
         m_live.type(QStringLiteral("lovely"));
         m_live.key(Qt::Key_Escape);
+        // Gives an Escape that went to the window a chance to close the page.
         QTest::qWait(100);
         QCOMPARE(m_live.depth(), 2);
         QCOMPARE(field->property("text").toString(), QStringLiteral("lovely"));
