@@ -10,4 +10,5 @@ set_tests_properties(test_desktop_notifications_nobus PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORSAI_TEST_BUS=none"
     ENVIRONMENT_MODIFICATION
         "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:;WAYLAND_DISPLAY=unset:;XDG_RUNTIME_DIR=unset:"
+    SKIP_RETURN_CODE 77
     TIMEOUT 60)

@@ -4,6 +4,7 @@
 // and each control can be reached with Tab (itself, or through the container
 // that moves between its items, as the track grid does).
 #include "LiveWindow.h"
+#include "Requirements.h"
 #include "models/Track.h"
 #include "ui/RecordListModel.h"
 
@@ -104,6 +105,18 @@ QStringList unreachable(QQuickItem *root, const QSet<QQuickItem *> &chain)
     return found;
 }
 
+/// Whether a pop-up below `root` (a menu, a dialog) is still in its opening
+/// transition, where a click can miss what it aims at.
+bool popupOpening(QObject *root)
+{
+    for (QObject *object : itemsearch::descendants(root)) {
+        if (inherits(object, "QQuickPopup") && object->property("visible").toBool()
+            && !object->property("opened").toBool())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -129,12 +142,16 @@ class AccessibilityTest : public QObject
         return found;
     }
 
-    /// Nothing pushed, section `section` shown and loaded.
-    void showSection(int section)
+    /// Nothing pushed, section `section` shown and loaded; what keeps it
+    /// from having loaded, empty when nothing does.
+    [[nodiscard]] QStringList showSection(int section)
     {
         m_live.closePages();
         QMetaObject::invokeMethod(shellState(), "go", Q_ARG(int, section));
-        QTest::qWait(1500); // the development service answers on loopback
+        return m_live.waitUntilLoaded([&]() -> QQuickItem * {
+            const bool there = shellState()->property("currentSection").toInt() == section;
+            return there ? m_live.sectionPage() : nullptr;
+        });
     }
 
     /// The first track of the section's grid.
@@ -160,7 +177,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -168,6 +185,17 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         QVERIFY(m_live.open(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
 #endif
+    }
+
+    // Each function starts where it needs the window, whatever ran before
+    // it: the sign-in screen for the one that audits it, the signed-in shell
+    // for every other.
+    void init()
+    {
+        if (QTest::currentTestFunction() == QByteArrayView("signInScreen"))
+            QVERIFY(m_live.signedOut());
+        else
+            QVERIFY(m_live.signedIn());
     }
 
     void signInScreen()
@@ -187,7 +215,8 @@ private Q_SLOTS:
     void sections()
     {
         QFETCH(int, section);
-        showSection(section);
+        const QStringList unsettled = showSection(section);
+        QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled.join(QStringLiteral("; "))));
         QQuickItem *shell = m_live.screen();
         heard.clear();
         const QStringList found = audit(m_live.item(QStringLiteral("nav_Home")), shell);
@@ -207,7 +236,8 @@ private Q_SLOTS:
     void pushedPages()
     {
         QFETCH(QString, page);
-        showSection(page == "messageThreadPage" ? 5 : 0);
+        const QStringList unsettled = showSection(page == "messageThreadPage" ? 5 : 0);
+        QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled.join(QStringLiteral("; "))));
         Navigator *navigator = m_live.app->screens()->navigator();
         if (page == "trackPage") {
             navigator->openTrack(firstTrack().id(), nullptr);
@@ -220,7 +250,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_live.depth(), 2);
         QTRY_VERIFY(!m_live.pages()->property("busy").toBool());
         QCOMPARE(m_live.topPage()->objectName(), page);
-        QTest::qWait(1500);
+        const QStringList pageUnsettled = m_live.waitUntilLoaded([&] { return m_live.topPage(); });
+        QVERIFY2(pageUnsettled.isEmpty(), qPrintable(pageUnsettled.join(QStringLiteral("; "))));
         // A page announces itself by its title.
         QAccessibleInterface *pane = QAccessible::queryAccessibleInterface(m_live.topPage());
         QVERIFY(pane);
@@ -246,13 +277,15 @@ private Q_SLOTS:
         QFETCH(int, section);
         QFETCH(QStringList, openers);
         QFETCH(QString, dialog);
-        showSection(section);
+        const QStringList unsettled = showSection(section);
+        QVERIFY2(unsettled.isEmpty(), qPrintable(unsettled.join(QStringLiteral("; "))));
         if (openers.isEmpty())
             m_live.key(Qt::Key_Slash, Qt::ControlModifier);
         for (const QString &opener : openers) {
             QQuickItem *control = nullptr;
             QTRY_VERIFY2((control = m_live.item(opener)), qPrintable(opener));
-            QTest::qWait(300); // a menu opens in an animation
+            // A menu opens in a transition: the click waits for its end.
+            QTRY_VERIFY2_WITH_TIMEOUT(!popupOpening(m_live.window), qPrintable(opener), 10000);
             m_live.click(control);
         }
         // A dialog asked through the window's dialogs goes when it closes.
@@ -275,5 +308,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+VORSAI_TEST_MAIN(AccessibilityTest)
 #include "test_accessibility.moc"

@@ -4,6 +4,7 @@
 // switching it off with a recovery code; a password change; and a
 // deactivation that ends the session.
 #include "DevServiceProcess.h"
+#include "Requirements.h"
 #include "ScriptedDialogs.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
@@ -109,11 +110,11 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         for (const char *tool : { "oathtool", "zbarimg" }) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-                QSKIP("oathtool and zbarimg are needed (scripts/install-deps)");
+                VORSAI_SKIP_WITHOUT("oathtool and zbarimg (scripts/install-deps installs them)");
         }
         QVERIFY(m_scans.isValid());
         QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
@@ -192,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(AccountDevServiceTest)
+VORSAI_TEST_MAIN(AccountDevServiceTest)
 #include "test_account_devservice.moc"

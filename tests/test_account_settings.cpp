@@ -5,6 +5,7 @@
 #include "FakeService.h"
 #include "ItemSearch.h"
 #include "QmlHarness.h"
+#include "Requirements.h"
 #include "SampleTracks.h"
 #include "ScreenWorld.h"
 #include "ScriptedDialogs.h"
@@ -1067,7 +1068,7 @@ private Q_SLOTS:
     void qrCodeReadsBackAsTheUri()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
-            QSKIP("zbarimg is not installed (Debian package zbar-tools)");
+            VORSAI_SKIP_WITHOUT("zbarimg (Debian package zbar-tools)");
         QTemporaryDir dir;
         const auto code = QrCode::encode(setupUri);
         QVERIFY(code);
@@ -1122,5 +1123,5 @@ Rectangle {
     }
 };
 
-QTEST_MAIN(AccountSettingsTest)
+VORSAI_TEST_MAIN(AccountSettingsTest)
 #include "test_account_settings.moc"

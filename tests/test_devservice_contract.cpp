@@ -5,6 +5,7 @@
 
 #include "DevServiceProcess.h"
 #include "RawApi.h"
+#include "Requirements.h"
 #include "TaskRunner.h"
 #include "api/Api.h"
 #include "api/ApiException.h"
@@ -217,6 +218,17 @@ QCoro::Task<Json> signIn(Api &api, const QString &identity, const QString &passw
             .method = "POST" });
 }
 
+/// The first track of `tracks` with audio, by an artist other than `me`;
+/// null when there is none.
+Json othersPlayableTrack(const Json &tracks, qint64 me)
+{
+    for (const auto &track : tracks) {
+        if (track["audio_url"].is_string() && idOf(track["artist"]) != me)
+            return track;
+    }
+    return nullptr;
+}
+
 /// A short silent WAV file: what a person might pick in the upload form.
 QByteArray wavBytes()
 {
@@ -252,6 +264,8 @@ class DevServiceContractTest : public QObject
     DevServiceProcess m_service;
     QUrl m_baseUrl;
     QString m_twoFactorKey;
+    // What every function may use, made before any runs, so that each runs
+    // alone or in any order.
     Api *m_api = nullptr; // the demo account
     Api *m_second = nullptr; // the two-factor demo account
     qint64 m_myId = 0;
@@ -282,7 +296,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
         m_baseUrl = m_service.baseUrl();
@@ -290,16 +304,26 @@ private Q_SLOTS:
             = QRegularExpression(QStringLiteral("two-factor key: ([A-Z2-7]+)")).match(m_service.banner());
         QVERIFY(key.hasMatch());
         m_twoFactorKey = key.captured(1);
+
+        m_api = signedIn(QStringLiteral("demo"));
+        m_myId = idOf(testing::wait(RawApi(*m_api).get("me.php"))["user"]);
+        m_second = signedIn(QStringLiteral("demo2fa"), currentCode());
+        m_secondId = idOf(testing::wait(RawApi(*m_second).get("me.php"))["user"]);
+        const Json discover = testing::wait(RawApi(*m_api).get("feed.php", feedQuery()));
+        const Json track = othersPlayableTrack(discover["tracks"], m_myId);
+        QVERIFY(track.is_object());
+        m_trackId = idOf(track);
+        m_artistId = idOf(track["artist"]);
 #endif
     }
 
     void signInWithPassword()
     {
-        m_api = signedIn(QStringLiteral("demo"));
-        const Json me = testing::wait(RawApi(*m_api).get("me.php"));
+        Api *api = signedIn(QStringLiteral("demo"));
+        const Json me = testing::wait(RawApi(*api).get("me.php"));
         QVERIFY(isArtist(me["user"]));
-        m_myId = idOf(me["user"]);
-        QVERIFY(m_myId > 0);
+        QVERIFY(idOf(me["user"]) > 0);
+        QCOMPARE(idOf(me["user"]), m_myId);
 
         Api stranger(m_baseUrl);
         const auto refused = testing::failureOf<ApiException>(
@@ -316,8 +340,10 @@ private Q_SLOTS:
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
         QVERIFY(refused->message().toLower().contains(QStringLiteral("two-factor")));
-        m_second = signedIn(QStringLiteral("demo2fa"), currentCode());
-        m_secondId = idOf(testing::wait(RawApi(*m_second).get("me.php"))["user"]);
+        Api *second = signedIn(QStringLiteral("demo2fa"), currentCode());
+        const Json me = testing::wait(RawApi(*second).get("me.php"));
+        QVERIFY(isArtist(me["user"]));
+        QCOMPARE(idOf(me["user"]), m_secondId);
     }
 
     void refreshRotatesTokens()
@@ -347,15 +373,13 @@ private Q_SLOTS:
         const Json discover = testing::wait(RawApi(*m_api).get("feed.php", feedQuery()));
         QVERIFY(allOf(discover["tracks"], isTrack));
         bool soundCloudSeen = false;
-        for (const auto &track : discover["tracks"]) {
+        for (const auto &track : discover["tracks"])
             soundCloudSeen = soundCloudSeen || track["is_soundcloud"].get<bool>();
-            if (!m_trackId && track["audio_url"].is_string() && idOf(track["artist"]) != m_myId) {
-                m_trackId = idOf(track);
-                m_artistId = idOf(track["artist"]);
-            }
-        }
         QVERIFY(soundCloudSeen);
-        QVERIFY(m_trackId > 0);
+        // Someone else's track to play, comment on and like.
+        const Json playable = othersPlayableTrack(discover["tracks"], m_myId);
+        QVERIFY(playable.is_object());
+        QVERIFY(idOf(playable) > 0);
     }
 
     void trackWithComments()
@@ -596,14 +620,16 @@ private Q_SLOTS:
             QStringLiteral("update")));
     }
 
+    // A session of its own: the one every other function uses stays.
     void signOut()
     {
-        testing::wait(RawApi(*m_api).post("logout.php", Json::object()));
-        const auto refused = testing::failureOf<ApiException>(RawApi(*m_api).get("me.php"));
+        Api *api = signedIn(QStringLiteral("demo"));
+        testing::wait(RawApi(*api).post("logout.php", Json::object()));
+        const auto refused = testing::failureOf<ApiException>(RawApi(*api).get("me.php"));
         QVERIFY(refused);
         QCOMPARE(refused->statusCode(), 401);
     }
 };
 
-QTEST_GUILESS_MAIN(DevServiceContractTest)
+VORSAI_TEST_GUILESS_MAIN(DevServiceContractTest)
 #include "test_devservice_contract.moc"

@@ -3,6 +3,7 @@
 // another thread's arena held.
 #include "FakeAudioEngine.h"
 #include "ProcessStatus.h"
+#include "Requirements.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "app/HeapTrimmer.h"
@@ -65,7 +66,7 @@ private Q_SLOTS:
     void givesBackWhatAnotherThreadFreed()
     {
 #ifndef __GLIBC__
-        QSKIP("The allocator is not glibc's.");
+        VORSAI_SKIP_WITHOUT("glibc's allocator");
 #endif
         // Blocks small enough for the arena (not mapped one by one), like the
         // audio engine's packets; the last one stays, so the arena cannot
@@ -96,7 +97,7 @@ private Q_SLOTS:
     void givesBackLargeBlocksAsTheyAreFreed()
     {
 #ifndef __GLIBC__
-        QSKIP("The allocator is not glibc's.");
+        VORSAI_SKIP_WITHOUT("glibc's allocator");
 #endif
         constexpr std::size_t mib = 1024 * 1024;
         freedmemory::mapLargeBlocks(128 * 1024);
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(HeapTrimmerTest)
+VORSAI_TEST_GUILESS_MAIN(HeapTrimmerTest)
 #include "test_heap_trimmer.moc"

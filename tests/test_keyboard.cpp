@@ -2,6 +2,7 @@
 // service: first focus, the Tab order, the track grid's keys, the window's
 // shortcuts, and keys that must be left to the control that has the focus.
 #include "LiveWindow.h"
+#include "Requirements.h"
 #include "ui/RecordLists.h"
 
 #include <QQuickStyle>
@@ -47,10 +48,6 @@ class KeyboardTest : public QObject
         return itemsearch::named<QObject>(m_live.window, QStringLiteral("shellState"));
     }
     [[nodiscard]] int section() const { return shellState()->property("currentSection").toInt(); }
-    [[nodiscard]] QQuickItem *sectionPage() const
-    {
-        return m_live.item(QStringLiteral("content"))->property("item").value<QQuickItem *>();
-    }
 
     /// Home, with its grid of tracks on screen and nothing pushed over it.
     void backHome()
@@ -111,7 +108,7 @@ private Q_SLOTS:
     void initTestCase()
     {
 #ifndef VORSAI_DEVSERVICE_EXECUTABLE
-        QSKIP("the development service is not part of this build");
+        VORSAI_SKIP_WITHOUT("the development service in this build");
 #else
         QQuickStyle::setStyle(QStringLiteral("Material"));
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -119,6 +116,17 @@ private Q_SLOTS:
         // Quitting is asked of the engine; the test keeps its event loop.
         QObject::disconnect(m_live.qml.get(), &QQmlEngine::quit, nullptr, nullptr);
 #endif
+    }
+
+    // Each function starts where it needs the window, whatever ran before
+    // it: the sign-in screen for the one about its first focus, the
+    // signed-in shell for every other.
+    void init()
+    {
+        if (QTest::currentTestFunction() == QByteArrayView("theSignInScreenStartsInTheUsernameField"))
+            QVERIFY(m_live.signedOut());
+        else
+            QVERIFY(m_live.signedIn());
     }
 
     void theSignInScreenStartsInTheUsernameField()
@@ -131,6 +139,7 @@ private Q_SLOTS:
 
     void tabGoesFromTheSidePanelToThePageToThePlayerBar()
     {
+        backHome();
         playing(); // the player bar is there
         // Round the window from the side panel's first stop.
         QQuickItem *first = m_live.item(QStringLiteral("notificationsIcon"));
@@ -334,9 +343,9 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         backHome();
-        QPointer<QQuickItem> before = sectionPage();
+        QPointer<QQuickItem> before = m_live.sectionPage();
         m_live.key(Qt::Key(key), modifiers);
-        QTRY_VERIFY(sectionPage() && sectionPage() != before && before.isNull());
+        QTRY_VERIFY(m_live.sectionPage() && m_live.sectionPage() != before && before.isNull());
         QCOMPARE(section(), 0);
     }
 
@@ -383,6 +392,7 @@ private Q_SLOTS:
         field->forceActiveFocus();
         m_live.type(QStringLiteral("lovely"));
         m_live.key(Qt::Key_Escape);
+        // Gives an Escape that went to the window a chance to close the page.
         QTest::qWait(100);
         QCOMPARE(m_live.depth(), 2);
         QCOMPARE(field->property("text").toString(), QStringLiteral("lovely"));
@@ -396,5 +406,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+VORSAI_TEST_MAIN(KeyboardTest)
 #include "test_keyboard.moc"

@@ -2,6 +2,7 @@
 #include "LogLines.h"
 #include "MemoryTokenBackend.h"
 #include "PrivateSessionBus.h"
+#include "Requirements.h"
 #include "SampleTracks.h"
 #include "app/AppState.h"
 #include "app/MediaSession.h"
@@ -245,7 +246,7 @@ private Q_SLOTS:
     {
         if (!sessionbus::withoutBus()
             && QStandardPaths::findExecutable(QStringLiteral("playerctl")).isEmpty())
-            QSKIP("playerctl is not installed; scripts/install-deps installs it.");
+            VORSAI_SKIP_WITHOUT("playerctl (scripts/install-deps installs it)");
     }
 
     void describesWhatPlays_data()
@@ -700,7 +701,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vorsai"));
     QGuiApplication::setDesktopFileName(QStringLiteral("vorsai"));
     TestMediaControls test;
-    return QTest::qExec(&test, argc, argv);
+    return vorsai::test::run(test, argc, argv);
 }
 
 #include "test_media_controls.moc"

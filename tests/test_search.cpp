@@ -14,9 +14,11 @@
 #include "ui/ScreenContext.h"
 #include "ui/search/SearchPageState.h"
 
+#include <QNetworkAccessManager>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <algorithm>
 
 namespace {
@@ -46,6 +48,17 @@ Json twoArtists()
 {
     return Json::array(
         { samples::artist(1, QStringLiteral("Nova"), true), samples::artist(2, QStringLiteral("Dusk")) });
+}
+
+/// Waits until every answer the client has received is handed on to its
+/// screen: read on a worker, then taken up again on this thread.
+bool answersHandedOn(QSignalSpy &received, int count)
+{
+    if (!QTest::qWaitFor([&] { return received.count() >= count; }))
+        return false;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 QStringList namesOf(const ArtistListModel &artists)
@@ -339,35 +352,37 @@ private Q_SLOTS:
 
     void answersOutOfOrder_data()
     {
-        QTest::addColumn<int>("olderDelay");
+        QTest::addColumn<bool>("olderFirst");
         QTest::addColumn<int>("olderStatus");
-        QTest::addColumn<int>("newerDelay");
-        QTest::newRow("older answers last") << 700 << 200 << 100;
-        QTest::newRow("older answers first") << 100 << 200 << 700;
-        QTest::newRow("older fails last") << 700 << 503 << 100;
-        QTest::newRow("older fails first") << 100 << 503 << 700;
+        QTest::newRow("older answers last") << false << 200;
+        QTest::newRow("older answers first") << true << 200;
+        QTest::newRow("older fails last") << false << 503;
+        QTest::newRow("older fails first") << true << 503;
     }
     // Both searches are sent; only the newer one's answer is shown, and the
-    // page is searching until that answer has come.
+    // page is searching until that answer has come. The test lets each
+    // answer go in the order of the row.
     void answersOutOfOrder()
     {
-        QFETCH(int, olderDelay);
+        QFETCH(bool, olderFirst);
         QFETCH(int, olderStatus);
-        QFETCH(int, newerDelay);
         World world;
-        world.service.onApi("search.php", [=](const RecordedRequest &request) {
+        AnswerGate older;
+        AnswerGate newer;
+        world.service.onApi("search.php", [&](const RecordedRequest &request) {
             if (request.queryValue(QStringLiteral("q")) == u"older") {
-                return olderStatus == 200
-                    ? ScriptedAnswer::json(
-                        200, { { "artists", twoArtists() }, { "tracks", samples::tracks(3) } })
-                          .after(olderDelay)
-                    : ScriptedAnswer::json(olderStatus, { { "error", "Older failed." } }).after(olderDelay);
+                return (olderStatus == 200
+                        ? ScriptedAnswer::json(
+                            200, { { "artists", twoArtists() }, { "tracks", samples::tracks(3) } })
+                        : ScriptedAnswer::json(olderStatus, { { "error", "Older failed." } }))
+                    .heldBy(older);
             }
             return ScriptedAnswer::json(200,
                 { { "artists", Json::array({ samples::artist(7, QStringLiteral("Seven")) }) },
                     { "tracks", Json::array({ samples::track(8) }) } })
-                .after(newerDelay);
+                .heldBy(newer);
         });
+        QSignalSpy received(world.api.findChild<QNetworkAccessManager *>(), &QNetworkAccessManager::finished);
         SearchPageState search;
         search.setContext(&world.context);
         search.go(QStringLiteral("older"));
@@ -375,19 +390,22 @@ private Q_SLOTS:
         search.go(QStringLiteral("newer"));
         QVERIFY(world.service.waitForRequests(2));
 
-        if (olderDelay < newerDelay) {
+        if (olderFirst) {
             // The older answer is in; the page still waits for the newer one.
-            testing::spinUntil([] { return false; }, olderDelay + 250);
+            older.open();
+            QVERIFY(answersHandedOn(received, 1));
             QVERIFY(search.searching());
             QCOMPARE(namesOf(*search.artists()), QStringList());
             QCOMPARE(search.error(), QString());
         }
+        newer.open();
         QVERIFY(testing::spinUntil([&] { return !search.searching(); }));
         QCOMPARE(namesOf(*search.artists()), QStringList({ "Seven" }));
         QCOMPARE(titlesOf(*search.tracks()), QStringList({ "Track 8" }));
 
         // An older answer that comes after the newer one changes nothing.
-        testing::spinUntil([] { return false; }, std::max(0, olderDelay - newerDelay) + 250);
+        older.open();
+        QVERIFY(answersHandedOn(received, 2));
         QVERIFY(!search.searching());
         QCOMPARE(search.error(), QString());
         QCOMPARE(namesOf(*search.artists()), QStringList({ "Seven" }));

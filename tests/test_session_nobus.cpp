@@ -1,3 +1,4 @@
+#include "Requirements.h"
 #include "TaskRunner.h"
 #include "session/FileTokenBackend.h"
 #include "session/KeychainTokenBackend.h"
@@ -18,7 +19,7 @@ private Q_SLOTS:
         // With a bus the real store would answer, and it would be the user's.
         if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
             || !qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("Needs an environment without a session bus; ctest provides one.");
+            VORSAI_SKIP_WITHOUT("an environment without a session bus (ctest provides one)");
     }
 
     void tokensLandInTheOwnerOnlyFile()
@@ -45,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSessionNoBus)
+VORSAI_TEST_GUILESS_MAIN(TestSessionNoBus)
 #include "test_session_nobus.moc"

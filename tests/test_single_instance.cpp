@@ -1,3 +1,4 @@
+#include "Requirements.h"
 #include "platform/OwnUser.h"
 #include "platform/SingleInstance.h"
 
@@ -515,7 +516,7 @@ private Q_SLOTS:
     void anotherUsersListenerIsNotHandedOver()
     {
         if (::getuid() != 0)
-            QSKIP("running a process as another user needs the administrator");
+            VORSAI_SKIP_ON_THIS_MACHINE("the administrator, to run a process as another user");
         QTemporaryDir shared;
         QVERIFY(shared.isValid() && openToAll(shared.path()));
         const QString name = shared.filePath(QStringLiteral("vorsai"));
@@ -550,7 +551,7 @@ private Q_SLOTS:
     void anotherUsersStartIsNotServed()
     {
         if (::getuid() != 0)
-            QSKIP("running a process as another user needs the administrator");
+            VORSAI_SKIP_ON_THIS_MACHINE("the administrator, to run a process as another user");
         QTemporaryDir shared;
         QVERIFY(shared.isValid() && openToAll(shared.path()));
         const QString name = shared.filePath(QStringLiteral("vorsai"));
@@ -632,5 +633,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(SingleInstanceTest)
+VORSAI_TEST_GUILESS_MAIN(SingleInstanceTest)
 #include "test_single_instance.moc"

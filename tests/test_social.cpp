@@ -2,6 +2,7 @@
 #include "DroppedAnswer.h"
 #include "FakeBrowser.h"
 #include "Pauses.h"
+#include "Requirements.h"
 #include "TaskRunner.h"
 #include "platform/LoopbackServer.h"
 #include "ui/signin/LoginState.h"
@@ -402,7 +403,7 @@ private Q_SLOTS:
                 qPrintable(address.toString() + QLatin1String(" reaches the server")));
         }
         if (tried == 0)
-            QSKIP("This machine has no network address besides the loopback.");
+            VORSAI_SKIP_ON_THIS_MACHINE("a network address besides the loopback");
     }
 
     void serverKeepsTheFirstCallback()
@@ -480,5 +481,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSocial)
+VORSAI_TEST_GUILESS_MAIN(TestSocial)
 #include "test_social.moc"

@@ -9,6 +9,7 @@
 #include "FakeService.h"
 #include "ProcessTree.h"
 #include "QmlHarness.h"
+#include "Requirements.h"
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "VirtualDisplay.h"
@@ -489,7 +490,7 @@ private Q_SLOTS:
     void realWebView()
     {
         if (!haveDisplay)
-            QSKIP("No X server for the web view (Xvfb is installed by scripts/install-deps).");
+            VORSAI_SKIP_WITHOUT("an X server for the web view (scripts/install-deps installs Xvfb)");
         // The engine is loaded for the first view, not with the program.
         QVERIFY(!processes::libraryMapped("libQt6WebEngineCore.so"));
         QVERIFY2(webview::runtimeVersion(), qPrintable(webview::unavailableReason()));
@@ -565,7 +566,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     SoundCloudCardTest test;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return vorsai::test::run(test, argc, argv);
 }
 
 #include "test_soundcloud_card.moc"

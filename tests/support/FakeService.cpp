@@ -361,8 +361,18 @@ void FakeService::finishRequest(Connection *connection, RecordedRequest request)
     ScriptedAnswer answer = handler
         ? handler(request)
         : ScriptedAnswer::json(404, Json { { "error", "Not scripted in the test." } });
-    QPointer<QTcpSocket> socket = connection->socket;
-    if (answer.delayMs > 0) {
+    respondInTime(connection->socket, request, answer);
+}
+
+void FakeService::respondInTime(
+    QPointer<QTcpSocket> socket, const RecordedRequest &request, const ScriptedAnswer &answer)
+{
+    if (answer.gate && !answer.gate->isOpen()) {
+        connect(
+            answer.gate, &AnswerGate::opened, this,
+            [this, socket, request, answer] { respondInTime(socket, request, answer); },
+            Qt::SingleShotConnection);
+    } else if (answer.delayMs > 0) {
         QTimer::singleShot(answer.delayMs, this, [this, socket, request, answer] {
             if (socket)
                 respond(socket, request, answer);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
@@ -49,6 +50,27 @@ struct RecordedRequest
     [[nodiscard]] Json jsonBody() const { return json::parse(body); }
 };
 
+/// @brief Holds the answers given to it (ScriptedAnswer::heldBy) until the
+/// test opens it: the test, not a timer, sets when and in which order they go.
+class AnswerGate : public QObject
+{
+    Q_OBJECT
+public:
+    /// Sends every answer held, and any given to it later at once.
+    void open()
+    {
+        m_open = true;
+        Q_EMIT opened();
+    }
+    [[nodiscard]] bool isOpen() const { return m_open; }
+
+Q_SIGNALS:
+    void opened();
+
+private:
+    bool m_open = false;
+};
+
 /// What the FakeService answers to one request.
 struct ScriptedAnswer
 {
@@ -56,6 +78,7 @@ struct ScriptedAnswer
     HeaderList headers; ///< sent as given; Content-Length is added unless present
     QByteArray body;
     int delayMs = 0; ///< wait this long before answering
+    QPointer<AnswerGate> gate; ///< wait until it opens (then for delayMs) before answering
     bool drop = false; ///< close the connection without any answer
     bool ranges = false; ///< honour "Range: bytes=a-b" with 206 answers
     /// How a misbehaving service sends the body: only its first `bodyBytesSent`
@@ -80,6 +103,11 @@ struct ScriptedAnswer
     ScriptedAnswer &after(int milliseconds)
     {
         delayMs = milliseconds;
+        return *this;
+    }
+    ScriptedAnswer &heldBy(AnswerGate &held)
+    {
+        gate = &held;
         return *this;
     }
 };
@@ -147,6 +175,9 @@ private:
     void readFrom(Connection *connection);
     bool parseOne(Connection *connection);
     void finishRequest(Connection *connection, RecordedRequest request);
+    /// Answers once `answer`'s gate is open and its delay has passed.
+    void respondInTime(
+        QPointer<QTcpSocket> socket, const RecordedRequest &request, const ScriptedAnswer &answer);
     void respond(QTcpSocket *socket, const RecordedRequest &request, ScriptedAnswer answer);
     /// Writes `body` as `answer` says (all at once or drop by drop), then ends as it says.
     void sendBody(QTcpSocket *socket, QByteArray body, const ScriptedAnswer &answer);

@@ -7,10 +7,12 @@
 #include "app/AppState.h"
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"
+#include "ui/ScreenState.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -65,6 +67,18 @@ struct LiveWindow
         return QTest::qWaitFor([this] { return shown() == "shell"; }, 15000);
     }
 
+    /// The shell, signing in first where the sign-in screen shows: what a
+    /// test of the signed-in window starts from, whatever ran before it.
+    bool signedIn() { return shown() == "shell" || signIn(); }
+
+    /// The sign-in screen, signing out first where the shell shows.
+    bool signedOut()
+    {
+        if (shown() == "shell")
+            app->logout();
+        return QTest::qWaitFor([this] { return shown() == "loginPage"; }, 15000);
+    }
+
     /// The screen of the moment (the sign-in screen, the shell).
     [[nodiscard]] QQuickItem *screen() const
     {
@@ -81,7 +95,48 @@ struct LiveWindow
         return pages()->property("currentItem").value<QQuickItem *>();
     }
 
-    /// Closes every pushed page.
+    /// The page of the shell's current section; null while a busy page
+    /// stands in for it.
+    [[nodiscard]] QQuickItem *sectionPage() const
+    {
+        QQuickItem *content = item(QStringLiteral("content"));
+        return content ? content->property("page").value<QQuickItem *>() : nullptr;
+    }
+
+    /// What keeps `page` from showing what it loaded: each of its screens'
+    /// states still loading, or whose load failed. Empty once it has all.
+    [[nodiscard]] static QStringList stillLoading(QObject *page)
+    {
+        QStringList found;
+        for (QObject *object : itemsearch::descendants(page)) {
+            const auto *state = qobject_cast<ScreenState *>(object);
+            const QString name = state ? state->metaObject()->className() : QString();
+            if (state && state->loading())
+                found << QStringLiteral("%1 is loading").arg(name);
+            else if (state && !state->error().isEmpty())
+                found << QStringLiteral("%1 failed: %2").arg(name, state->error());
+        }
+        return found;
+    }
+
+    /// Waits until the page that `page()` gives (it may change meanwhile)
+    /// shows what it loaded, 20 s at most, however slow the machine; what
+    /// still keeps it from that, empty when nothing does.
+    template<typename PageOfTheMoment> [[nodiscard]] QStringList waitUntilLoaded(PageOfTheMoment page) const
+    {
+        QStringList unsettled;
+        // The reason is what is returned; the time-out needs no report of its own.
+        [[maybe_unused]] const bool loaded = QTest::qWaitFor(
+            [&] {
+                QQuickItem *shown = page();
+                unsettled = shown ? stillLoading(shown) : QStringList { QStringLiteral("no page shows") };
+                return unsettled.isEmpty();
+            },
+            20000);
+        return unsettled;
+    }
+
+    /// Closes every pushed page, and waits for the last to have gone.
     void closePages() const
     {
         while (depth() > 1) {
@@ -89,6 +144,8 @@ struct LiveWindow
             app->screens()->navigator()->back();
             QTRY_VERIFY_WITH_TIMEOUT(depth() < before, 5000);
         }
+        // The page that went slides out over the one below until then.
+        QTRY_VERIFY_WITH_TIMEOUT(!pages()->property("busy").toBool(), 5000);
     }
 
     /// The first visible item named `name` anywhere in the window.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,12 +24,18 @@ bool VirtualDisplay::start(const QByteArray &xvfb)
         m_error = QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         m_error = QStringLiteral("fork: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     if (pid == 0) {
+        // The server ends with this process on every path, also where its
+        // destructor never runs: QTest leaves through exit() for -functions
+        // and -help, a failed check may abort, and a time-out kills.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent)
+            ::_exit(127);
         // The server writes the number of the display it chose to the pipe.
         ::close(pipeEnds[0]);
         const std::string fd = std::to_string(pipeEnds[1]);

@@ -9,7 +9,8 @@
 /// not run on the offscreen platform.
 ///
 /// Start it in main() before the QGuiApplication: it points DISPLAY at itself
-/// and the platform at xcb, and ends the server when it goes.
+/// and the platform at xcb, and ends the server when it goes (or, should it
+/// never be destroyed, when this process ends).
 class VirtualDisplay
 {
 public:
