@@ -514,15 +514,22 @@ private Q_SLOTS:
         QQuickItem *row = item("userRow");
         QQuickItem *label = item("userName");
         QTRY_COMPARE(label->property("text").toString(), name);
-        QCOMPARE(label->property("truncated").toBool(), cut);
-        const qreal left = label->mapToItem(row, QPointF(0, 0)).x();
-        const qreal right = left + qMax(label->width(), label->property("contentWidth").toReal());
-        const qreal gear = item("settingsButton")->mapToItem(row, QPointF(0, 0)).x();
-        QVERIFY2(left > 0 && right <= gear,
+        // The row lays its items out at its next polish, which may come after the text.
+        qreal left = 0;
+        qreal right = 0;
+        qreal gear = 0;
+        const auto clearOfTheGear = [&] {
+            left = label->mapToItem(row, QPointF(0, 0)).x();
+            right = left + qMax(label->width(), label->property("contentWidth").toReal());
+            gear = item("settingsButton")->mapToItem(row, QPointF(0, 0)).x();
+            return left > 0 && right <= gear;
+        };
+        QTRY_VERIFY2(clearOfTheGear(),
             qPrintable(QStringLiteral("the name spans %1 to %2, the gear starts at %3")
                            .arg(left)
                            .arg(right)
                            .arg(gear)));
+        QCOMPARE(label->property("truncated").toBool(), cut);
     }
 
     void playbackFailureIsAShortMessage()
