@@ -55,7 +55,7 @@ QtObject {
           keys: ["Ctrl+M"] },
         { action: "shuffle", text: qsTr("Shuffle on / off"), group: qsTr("Playback"), scope: "window", yields: "",
           keys: ["Ctrl+S"] },
-        { action: "repeat", text: qsTr("Repeat: off, the queue, this track"), group: qsTr("Playback"),
+        { action: "repeat", text: qsTr("Repeat: off, then the queue, then this track"), group: qsTr("Playback"),
           scope: "window", yields: "", keys: ["Ctrl+Shift+R"] },
         { action: "queue", text: qsTr("Up next"), group: qsTr("Playback"), scope: "shell", yields: "",
           keys: ["Ctrl+U"] },
