@@ -18,14 +18,19 @@ namespace {
 constexpr qint64 trackId = 41;
 constexpr qsizetype audioSize = 300 * 1024;
 
-/// The answers to the audio address in turn: the first, the second, ...; the
-/// last one for every request after.
-void serveInTurn(OfflineWorld &world, qint64 id, QList<std::function<ScriptedAnswer()>> answers)
+/// The answers to the audio address: `first` to the first request for the
+/// whole file, `ranged` to every request with a Range, `later` to every other.
+/// Chosen by the request rather than by turn: the network layer may send a
+/// request again by itself, on a fresh connection, when the one it reused has
+/// closed.
+void serveByRequest(OfflineWorld &world, qint64 id, std::function<ScriptedAnswer()> first,
+    std::function<ScriptedAnswer()> ranged, std::function<ScriptedAnswer()> later)
 {
-    auto turn = std::make_shared<int>(0);
-    world.service.on(testing::audioPath(id), [answers, turn](const RecordedRequest &) {
-        const int index = std::min<int>((*turn)++, int(answers.size()) - 1);
-        return answers.at(index)();
+    auto wholeAsked = std::make_shared<int>(0);
+    world.service.on(testing::audioPath(id), [=](const RecordedRequest &request) {
+        if (request.hasHeader("Range"))
+            return ranged();
+        return (*wholeAsked)++ == 0 ? first() : later();
     });
 }
 
@@ -98,7 +103,7 @@ private Q_SLOTS:
         QFETCH(qsizetype, sent);
         OfflineWorld world;
         const QByteArray audio = testing::sampleAudio(audioSize);
-        serveInTurn(world, trackId, { cutAfter(audio, sent, ending), honest(audio) });
+        serveByRequest(world, trackId, cutAfter(audio, sent, ending), honest(audio), honest(audio));
         world.store->setAccount(7);
         world.keep(trackId);
 
@@ -115,7 +120,8 @@ private Q_SLOTS:
         QVERIFY(world.reaches(trackId, State::Kept));
         QCOMPARE(world.fileBytes(trackId), audio);
         const QByteArray resumedFrom = kept > 0 ? "bytes=" + QByteArray::number(kept) + '-' : QByteArray();
-        QCOMPARE(rangesAsked(world, trackId), (QList<QByteArray> { QByteArray(), resumedFrom }));
+        QCOMPARE(rangesAsked(world, trackId).first(), QByteArray());
+        QCOMPARE(rangesAsked(world, trackId).last(), resumedFrom);
     }
 
     void waitsLongerEachTimeTheConnectionStaysAway()
@@ -148,20 +154,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("contentRange");
-        QTest::addColumn<int>("requests");
+
         // A 200 to a range is the whole file: taken from its start at once.
-        QTest::newRow("200, the whole file") << 200 << QByteArray() << 2;
+        QTest::newRow("200, the whole file") << 200 << QByteArray();
         // Anything else empties the part and asks for the whole file.
-        QTest::newRow("206 somewhere else") << 206 << QByteArray("bytes 10-%LAST%/%SIZE%") << 3;
-        QTest::newRow("206 of another length") << 206 << QByteArray("bytes %FROM%-%LAST%/999999999") << 3;
-        QTest::newRow("206 without a range") << 206 << QByteArray() << 3;
-        QTest::newRow("416") << 416 << QByteArray("bytes */%SIZE%") << 3;
+        QTest::newRow("206 somewhere else") << 206 << QByteArray("bytes 10-%LAST%/%SIZE%");
+        QTest::newRow("206 of another length") << 206 << QByteArray("bytes %FROM%-%LAST%/999999999");
+        QTest::newRow("206 without a range") << 206 << QByteArray();
+        QTest::newRow("416") << 416 << QByteArray("bytes */%SIZE%");
     }
     void startsOverUnlessTheAnswerContinuesThePart()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, contentRange);
-        QFETCH(int, requests);
         OfflineWorld world;
         // The whole file, with a different byte at every offset from the
         // first answer's: a mix of the two would show.
@@ -180,7 +185,7 @@ private Q_SLOTS:
                 answer.headers.emplaceBack("Content-Range", range);
             return answer;
         };
-        serveInTurn(world, trackId, { cutAfter(first, sent), misfit, honest(whole) });
+        serveByRequest(world, trackId, cutAfter(first, sent), misfit, honest(whole));
         world.store->setAccount(7);
         world.keep(trackId);
         QVERIFY(testing::spinUntil([&] { return world.pauses.running() == 1; }));
@@ -189,8 +194,7 @@ private Q_SLOTS:
         QVERIFY(world.reaches(trackId, State::Kept));
         QCOMPARE(world.fileBytes(trackId), whole);
         const QList<QByteArray> ranges = rangesAsked(world, trackId);
-        QCOMPARE(ranges.size(), requests);
-        QCOMPARE(ranges.at(1), "bytes=" + QByteArray::number(sent) + '-');
+        QVERIFY(ranges.contains("bytes=" + QByteArray::number(sent) + '-'));
         if (status != 200)
             QCOMPARE(ranges.last(), QByteArray()); // from the beginning
     }
