@@ -23,6 +23,11 @@ Options:
   --audio-url-ttl SECONDS
                          audio addresses carry a signed expiry and are refused
                          (403) once it has passed (default 0: they never expire)
+  --audio-rate BYTES_PER_SECOND
+                         send audio no faster than this (default 0: no limit)
+  --audio-cut-after BYTES
+                         close the connection of an audio answer after this
+                         many bytes of it (default 0: never)
   --latest-version TEXT  version announced by the update check (default )" VORSAI_DEVSERVICE_VERSION R"()
   --allow-remote         allow an address other machines can reach in --host
   --no-demo              leave a new data folder empty of demo content
@@ -108,6 +113,8 @@ ParsedOptions parseOptions(const std::vector<std::string> &arguments)
         { "--access-ttl", integer(options.accessTtlSeconds, 1, 365LL * 24 * 3600) },
         { "--max-upload-mb", integer(options.maxUploadMb, 1, 1024 * 1024) },
         { "--audio-url-ttl", integer(options.audioUrlTtlSeconds, 0, 365LL * 24 * 3600) },
+        { "--audio-rate", integer(options.audioRateBytesPerSecond, 0, 1LL << 40) },
+        { "--audio-cut-after", integer(options.audioCutAfterBytes, 0, 1LL << 50) },
         { "--latest-version", textField(options.latestVersion) },
     };
     // Each flag sets its field to the value given here.

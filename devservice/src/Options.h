@@ -18,6 +18,11 @@ struct Options
     std::int64_t maxUploadMb = 200;
     /// How long an audio address works (signed, with its expiry); 0: for ever.
     std::int64_t audioUrlTtlSeconds = 0;
+    /// Audio answers go out at most this fast, in bytes a second; 0: as fast as they can.
+    std::int64_t audioRateBytesPerSecond = 0;
+    /// An audio answer is cut off (its connection closed) after this many
+    /// bytes of its body; 0: never. For trying interrupted downloads.
+    std::int64_t audioCutAfterBytes = 0;
     /// The client's own version by default: the client is up to date.
     std::string latestVersion = VORSAI_DEVSERVICE_VERSION;
     bool allowRemote = false; ///< serve on an address other machines can reach

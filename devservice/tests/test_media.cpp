@@ -252,3 +252,35 @@ TEST_F(Media, AbortedUploadLeavesNothing)
     EXPECT_EQ(filesIn(service->backend().media.audioDir()), audioFilesBefore);
     EXPECT_EQ(tracksOf(), tracksBefore);
 }
+
+// --audio-cut-after: an audio answer ends after that many bytes of its body,
+// its connection closed, however it was asked for; a resumed request gets
+// the next bytes, cut again. Pictures are served whole.
+TEST(AudioCut, AnswersEndAfterTheCutAndResumeFromThere)
+{
+    Options options = TestService::quietOptions();
+    options.audioCutAfterBytes = 1000;
+    TestService service(options);
+    const Session owner = service.signUp("cutter");
+    const auto trackId = service.createTrack(owner.userId, "Cut short");
+    const auto track = service.get(api("track.php?id=" + std::to_string(trackId)), owner.accessToken);
+    const std::string path
+        = track.body["track"]["audio_url"].get<std::string>().substr(service.baseUrl().size());
+    const std::string audio
+        = fileBytes(service.backend().media.audioDir() / path.substr(path.rfind('/') + 1));
+    ASSERT_GT(audio.size(), 2000u);
+
+    for (const std::size_t from : { std::size_t(0), std::size_t(1000) }) {
+        RawConnection connection(service.service().port());
+        ASSERT_TRUE(connection.send("GET " + path
+            + " HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: bytes=" + std::to_string(from) + "-\r\n\r\n"));
+        // The head announces the whole rest; the body stops at the cut.
+        const WireAnswer answer = connection.readAnswer();
+        EXPECT_EQ(answer.status, 0); // no whole answer
+        EXPECT_NE(
+            answer.head.find("content-length: " + std::to_string(audio.size() - from)), std::string::npos)
+            << answer.head;
+        const std::string &received = connection.unread();
+        EXPECT_EQ(received.substr(received.find("\r\n\r\n") + 4), audio.substr(from, 1000));
+    }
+}

@@ -123,6 +123,14 @@ TrackAnswer TrackAnswer::fromJson(const Json &answer)
     return { recordIn<Track>(answer, keys::track) };
 }
 
+TrackRecord TrackRecord::fromJson(const Json &answer)
+{
+    TrackRecord result { TrackAnswer::fromJson(answer).track, nullptr };
+    if (result.track)
+        result.record = member(answer, keys::track);
+    return result;
+}
+
 TrackPage TrackPage::fromJson(const Json &answer)
 {
     TrackPage page;

@@ -128,6 +128,16 @@ struct TrackAnswer
     [[nodiscard]] static TrackAnswer fromJson(const Json &answer);
 };
 
+/// The track and its record exactly as the service sent it, for a copy that
+/// outlives the answer (an offline copy keeps the record, not the decoding).
+struct TrackRecord
+{
+    std::optional<Track> track;
+    Json record; ///< null when the answer has no track
+
+    [[nodiscard]] static TrackRecord fromJson(const Json &answer);
+};
+
 /// What the page of a track shows: the track, when the answer has one, and its comments.
 struct TrackPage
 {

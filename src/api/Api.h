@@ -71,6 +71,9 @@ public:
     void setRefreshToken(const QString &token);
     /// Scheme and host of the service, without a trailing slash.
     [[nodiscard]] QUrl baseUrl() const { return m_baseUrl; }
+    /// The client's connections, for transfers that are no call of the API
+    /// (offline copies of audio): they share its transport settings.
+    [[nodiscard]] QNetworkAccessManager *network() const { return m_network; }
 
     /// The address that starts a social sign-in in the browser; makes no request.
     [[nodiscard]] QUrl socialStartUrl(const QString &provider, const QString &callback) const;

@@ -187,6 +187,11 @@ QCoro::Task<TrackAnswer> track(Api *api, qint64 trackId)
     return decoded<TrackAnswer>(trackRequest(api, trackId));
 }
 
+QCoro::Task<TrackRecord> trackRecord(Api *api, qint64 trackId)
+{
+    return decoded<TrackRecord>(trackRequest(api, trackId));
+}
+
 QCoro::Task<TrackAnswer> like(Api *api, qint64 trackId, bool active)
 {
     return decoded<TrackAnswer>(post(api, "like.php", { { "track_id", trackId }, { "active", active } }));

@@ -41,6 +41,8 @@ QCoro::Task<SearchAnswer> search(Api *api, QString text);
 QCoro::Task<TrackPage> trackPage(Api *api, qint64 trackId);
 /// The track alone, as the service has it now.
 QCoro::Task<TrackAnswer> track(Api *api, qint64 trackId);
+/// The same, with the track's record as it came.
+QCoro::Task<TrackRecord> trackRecord(Api *api, qint64 trackId);
 QCoro::Task<TrackAnswer> like(Api *api, qint64 trackId, bool active);
 QCoro::Task<TrackAnswer> repost(Api *api, qint64 trackId, bool active);
 QCoro::Task<PostedComment> comment(Api *api, qint64 trackId, QString text);

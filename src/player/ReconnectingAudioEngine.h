@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RetrySchedule.h"
 #include "player/AudioEngine.h"
 
 #include <QPointer>
@@ -31,9 +32,7 @@ public:
 
     /// The pause before each try: about a minute in all, after which the
     /// stream is given up.
-    static constexpr std::array<std::chrono::milliseconds, 6> retryPauses { std::chrono::seconds(1),
-        std::chrono::seconds(2), std::chrono::seconds(4), std::chrono::seconds(8), std::chrono::seconds(16),
-        std::chrono::seconds(30) };
+    static constexpr auto retryPauses = retry::pauses;
     /// How long a stream may keep a playing media silent, and a try may take
     /// to be heard, before it counts as lost. As long as the engine's own
     /// network time-out: a shorter silence is the engine's to ride out.

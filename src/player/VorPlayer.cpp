@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using values::assign;
 
@@ -34,6 +35,12 @@ VorPlayer::VorPlayer(AudioEngine *engine, QObject *parent)
     });
     connect(m_engine, &AudioEngine::failed, this, &VorPlayer::reportFailure);
     connect(m_engine, &ReconnectingAudioEngine::reconnectingChanged, this, &VorPlayer::reconnectingChanged);
+    // A copy that breaks off is damaged: the engine brings the track back
+    // from the service, where it stopped.
+    connect(m_engine, &ReconnectingAudioEngine::reconnectingChanged, this, [this](bool reconnecting) {
+        if (reconnecting)
+            leaveDamagedCopy();
+    });
 }
 
 QCoro::Task<> VorPlayer::playTrackAsync(Track track, QList<Track> queue, std::chrono::milliseconds start)
@@ -57,8 +64,9 @@ QCoro::Task<> VorPlayer::openCurrent(Track track, std::chrono::milliseconds star
     m_restoredStart.reset();
     setCurrentTrack(track);
 
+    const std::optional<QUrl> copy = m_localCopies ? m_localCopies->completeCopy(track.id()) : std::nullopt;
     const QString audioUrl = track.audioUrl().value_or(QString());
-    if (audioUrl.isEmpty())
+    if (!copy && audioUrl.isEmpty())
         co_return; // whatever the engine has keeps playing or stays paused
     if (start.count() == 0 && m_resumeLookup) {
         start = m_resumeLookup(track);
@@ -66,7 +74,8 @@ QCoro::Task<> VorPlayer::openCurrent(Track track, std::chrono::milliseconds star
             Q_EMIT resumed(double(start.count()), playback::fmt(start));
     }
     m_openedTitle = track.title();
-    co_await m_engine->openTrack(track.id(), QUrl(audioUrl), start);
+    m_copyOpened = copy ? std::optional(track.id()) : std::nullopt;
+    co_await m_engine->openTrack(track.id(), copy.value_or(QUrl(audioUrl)), start);
 }
 
 QCoro::Task<> VorPlayer::nextAsync()
@@ -460,8 +469,23 @@ void VorPlayer::setDuration(Duration duration)
 
 void VorPlayer::reportFailure(const QString &reason)
 {
+    const std::optional<qint64> copyOf = m_copyOpened;
+    if (leaveDamagedCopy() && m_currentTrack && m_currentTrack->id() == *copyOf) {
+        qCWarning(lcPlayer) << "A local copy could not be played, playing from the service:" << reason;
+        tasks::start(openCurrent(*m_currentTrack, m_position), "Playing a track from the service");
+        return;
+    }
     qCWarning(lcPlayer) << "The engine could not play a track:" << reason;
     Q_EMIT playbackFailed(tr("Could not play “%1”.").arg(m_openedTitle));
+}
+
+bool VorPlayer::leaveDamagedCopy()
+{
+    const std::optional<qint64> trackId = std::exchange(m_copyOpened, std::nullopt);
+    if (!trackId || !m_localCopies)
+        return false;
+    m_localCopies->markDamaged(*trackId, tr("The offline copy could not be played."));
+    return true;
 }
 
 QVariant VorPlayer::qmlCurrentTrack() const

@@ -2,6 +2,7 @@
 
 #include "models/Track.h"
 #include "models/Tracklist.h"
+#include "offline/LocalCopies.h"
 #include "player/AudioEngine.h"
 #include "player/PlayQueue.h"
 #include "player/ReconnectingAudioEngine.h"
@@ -91,6 +92,9 @@ public:
 
     /// The client with which a lost stream's track is fetched again.
     void setApi(Api *api) { m_engine->setApi(api); }
+    /// Where complete copies of tracks are kept: a track with one plays from
+    /// its file, and from the service when the file turns out damaged.
+    void setLocalCopies(LocalCopies *copies) { m_localCopies = copies; }
     /// The engine the player drives: the one it was given, wrapped in what
     /// brings lost streams back.
     [[nodiscard]] ReconnectingAudioEngine *engine() const { return m_engine; }
@@ -248,6 +252,8 @@ private:
     void setPosition(Duration position);
     void setDuration(Duration duration);
     void reportFailure(const QString &reason);
+    /// Marks the copy that plays as damaged; false when none plays.
+    bool leaveDamagedCopy();
 
     void trackEnded();
     void updateChapters();
@@ -293,4 +299,7 @@ private:
     /// Title of the track whose audio the engine was last given; a failure
     /// names it even when a track without audio has become current since.
     QString m_openedTitle;
+    LocalCopies *m_localCopies = nullptr;
+    /// The track whose local copy the engine was last given.
+    std::optional<qint64> m_copyOpened;
 };

@@ -4,9 +4,12 @@
 #include "http/ApiRouter.h"
 #include "http/Endpoints.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <httplib.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -41,21 +44,44 @@ RangeRequest readRange(const httplib::Request &request, std::uint64_t size, Byte
     return RangeRequest::Part;
 }
 
-void streamFile(httplib::Response &response, const std::filesystem::path &path, ByteRange range)
+/// How audio answers are sent: as fast as they go, or slowed down and cut
+/// off, so that a client's interrupted and resumed transfers can be tried.
+struct Pace
+{
+    std::uint64_t bytesPerSecond = 0; ///< 0: no limit
+    std::uint64_t cutAfter = 0; ///< 0: never
+};
+
+void streamFile(
+    httplib::Response &response, const std::filesystem::path &path, ByteRange range, Pace pace = {})
 {
     auto stream = std::make_shared<std::ifstream>(path, std::ios::binary);
     const auto length = range.last - range.first + 1;
+    const auto began = std::chrono::steady_clock::now();
     response.set_content_provider(length, file_type::mimeTypeOf(path),
-        [stream, start = range.first](std::size_t offset, std::size_t wanted, httplib::DataSink &sink) {
+        [stream, start = range.first, pace, began](
+            std::size_t offset, std::size_t wanted, httplib::DataSink &sink) {
+            if (pace.cutAfter > 0 && offset >= pace.cutAfter)
+                return false; // the connection closes, the answer short
+            // A slice of at most a tenth of a second's worth when slowed.
+            std::size_t slice = 64 * 1024;
+            if (pace.bytesPerSecond > 0) {
+                slice = std::clamp<std::size_t>(pace.bytesPerSecond / 10, 1, slice);
+                const auto due = began + std::chrono::microseconds(offset * 1'000'000 / pace.bytesPerSecond);
+                std::this_thread::sleep_until(due);
+            }
+            if (pace.cutAfter > 0)
+                slice = std::min<std::size_t>(slice, pace.cutAfter - offset);
             char buffer[64 * 1024];
             stream->seekg(static_cast<std::streamoff>(start + offset));
-            stream->read(buffer, static_cast<std::streamsize>(std::min(wanted, sizeof buffer)));
+            stream->read(buffer, static_cast<std::streamsize>(std::min({ wanted, sizeof buffer, slice })));
             const auto got = stream->gcount();
             return got > 0 && sink.write(buffer, static_cast<std::size_t>(got));
         });
 }
 
-void serveFile(const std::filesystem::path &dir, const httplib::Request &request, httplib::Response &response)
+void serveFile(const std::filesystem::path &dir, const httplib::Request &request, httplib::Response &response,
+    Pace pace = {})
 {
     const std::string name = request.matches[1];
     const auto path = dir / name;
@@ -88,7 +114,7 @@ void serveFile(const std::filesystem::path &dir, const httplib::Request &request
     }
     if (size == 0)
         return response.set_content("", file_type::mimeTypeOf(path));
-    streamFile(response, path, range);
+    streamFile(response, path, range, pace);
 }
 
 } // namespace
@@ -97,15 +123,18 @@ void addMediaFiles(ApiRouter &router)
 {
     const MediaStore &media = router.backend().media;
     const AudioAddresses &addresses = router.backend().audioAddresses;
+    const Options &options = router.backend().options;
+    const Pace pace { static_cast<std::uint64_t>(options.audioRateBytesPerSecond),
+        static_cast<std::uint64_t>(options.audioCutAfterBytes) };
     router.server().Get(R"(/media/audio/([^/]+))",
-        [&media, &addresses](const httplib::Request &request, httplib::Response &response) {
+        [&media, &addresses, pace](const httplib::Request &request, httplib::Response &response) {
             const auto verdict = addresses.check(request.matches[1], request.get_param_value("expires"),
                 request.get_param_value("signature"), clock_time::now());
             if (verdict == AudioAddresses::Verdict::Expired)
                 return sendError(response, 403, "This address has expired.");
             if (verdict == AudioAddresses::Verdict::Forged)
                 return sendError(response, 403, "This address is not valid.");
-            serveFile(media.audioDir(), request, response);
+            serveFile(media.audioDir(), request, response, pace);
         });
     router.server().Get(
         R"(/media/images/([^/]+))", [&media](const httplib::Request &request, httplib::Response &response) {
