@@ -470,7 +470,10 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("state.conf"));
-        RememberedState(file).setDesktopNotices(false);
+        {
+            RememberedState left(file);
+            Preferences(&left).setDesktopNotices(false);
+        }
         App app;
         auto *notices = new NoDesktopNotifications(&app.app);
         app.app.screens()->setNotices(notices);
@@ -478,7 +481,8 @@ private Q_SLOTS:
         QVERIFY(!notices->enabled());
         notices->setEnabled(true);
         app.app.saveState();
-        QVERIFY(RememberedState(file).desktopNotices());
+        RememberedState kept(file);
+        QVERIFY(Preferences(&kept).desktopNotices());
     }
 
     // The real window, closed and made again as on the next start, comes

@@ -65,6 +65,9 @@ public:
     QCoro::Task<> stop() override;
     void setVolume(double percent) override;
     void setMuted(bool muted) override;
+    void setAudioDevice(const QString &name) override;
+    void setSoundShaping(const SoundShaping &shaping) override;
+    void watchAudioDevices() override { } // always watched
 
 private:
     /// The two commands the engine runs; both replace whatever is loaded.
