@@ -222,7 +222,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("equalizerOn");
         QTest::addColumn<QVariantList>("gains");
         QTest::addColumn<QByteArray>("expected");
-        const QByteArray loudness = "dynaudnorm=f=500:g=31:p=0.95:m=30:r=0.15";
+        const QByteArray loudness = "dynaudnorm=f=250:g=15:p=0.95:m=30:r=0.15:b=1";
         const QVariantList flat = gainList({});
         const QVariantList twoBands = gainList({ 6, -2.5, 0, 0, 0, 0, 0, 0, 0, 0 });
         QTest::newRow("nothing") << false << false << twoBands << QByteArray();

@@ -303,6 +303,12 @@ void MpvAudioEngine::setSoundShaping(const SoundShaping &shaping)
     const char *text = filters.constData();
     m_lib->setPropertyAsync(
         m_mpv, quint64(Checked::AudioFilters), mpv::property::audioFilters, MPV_FORMAT_STRING, &text);
+    // The loudness filter holds the next seconds of sound, which mpv drops
+    // with the graph it replaces; near the end of a file, when nothing more
+    // is decoded, the file then never ends. Going back to where the sound
+    // is has mpv decode those seconds again.
+    if (std::exchange(m_loudnessHeld, shaping.evenLoudness) && m_hasMedia && !isCompleted())
+        seek(m_position);
 }
 
 QCoro::Task<> MpvAudioEngine::runCommand(Command command, QByteArrayList arguments)

@@ -123,6 +123,8 @@ private:
     bool m_streamFaulted = false;
     /// The file's stream has been reported lost; it is not completed then.
     bool m_lost = false;
+    /// The filters hold sound back for the same loudness for every track.
+    bool m_loudnessHeld = false;
     std::optional<QString> m_failure;
     std::optional<QString> m_loss;
 };
