@@ -9,12 +9,18 @@
 // two tracks. Where Mesa's software rasterizer draws the window (no GPU, as
 // under Xvfb), the application's figure is also given without its rasterizer
 // threads: what the application itself costs where a GPU draws.
+//
+// A third case weighs the sound's filters: the short track played by the
+// application with the same loudness for every track and the equaliser
+// (preset Club) on, and with both off, in turns with libmpv alone; what the
+// filters add should be at most half of what libmpv alone costs.
 // Usage: playback_cpu [rounds]   (default 3)
 
 #include "BenchSetup.h"
 #include "DemoCatalogue.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 #include <QThread>
 #include <cstdio>
 
@@ -61,30 +67,69 @@ struct Measured
     QList<double> app, appDrawnElsewhere, alone, redraws;
 };
 
-/// One turn of the application and one of libmpv alone on the case's track.
-bool measureRound(bench::AppWorld &world, const Case &measuring, Measured &measured)
+/// The sound's preferences an application run starts with.
+struct SoundChoice
+{
+    bool evenLoudness;
+    bool equalizer;
+};
+
+/// The application playing `track` from its start, signed in, with `sound`
+/// in its state file; what it cost, or nothing when it did not play.
+std::optional<Cpu> applicationCpu(bench::AppWorld &world, const bench::DemoTrack &track,
+    std::optional<SoundChoice> sound, std::optional<double> *redraws = nullptr)
 {
     QProcessEnvironment environment = world.environment(true);
     environment.insert(QStringLiteral("VORSAI_PROBE"), QStringLiteral("play"));
-    environment.insert(QStringLiteral("VORSAI_PROBE_TRACK"), measuring.track.title);
-    {
-        bench::Child app(world.program("app_probe"), world.appArguments(), environment);
-        if (!app.waitFor("playing ")) {
-            std::fprintf(stderr, "The application did not play “%s”.\n", qPrintable(measuring.track.title));
-            return false;
-        }
-        const Cpu used = cpuPercent(app);
-        measured.app << used.total;
-        measured.appDrawnElsewhere << used.total - used.rasterizer;
+    environment.insert(QStringLiteral("VORSAI_PROBE_TRACK"), track.title);
+    if (sound) {
+        // Where the application keeps its state: the configuration folder's Vorsai/state.conf.
+        QSettings state(
+            environment.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/Vorsai/state.conf"),
+            QSettings::IniFormat);
+        state.setValue(QStringLiteral("sound/evenLoudness"), sound->evenLoudness);
+        state.setValue(QStringLiteral("sound/equalizer"), sound->equalizer);
+        state.setValue(QStringLiteral("sound/equalizerPreset"), QStringLiteral("club"));
+    }
+    bench::Child app(world.program("app_probe"), world.appArguments(), environment);
+    if (!app.waitFor("playing ")) {
+        std::fprintf(stderr, "The application did not play “%s”.\n", qPrintable(track.title));
+        return std::nullopt;
+    }
+    const Cpu used = cpuPercent(app);
+    if (redraws) {
         if (const auto frames = app.waitFor("redraws ", 5000))
-            measured.redraws << frames->text.mid(8).toDouble();
+            *redraws = frames->text.mid(8).toDouble();
     }
-    bench::Child alone(world.program("mpv_alone"), { measuring.track.audioUrl }, world.environment(false));
+    return used;
+}
+
+/// libmpv alone playing `track`; nothing when it did not play.
+std::optional<double> aloneCpu(bench::AppWorld &world, const bench::DemoTrack &track)
+{
+    bench::Child alone(world.program("mpv_alone"), { track.audioUrl }, world.environment(false));
     if (!alone.waitFor("playing")) {
-        std::fprintf(stderr, "libmpv alone did not play %s.\n", qPrintable(measuring.track.audioUrl));
-        return false;
+        std::fprintf(stderr, "libmpv alone did not play %s.\n", qPrintable(track.audioUrl));
+        return std::nullopt;
     }
-    measured.alone << cpuPercent(alone).total;
+    return cpuPercent(alone).total;
+}
+
+/// One turn of the application and one of libmpv alone on the case's track.
+bool measureRound(bench::AppWorld &world, const Case &measuring, Measured &measured)
+{
+    std::optional<double> redraws;
+    const auto used = applicationCpu(world, measuring.track, std::nullopt, &redraws);
+    if (!used)
+        return false;
+    measured.app << used->total;
+    measured.appDrawnElsewhere << used->total - used->rasterizer;
+    if (redraws)
+        measured.redraws << *redraws;
+    const auto alone = aloneCpu(world, measuring.track);
+    if (!alone)
+        return false;
+    measured.alone << *alone;
     std::fprintf(stderr, "%s: application %.1f %%, libmpv alone %.1f %%, %.1f redraws a second\n",
         qPrintable(measuring.kind), measured.app.last(), measured.alone.last(),
         measured.redraws.isEmpty() ? -1.0 : measured.redraws.last());
@@ -117,6 +162,44 @@ void print(const Case &measuring, const Measured &measured)
         std::printf("  %-24s %5.1f\n", "window redraws a second", redraws);
 }
 
+/// What the rounds of the sound's case measured.
+struct Shaping
+{
+    QList<double> plain, shaped, alone;
+};
+
+/// The application with the sound plain, then shaped, then libmpv alone.
+bool measureShaping(bench::AppWorld &world, const bench::DemoTrack &track, Shaping &measured)
+{
+    const auto plain = applicationCpu(world, track, SoundChoice { false, false });
+    const auto shaped = applicationCpu(world, track, SoundChoice { true, true });
+    const auto alone = aloneCpu(world, track);
+    if (!plain || !shaped || !alone)
+        return false;
+    measured.plain << plain->total;
+    measured.shaped << shaped->total;
+    measured.alone << *alone;
+    std::fprintf(stderr, "Sound: plain %.1f %%, shaped %.1f %%, libmpv alone %.1f %%\n", plain->total,
+        shaped->total, *alone);
+    return true;
+}
+
+void print(const bench::DemoTrack &track, const Shaping &measured)
+{
+    const bench::Spread plain = bench::spreadOf(measured.plain);
+    const bench::Spread shaped = bench::spreadOf(measured.shaped);
+    const bench::Spread alone = bench::spreadOf(measured.alone);
+    constexpr double maxShare = 0.5;
+    std::printf("Sound's filters on “%s” (the same loudness and the equaliser on, against both off)\n",
+        qPrintable(track.title));
+    std::printf("  %-24s %5.1f / %5.1f\n", "libmpv alone", alone.min, alone.median);
+    std::printf("  %-24s %5.1f / %5.1f\n", "application, plain", plain.min, plain.median);
+    std::printf("  %-24s %5.1f / %5.1f\n", "application, shaped", shaped.min, shaped.median);
+    std::printf("  %-24s %+5.1f         %+4.0f %% of libmpv alone (goal: at most %+g %%)\n",
+        "the filters add", shaped.median - plain.median, 100 * (shaped.median - plain.median) / alone.median,
+        100 * maxShare);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -143,9 +226,16 @@ int main(int argc, char *argv[])
         }
     }
 
+    Shaping shaping;
+    for (int round = 0; round < rounds; ++round) {
+        if (!measureShaping(*world, *shortTrack, shaping))
+            return 1;
+    }
+
     std::printf(
         "CPU while a track plays, %% of one core over 10 s (min / median of %d interleaved runs)\n", rounds);
     for (qsizetype i = 0; i < cases.size(); ++i)
         print(cases[i], measured[i]);
+    print(*shortTrack, shaping);
     return 0;
 }

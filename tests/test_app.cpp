@@ -466,7 +466,10 @@ private Q_SLOTS:
     {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("state.conf"));
-        RememberedState(file).setDesktopNotices(false);
+        {
+            RememberedState left(file);
+            Preferences(&left).setDesktopNotices(false);
+        }
         App app;
         auto *notices = new NoDesktopNotifications(&app.app);
         app.app.screens()->setNotices(notices);
@@ -474,7 +477,30 @@ private Q_SLOTS:
         QVERIFY(!notices->enabled());
         notices->setEnabled(true);
         app.app.saveState();
-        QVERIFY(RememberedState(file).desktopNotices());
+        RememberedState kept(file);
+        QVERIFY(Preferences(&kept).desktopNotices());
+    }
+
+    // The preferences reach what they choose at once: the notices, the
+    // player's engine, and a message when the chosen device is gone.
+    void thePreferencesTakeEffectAtOnce()
+    {
+        QTemporaryDir folder;
+        App app;
+        auto *notices = new NoDesktopNotifications(&app.app);
+        app.app.screens()->setNotices(notices);
+        app.app.remember(new RememberedState(folder.filePath(QStringLiteral("state.conf"))));
+        Preferences *preferences = app.app.preferences();
+        QVERIFY(preferences && app.app.sound());
+        preferences->setDesktopNotices(false);
+        QVERIFY(!notices->enabled());
+        preferences->setEqualizerOn(true);
+        QVERIFY(!app.engine->shapingsSet.isEmpty() && app.engine->shapingsSet.last().equalizer);
+        QSignalSpy messages(&app.app, &AppState::showMessage);
+        preferences->setOutputDevice(QStringLiteral("pulse/gone"));
+        app.engine->reportAudioDevices({ { QStringLiteral("auto"), QStringLiteral("Default") } });
+        QCOMPARE(app.engine->audioDevicesSet.last(), QStringLiteral("auto"));
+        QCOMPARE(messages.count(), 1);
     }
 
     // The real window, closed and made again as on the next start, comes

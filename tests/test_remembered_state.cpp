@@ -10,6 +10,7 @@
 #include "SampleTracks.h"
 #include "TaskRunner.h"
 #include "app/PlaybackMemory.h"
+#include "config/Preferences.h"
 #include "config/RememberedState.h"
 #include "player/VorPlayer.h"
 
@@ -82,14 +83,14 @@ private Q_SLOTS:
             state.setQueue(
                 { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min, true, RememberedState::Repeat::All });
             state.rememberPosition(9, 41min + 12s);
-            state.setDesktopNotices(false);
+            Preferences(&state).setDesktopNotices(false);
         }
-        const RememberedState state(file());
+        RememberedState state(file());
         QCOMPARE(state.windowGeometry(), QRect(40, 50, 1100, 700));
         QVERIFY(state.windowMaximized());
         QCOMPARE(state.section(), 4);
         QCOMPARE(state.volume(), std::optional<double>(35));
-        QVERIFY(!state.desktopNotices());
+        QVERIFY(!Preferences(&state).desktopNotices());
         QVERIFY(state.muted());
         const RememberedState::Queue queue { "http://service#7", { 3, 4, 5 }, 4, 754s, 60min, true,
             RememberedState::Repeat::All };
@@ -103,12 +104,12 @@ private Q_SLOTS:
 
     void nothingKnownGivesTheDefaults()
     {
-        const RememberedState state(file());
+        RememberedState state(file());
         QCOMPARE(state.windowGeometry(), QRect());
         QCOMPARE(state.section(), -1);
         QCOMPARE(state.volume(), std::nullopt);
         QCOMPARE(state.queue(), std::nullopt);
-        QVERIFY(state.desktopNotices());
+        QVERIFY(Preferences(&state).desktopNotices());
     }
 
     // A file edited by hand or damaged spoils only what it spoils.

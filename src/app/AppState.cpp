@@ -35,10 +35,15 @@ void AppState::remember(RememberedState *state)
     m_remembered->setParent(this);
     m_screens->setRemembered(m_remembered);
     m_playbackMemory = new PlaybackMemory(m_player, m_remembered, this);
+    m_preferences = new Preferences(m_remembered, this);
+    m_sound = new Sound(m_preferences, m_player->engine(), this);
+    connect(m_sound->outputDevices(), &OutputDevices::message, this, &AppState::showMessage);
     if (DesktopNotifications *notices = m_screens->notices()) {
-        notices->setEnabled(m_remembered->desktopNotices());
-        connect(notices, &DesktopNotifications::enabledChanged, m_remembered,
-            [notices, remembered = m_remembered] { remembered->setDesktopNotices(notices->enabled()); });
+        notices->setEnabled(m_preferences->desktopNotices());
+        connect(notices, &DesktopNotifications::enabledChanged, m_preferences,
+            [notices, preferences = m_preferences] { preferences->setDesktopNotices(notices->enabled()); });
+        connect(m_preferences, &Preferences::desktopNoticesChanged, notices,
+            [notices, preferences = m_preferences] { notices->setEnabled(preferences->desktopNotices()); });
     }
     Q_EMIT changed();
 }

@@ -2,7 +2,9 @@
 
 #include "api/Api.h"
 #include "app/PlaybackMemory.h"
+#include "config/Preferences.h"
 #include "config/RememberedState.h"
+#include "player/Sound.h"
 #include "player/VorPlayer.h"
 #include "session/Session.h"
 #include "session/SessionStore.h"
@@ -38,6 +40,10 @@ class AppState : public QObject
     /// What is kept between runs (the window's place, the section); null
     /// when nothing is (tests).
     Q_PROPERTY(RememberedState *remembered READ remembered NOTIFY changed)
+    /// The listener's choices, kept with the remembered state; null without it.
+    Q_PROPERTY(Preferences *preferences READ preferences NOTIFY changed)
+    /// The preferences' sound on the player's engine; null without them.
+    Q_PROPERTY(Sound *sound READ sound NOTIFY changed)
 
 public:
     /// Creates the API client for `baseUrl` and the screens' context with the
@@ -53,11 +59,14 @@ public:
     [[nodiscard]] ScreenContext *screens() const { return m_screens; }
     [[nodiscard]] VorPlayer *player() const { return m_player; }
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
+    [[nodiscard]] Preferences *preferences() const { return m_preferences; }
+    [[nodiscard]] Sound *sound() const { return m_sound; }
 
     /// Keeps the player's state and the window's in `state` between runs
-    /// from now on, and gives the player what the last run left, and the
-    /// desktop notices whether they are wanted (set the screens' notices
-    /// first); takes ownership. Call once, before start().
+    /// from now on, and gives the player what the last run left; reads the
+    /// preferences from it, which give the player's engine its sound and
+    /// the desktop notices whether they are wanted (set the screens'
+    /// notices first); takes ownership. Call once, before start().
     void remember(RememberedState *state);
     /// Writes down what would be lost on quitting (where the player is).
     void saveState();
@@ -92,6 +101,8 @@ private:
     VorPlayer *m_player;
     RememberedState *m_remembered = nullptr;
     PlaybackMemory *m_playbackMemory = nullptr;
+    Preferences *m_preferences = nullptr;
+    Sound *m_sound = nullptr;
     bool m_booting = true;
     bool m_signedIn = false;
     bool m_started = false;

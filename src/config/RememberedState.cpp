@@ -1,5 +1,6 @@
 #include "config/RememberedState.h"
 
+#include "config/StateText.h"
 #include "core/Pairs.h"
 #include "models/Json.h"
 
@@ -15,6 +16,9 @@ Q_LOGGING_CATEGORY(lcRemembered, "vorsai.remembered")
 
 namespace {
 
+using statetext::jsonIn;
+using statetext::jsonText;
+
 namespace key {
 const QString windowGeometry = QStringLiteral("window/geometry");
 const QString windowMaximized = QStringLiteral("window/maximized");
@@ -23,7 +27,6 @@ const QString volume = QStringLiteral("player/volume");
 const QString muted = QStringLiteral("player/muted");
 const QString queue = QStringLiteral("player/queue");
 const QString resume = QStringLiteral("player/resume");
-const QString desktopNotices = QStringLiteral("notices/desktop");
 const QString folders = QStringLiteral("folders/");
 } // namespace key
 
@@ -82,18 +85,6 @@ QList<qint64> keptOf(const QList<qint64> &trackIds, qint64 currentId)
     const qsizetype current = std::max<qsizetype>(trackIds.indexOf(currentId), 0);
     const qsizetype first = std::max<qsizetype>(0, std::min(current, trackIds.size() - limit));
     return trackIds.mid(first, limit);
-}
-
-/// The JSON a value of the file holds as text; a discarded value when it is
-/// not JSON, and null when the value is absent.
-Json jsonIn(const QVariant &value)
-{
-    return json::parse(value.toString().toUtf8());
-}
-
-QString jsonText(const Json &value)
-{
-    return QString::fromUtf8(json::serialize(value));
 }
 
 /// `value` when it is an array, else an empty one: nlohmann would walk an
@@ -177,11 +168,6 @@ bool RememberedState::muted() const
     return m_settings.value(key::muted).toBool();
 }
 
-bool RememberedState::desktopNotices() const
-{
-    return m_settings.value(key::desktopNotices, true).toBool();
-}
-
 std::optional<RememberedState::Queue> RememberedState::queue() const
 {
     const Json object = jsonIn(m_settings.value(key::queue));
@@ -239,14 +225,6 @@ void RememberedState::setVolume(double percent)
 void RememberedState::setMuted(bool muted)
 {
     m_settings.setValue(key::muted, muted);
-}
-
-void RememberedState::setDesktopNotices(bool on)
-{
-    if (on == desktopNotices())
-        return;
-    m_settings.setValue(key::desktopNotices, on);
-    Q_EMIT changed();
 }
 
 void RememberedState::setQueue(Queue queue)

@@ -11,9 +11,9 @@
 
 /// @brief What the application remembers between runs, in a settings file of
 /// the user's configuration folder: the window's place, the section, the
-/// volume, the play queue, where long tracks were left, whether desktop
-/// notices are wanted, and the folders files were last chosen from. Never a token:
-/// those stay in the credential store.
+/// volume, the play queue, where long tracks were left, and the folders files
+/// were last chosen from; the listener's choices (Preferences) share its file.
+/// Never a token: those stay in the credential store.
 ///
 /// Every value is checked as it is read: a file that was edited by hand or
 /// damaged gives the defaults for what it spoils, and never a crash; what is
@@ -28,8 +28,6 @@ class RememberedState : public QObject
     Q_PROPERTY(bool windowMaximized READ windowMaximized WRITE setWindowMaximized NOTIFY changed)
     /// The shell's section; -1 when none is known.
     Q_PROPERTY(int section READ section WRITE setSection NOTIFY changed)
-    /// Whether new messages and notifications show on the desktop; on until turned off.
-    Q_PROPERTY(bool desktopNotices READ desktopNotices WRITE setDesktopNotices NOTIFY changed)
 
 public:
     using Milliseconds = std::chrono::milliseconds;
@@ -72,14 +70,12 @@ public:
     [[nodiscard]] bool muted() const;
     /// At most queueLimit tracks, those setQueue() keeps, whatever the file holds.
     [[nodiscard]] std::optional<Queue> queue() const;
-    [[nodiscard]] bool desktopNotices() const;
 
     void setWindowGeometry(const QRect &geometry);
     void setWindowMaximized(bool maximized);
     void setSection(int section);
     void setVolume(double percent);
     void setMuted(bool muted);
-    void setDesktopNotices(bool on);
     /// Keeps the first queueLimit tracks from the current one on.
     void setQueue(Queue queue);
     void forgetQueue();
@@ -94,6 +90,9 @@ public:
     /// was last chosen from: an absolute path, or "" when none is known.
     [[nodiscard]] QString lastFolder(const QString &kind) const;
     void setLastFolder(const QString &kind, const QString &folder);
+
+    /// The file, for the preferences kept in it beside what is remembered.
+    [[nodiscard]] QSettings &settings() { return m_settings; }
 
     /// Writes what changed to the file now (it is also written on its own,
     /// soon after a change).

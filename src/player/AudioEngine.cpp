@@ -33,3 +33,19 @@ void AudioEngine::reportBuffering(bool buffering)
     if (assign(m_buffering, buffering))
         Q_EMIT bufferingChanged(buffering);
 }
+
+void AudioEngine::reportAudioDevices(const QList<AudioDevice> &devices)
+{
+    if (assign(m_audioDevices, std::optional(devices)))
+        Q_EMIT audioDevicesChanged();
+}
+
+void AudioEngine::followAudioDevices(AudioEngine *inner)
+{
+    const auto take = [this, inner] {
+        if (const auto &devices = inner->audioDevices())
+            reportAudioDevices(*devices);
+    };
+    connect(inner, &AudioEngine::audioDevicesChanged, this, take);
+    take();
+}

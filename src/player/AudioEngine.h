@@ -1,10 +1,14 @@
 #pragma once
 
+#include "player/SoundShaping.h"
+
 #include <QCoroTask>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <optional>
 
 /// @brief Plays one media address at a time and reports what it does.
 ///
@@ -38,12 +42,23 @@ public:
     /// Output volume in percent, 0 to 100.
     virtual void setVolume(double percent) = 0;
     virtual void setMuted(bool muted) = 0;
+    /// Sends the sound to the device `name` (of audioDevices(), or "auto":
+    /// the system's choice) from now on, also what plays now.
+    virtual void setAudioDevice(const QString &name) = 0;
+    /// What the sound goes through from now on, also what plays now.
+    virtual void setSoundShaping(const SoundShaping &shaping) = 0;
+    /// Makes sure the output devices are known soon: an engine that waits
+    /// for its first media to start starts now.
+    virtual void watchAudioDevices() = 0;
 
     [[nodiscard]] bool isPlaying() const { return m_playing; }
     [[nodiscard]] bool isCompleted() const { return m_completed; }
     [[nodiscard]] Duration position() const { return m_position; }
     [[nodiscard]] Duration duration() const { return m_duration; }
     [[nodiscard]] bool isBuffering() const { return m_buffering; }
+    /// The output devices there are, the system's choice ("auto") among
+    /// them; nothing until the engine has looked.
+    [[nodiscard]] const std::optional<QList<AudioDevice>> &audioDevices() const { return m_audioDevices; }
 
 Q_SIGNALS:
     /// False on pause, on stop, on a failure and when the media reaches its end.
@@ -67,6 +82,8 @@ Q_SIGNALS:
     /// is where the media had played to, or where it was opened when it
     /// never played; `reason` is for the log, as failed()'s.
     void streamLost(const QString &reason, AudioEngine::Duration reached);
+    /// A device came or went, or the engine has looked for the first time.
+    void audioDevicesChanged();
 
 protected:
     void reportPlaying(bool playing);
@@ -74,6 +91,10 @@ protected:
     void reportPosition(Duration position);
     void reportDuration(Duration duration);
     void reportBuffering(bool buffering);
+    void reportAudioDevices(const QList<AudioDevice> &devices);
+    /// Reports the devices of `inner`, the engine this one passes on to,
+    /// from now on.
+    void followAudioDevices(AudioEngine *inner);
 
 private:
     bool m_playing = false;
@@ -81,4 +102,5 @@ private:
     Duration m_position { 0 };
     Duration m_duration { 0 };
     bool m_buffering = false;
+    std::optional<QList<AudioDevice>> m_audioDevices;
 };

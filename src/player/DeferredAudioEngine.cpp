@@ -1,5 +1,6 @@
 #include "player/DeferredAudioEngine.h"
 
+#include "core/Tasks.h"
 #include "player/PlayerLog.h"
 
 #include <QCoroFuture>
@@ -82,6 +83,28 @@ void DeferredAudioEngine::setMuted(bool muted)
         m_engine->setMuted(muted);
 }
 
+void DeferredAudioEngine::setAudioDevice(const QString &name)
+{
+    m_audioDevice = name;
+    if (m_engine)
+        m_engine->setAudioDevice(name);
+}
+
+void DeferredAudioEngine::setSoundShaping(const SoundShaping &shaping)
+{
+    m_shaping = shaping;
+    if (m_engine)
+        m_engine->setSoundShaping(shaping);
+}
+
+void DeferredAudioEngine::watchAudioDevices()
+{
+    if (m_engine)
+        return;
+    tasks::start([](DeferredAudioEngine *self) -> QCoro::Task<> { co_await self->ensureStarted(); }(this),
+        "Starting the audio engine to list the output devices");
+}
+
 QCoro::Task<bool> DeferredAudioEngine::ensureStarted()
 {
     if (m_engine)
@@ -130,6 +153,11 @@ void DeferredAudioEngine::adopt(AudioEngine *engine)
     connect(m_engine, &AudioEngine::bufferingChanged, this, &DeferredAudioEngine::reportBuffering);
     connect(m_engine, &AudioEngine::failed, this, &DeferredAudioEngine::failed);
     connect(m_engine, &AudioEngine::streamLost, this, &DeferredAudioEngine::streamLost);
+    followAudioDevices(m_engine);
+    if (m_audioDevice)
+        m_engine->setAudioDevice(*m_audioDevice);
+    if (m_shaping)
+        m_engine->setSoundShaping(*m_shaping);
     if (m_volume)
         m_engine->setVolume(*m_volume);
     if (m_muted)

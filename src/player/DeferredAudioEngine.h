@@ -13,7 +13,8 @@
 /// resident: the first frame should not wait for that, and a session in which
 /// nothing plays should not pay for it at all. Until the real engine runs
 /// nothing is loaded, so play, pause and seek have nothing to act on; the
-/// volume and the mute state are kept and handed over when it starts.
+/// volume, the mute state, the output device and the sound's shaping are
+/// kept and handed over when it starts.
 class DeferredAudioEngine final : public AudioEngine
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     QCoro::Task<> stop() override;
     void setVolume(double percent) override;
     void setMuted(bool muted) override;
+    void setAudioDevice(const QString &name) override;
+    void setSoundShaping(const SoundShaping &shaping) override;
+    /// Starts the real engine, which looks for the devices.
+    void watchAudioDevices() override;
 
 private:
     /// Ends once the real engine runs (true) or could not be started (false,
@@ -49,6 +54,8 @@ private:
     QString m_startFailure;
     std::optional<double> m_volume;
     std::optional<bool> m_muted;
+    std::optional<QString> m_audioDevice;
+    std::optional<SoundShaping> m_shaping;
     /// The last of play and pause while the engine was starting was a pause.
     bool m_pauseRequested = false;
     /// Counts opens and stops: an open that waited for the start gives way

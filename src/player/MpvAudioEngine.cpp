@@ -20,7 +20,10 @@
 namespace {
 
 /// reply_userdata of the observed properties; commands use their own counter.
-enum class Observed : quint64 { Pause = 1, TimePos, Duration, EndReached, PausedForCache };
+enum class Observed : quint64 { Pause = 1, TimePos, Duration, EndReached, PausedForCache, AudioDevices };
+
+/// reply_userdata of the property settings whose failure is told in the log.
+enum class Checked : quint64 { Unchecked = 0, AudioFilters };
 
 using namespace std::chrono_literals;
 
@@ -48,6 +51,35 @@ AudioEngine::Duration durationOf(const mpv_event_property &property)
         return AudioEngine::Duration { 0 };
     // A file may claim any time; the player counts no further than this.
     return playback::bounded(saturating::durationCast<AudioEngine::Duration>(seconds));
+}
+
+/// The text of the member `key` of an mpv map; "" when it has none.
+QString textIn(const mpv_node_list &map, const char *key)
+{
+    for (int i = 0; i < map.num; ++i) {
+        if (std::string_view(map.keys[i]) == key && map.values[i].format == MPV_FORMAT_STRING)
+            return QString::fromUtf8(map.values[i].u.string);
+    }
+    return {};
+}
+
+/// The devices of mpv's audio-device-list; those without a name are left out.
+QList<AudioDevice> devicesOf(const mpv_event_property &property)
+{
+    QList<AudioDevice> devices;
+    const auto *list = static_cast<const mpv_node *>(property.data);
+    if (property.format != MPV_FORMAT_NODE || list->format != MPV_FORMAT_NODE_ARRAY)
+        return devices;
+    for (int i = 0; i < list->u.list->num; ++i) {
+        const mpv_node &entry = list->u.list->values[i];
+        if (entry.format != MPV_FORMAT_NODE_MAP)
+            continue;
+        AudioDevice device { textIn(*entry.u.list, mpv::property::deviceName),
+            textIn(*entry.u.list, mpv::property::deviceDescription) };
+        if (!device.name.isEmpty())
+            devices << device;
+    }
+    return devices;
 }
 
 QByteArrayList loadArguments(const QUrl &url)
@@ -158,6 +190,8 @@ MpvAudioEngine::MpvAudioEngine(Core core, QObject *parent)
     m_lib->observeProperty(m_mpv, quint64(Observed::EndReached), mpv::property::eofReached, MPV_FORMAT_FLAG);
     m_lib->observeProperty(
         m_mpv, quint64(Observed::PausedForCache), mpv::property::pausedForCache, MPV_FORMAT_FLAG);
+    m_lib->observeProperty(
+        m_mpv, quint64(Observed::AudioDevices), mpv::property::audioDeviceList, MPV_FORMAT_NODE);
     m_lib->requestLogMessages(m_mpv, mpv::log::level);
     m_lib->setWakeupCallback(m_mpv, &MpvAudioEngine::wakeUp, this);
 }
@@ -258,6 +292,25 @@ void MpvAudioEngine::setMuted(bool muted)
     setFlag(mpv::property::mute, muted);
 }
 
+void MpvAudioEngine::setAudioDevice(const QString &name)
+{
+    setString(mpv::property::audioDevice, name.toUtf8());
+}
+
+void MpvAudioEngine::setSoundShaping(const SoundShaping &shaping)
+{
+    const QByteArray filters = mpvAudioFilters(shaping);
+    const char *text = filters.constData();
+    m_lib->setPropertyAsync(
+        m_mpv, quint64(Checked::AudioFilters), mpv::property::audioFilters, MPV_FORMAT_STRING, &text);
+    // The loudness filter holds the next seconds of sound, which mpv drops
+    // with the graph it replaces; near the end of a file, when nothing more
+    // is decoded, the file then never ends. Going back to where the sound
+    // is has mpv decode those seconds again.
+    if (std::exchange(m_loudnessHeld, shaping.evenLoudness) && m_hasMedia && !isCompleted())
+        seek(m_position);
+}
+
 QCoro::Task<> MpvAudioEngine::runCommand(Command command, QByteArrayList arguments)
 {
     std::vector<const char *> argv;
@@ -316,6 +369,9 @@ void MpvAudioEngine::handle(const mpv_event &event)
         case Observed::PausedForCache:
             m_pausedForCache = flagOf(property);
             break;
+        case Observed::AudioDevices:
+            reportAudioDevices(devicesOf(property));
+            break;
         }
         break;
     }
@@ -348,6 +404,11 @@ void MpvAudioEngine::handle(const mpv_event &event)
         m_streamFaulted = true;
         break;
     }
+    case MPV_EVENT_SET_PROPERTY_REPLY:
+        // The sound would go on unshaped, with nothing else to tell why.
+        if (Checked(event.reply_userdata) == Checked::AudioFilters && event.error < 0)
+            qCWarning(lcPlayer) << "mpv refused the audio filters:" << errorText(event.error);
+        break;
     case MPV_EVENT_COMMAND_REPLY:
         finishCommand(event.reply_userdata, event.error);
         break;

@@ -65,6 +65,9 @@ public:
     QCoro::Task<> stop() override;
     void setVolume(double percent) override;
     void setMuted(bool muted) override;
+    void setAudioDevice(const QString &name) override;
+    void setSoundShaping(const SoundShaping &shaping) override;
+    void watchAudioDevices() override { } // always watched
 
 private:
     /// The two commands the engine runs; both replace whatever is loaded.
@@ -120,6 +123,8 @@ private:
     bool m_streamFaulted = false;
     /// The file's stream has been reported lost; it is not completed then.
     bool m_lost = false;
+    /// The filters hold sound back for the same loudness for every track.
+    bool m_loudnessHeld = false;
     std::optional<QString> m_failure;
     std::optional<QString> m_loss;
 };

@@ -45,6 +45,14 @@ inline constexpr char eofReached[] = "eof-reached";
 inline constexpr char pausedForCache[] = "paused-for-cache";
 inline constexpr char volume[] = "volume";
 inline constexpr char mute[] = "mute";
+/// The output device; mpv reopens its output when it changes.
+inline constexpr char audioDevice[] = "audio-device";
+/// The devices the output knows, as a list of maps of these two names.
+inline constexpr char audioDeviceList[] = "audio-device-list";
+inline constexpr char deviceName[] = "name";
+inline constexpr char deviceDescription[] = "description";
+/// The audio filter graph; setting it rebuilds the filters of what plays.
+inline constexpr char audioFilters[] = "af";
 } // namespace property
 
 namespace command {

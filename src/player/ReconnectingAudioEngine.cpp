@@ -27,6 +27,7 @@ ReconnectingAudioEngine::ReconnectingAudioEngine(AudioEngine *engine, QObject *p
     connect(m_engine, &AudioEngine::bufferingChanged, this, &ReconnectingAudioEngine::onBuffering);
     connect(m_engine, &AudioEngine::failed, this, &ReconnectingAudioEngine::onFailure);
     connect(m_engine, &AudioEngine::streamLost, this, &ReconnectingAudioEngine::onLoss);
+    followAudioDevices(m_engine);
 }
 
 void ReconnectingAudioEngine::setApi(Api *api)

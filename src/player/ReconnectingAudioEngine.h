@@ -59,6 +59,9 @@ public:
     QCoro::Task<> stop() override;
     void setVolume(double percent) override { m_engine->setVolume(percent); }
     void setMuted(bool muted) override { m_engine->setMuted(muted); }
+    void setAudioDevice(const QString &name) override { m_engine->setAudioDevice(name); }
+    void setSoundShaping(const SoundShaping &shaping) override { m_engine->setSoundShaping(shaping); }
+    void watchAudioDevices() override { m_engine->watchAudioDevices(); }
 
 Q_SIGNALS:
     void reconnectingChanged(bool reconnecting);

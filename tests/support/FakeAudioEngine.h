@@ -7,7 +7,9 @@
 /// @brief An audio engine without sound for tests: it records every call in
 /// order ("open <url>" or "open <url> at <ms>", "play", "pause", "seek <ms>", "stop", "volume <v>",
 /// "mute <true|false>") and answers like a real engine that loads instantly.
-/// A test drives the rest (duration, progress, the end of a file, failures).
+/// A test drives the rest (duration, progress, the end of a file, failures,
+/// the output devices). The output device and the sound's shaping are kept
+/// apart from the calls.
 class FakeAudioEngine : public AudioEngine
 {
     Q_OBJECT
@@ -61,7 +63,18 @@ public:
         calls << QStringLiteral("mute %1").arg(muted ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
-    // What a real engine learns from the media.
+    /// Every device the engine was told to play on, in order.
+    QStringList audioDevicesSet;
+    /// Every shaping the engine was given, in order.
+    QList<SoundShaping> shapingsSet;
+    int audioDeviceWatches = 0;
+
+    void setAudioDevice(const QString &name) override { audioDevicesSet << name; }
+    void setSoundShaping(const SoundShaping &shaping) override { shapingsSet << shaping; }
+    void watchAudioDevices() override { ++audioDeviceWatches; }
+
+    // What a real engine learns from the media and the system.
+    using AudioEngine::reportAudioDevices;
     using AudioEngine::reportBuffering;
     using AudioEngine::reportDuration;
     using AudioEngine::reportPlaying;
