@@ -55,7 +55,8 @@ struct LiveWindow
             && QTest::qWaitFor([this] { return shown() == "loginPage"; }, 10000);
     }
 
-    /// Signs in as the demo user on the sign-in screen and waits for the shell.
+    /// Signs in as the demo user on the sign-in screen and waits for the shell
+    /// and its header (the user row shows once the signed-in user is loaded).
     bool signIn()
     {
         QQuickItem *login = screen();
@@ -64,7 +65,8 @@ struct LiveWindow
         itemsearch::named(login, QStringLiteral("passwordField"))
             ->setProperty("text", QStringLiteral("vorsai-demo"));
         QMetaObject::invokeMethod(itemsearch::named<QObject>(login, QStringLiteral("loginState")), "go");
-        return QTest::qWaitFor([this] { return shown() == "shell"; }, 15000);
+        return QTest::qWaitFor(
+            [this] { return shown() == "shell" && item(QStringLiteral("userRow")); }, 15000);
     }
 
     /// The shell, signing in first where the sign-in screen shows: what a
