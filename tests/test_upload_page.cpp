@@ -226,9 +226,9 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->requests.size(), 2);
         QCOMPARE(m_dialogs->requests[0].kind, QStringLiteral("openFile"));
         QCOMPARE(m_dialogs->requests[0].nameFilters,
-            QStringList { QStringLiteral("*.mp3 *.wav *.flac *.m4a *.aac") });
-        QCOMPARE(
-            m_dialogs->requests[1].nameFilters, QStringList { QStringLiteral("*.jpg *.jpeg *.png *.webp") });
+            QStringList { QStringLiteral("(*.mp3 *.wav *.flac *.m4a *.aac)") });
+        QCOMPARE(m_dialogs->requests[1].nameFilters,
+            QStringList { QStringLiteral("(*.jpg *.jpeg *.png *.webp)") });
     }
 
     // The dialogs open in Music and Pictures (home where one is missing),

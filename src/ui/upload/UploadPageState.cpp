@@ -24,17 +24,6 @@ QVariantMap choice(const QString &label, const QString &value)
     return { { QStringLiteral("label"), label }, { QStringLiteral("value"), value } };
 }
 
-/// A name filter of the file dialog: the patterns alone, "*.mp3 *.wav". The
-/// dialog's title names the kind of file, and Qt Quick's dialog cuts a label
-/// with the five audio patterns after it short, in a box no wider than this.
-QString nameFilter(const QStringList &extensions)
-{
-    QStringList patterns;
-    for (const QString &extension : extensions)
-        patterns << QStringLiteral("*.") + extension;
-    return patterns.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 UploadPageState::UploadPageState(QObject *parent)
@@ -150,6 +139,16 @@ QString UploadPageState::perceivedPrefix(const QString &text, int count)
     return text.left(end);
 }
 
+QString UploadPageState::dialogFilter(const QStringList &extensions)
+{
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension;
+    // Qt Quick's dialog reads the patterns only from between the brackets: a
+    // bare list would filter nothing.
+    return QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
 QStringList UploadPageState::audioExtensions()
 {
     return { QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("m4a"),
@@ -215,7 +214,7 @@ QCoro::Task<> UploadPageState::pick(FileKind kind)
     QPointer self(this);
     const bool audio = kind == FileKind::Audio;
     const QString title = audio ? tr("Choose audio file") : tr("Choose cover artwork");
-    const QStringList filters { nameFilter(audio ? audioExtensions() : coverExtensions()) };
+    const QStringList filters { dialogFilter(audio ? audioExtensions() : coverExtensions()) };
     auto asked = dialogs->openFile(title, filters, startFolder(kind));
     const std::optional<QString> path = co_await std::move(asked);
     if (!self || !path || m_busy)

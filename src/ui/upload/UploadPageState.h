@@ -106,6 +106,10 @@ public:
     /// The file extensions each file may have, in lower case.
     [[nodiscard]] static QStringList audioExtensions();
     [[nodiscard]] static QStringList coverExtensions();
+    /// The file dialog's name filter for `extensions`: the patterns alone,
+    /// "(*.mp3 *.wav)". The dialog's title names the kind of file, and Qt
+    /// Quick's dialog cuts a label with the five audio patterns after it short.
+    [[nodiscard]] static QString dialogFilter(const QStringList &extensions);
 
     /// Opens the system's file dialog and keeps the chosen file.
     Q_INVOKABLE void pickAudio();
