@@ -367,6 +367,40 @@ private Q_SLOTS:
         QCOMPARE(world.service.apiRequests("login.php").size(), attempts);
     }
 
+    // Asked for the code, the user types it next, and the question is no
+    // fault; the same answer to a code that was sent says it was wrong.
+    void askedCodeTakesTheFocus()
+    {
+        World world;
+        world.service.onApi(
+            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
+        TestWindow window;
+        QmlHarness harness;
+        QVERIFY(createView(harness, window, world));
+        auto *state = harness.find<LoginState>(QStringLiteral("loginState"));
+        QQuickItem *code = harness.find(QStringLiteral("codeField"));
+        QQuickItem *errorLine = harness.find(QStringLiteral("errorLine"));
+        const auto lineColour = [&] { return errorLine->property("color").value<QColor>(); };
+        const QColor errorColour
+            = harness.find(QStringLiteral("loginPage"))->property("errorColour").value<QColor>();
+
+        type(harness, QStringLiteral("passwordField"), QStringLiteral("secret"));
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_VERIFY(!state->busy());
+        QVERIFY(state->codeAsked());
+        QTRY_VERIFY(code->hasActiveFocus());
+        QVERIFY(errorLine->isVisible());
+        QVERIFY(lineColour() != errorColour);
+
+        type(harness, QStringLiteral("codeField"), QStringLiteral("123456"));
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(world.service.apiRequests("login.php").size(), 2);
+        QTRY_VERIFY(!state->busy());
+        QVERIFY(!state->codeAsked());
+        QCOMPARE(lineColour(), errorColour);
+        QVERIFY(code->hasActiveFocus());
+    }
+
     void busyAttemptDisablesTheButtonsOnly()
     {
         World world;
@@ -458,6 +492,7 @@ private:
     {
         return harness.create(TestWindow::wrap(R"(
         Login {
+            readonly property color errorColour: Theme.error
             anchors.fill: parent
         })"),
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&world.api) },
