@@ -349,12 +349,10 @@ private Q_SLOTS:
         QFETCH(int, attempts);
 
         World world;
-        world.service.onApi(
-            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
         TestWindow window;
         QmlHarness harness;
-        QVERIFY(createView(harness, window, world));
-        auto *state = harness.find<LoginState>(QStringLiteral("loginState"));
+        LoginState *state = showAskingForCode(harness, window, world);
+        QVERIFY(state);
         if (field == QLatin1String("codeField")) {
             state->go(); // shows the code field
             QTRY_VERIFY(harness.find(field)->isVisible());
@@ -372,12 +370,10 @@ private Q_SLOTS:
     void askedCodeTakesTheFocus()
     {
         World world;
-        world.service.onApi(
-            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
         TestWindow window;
         QmlHarness harness;
-        QVERIFY(createView(harness, window, world));
-        auto *state = harness.find<LoginState>(QStringLiteral("loginState"));
+        LoginState *state = showAskingForCode(harness, window, world);
+        QVERIFY(state);
         QQuickItem *code = harness.find(QStringLiteral("codeField"));
         QQuickItem *errorLine = harness.find(QStringLiteral("errorLine"));
         const auto lineColour = [&] { return errorLine->property("color").value<QColor>(); };
@@ -498,6 +494,16 @@ private:
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&world.api) },
                 { QStringLiteral("session"), QVariant::fromValue(&world.session) } }),
             { 1000, 800 });
+    }
+
+    /// The view over a service that asks every attempt for a two-factor code.
+    static LoginState *showAskingForCode(QmlHarness &harness, TestWindow &window, World &world)
+    {
+        world.service.onApi(
+            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
+        if (!createView(harness, window, world))
+            return nullptr;
+        return harness.find<LoginState>(QStringLiteral("loginState"));
     }
 
     static void type(QmlHarness &harness, const QString &field, const QString &text)
