@@ -99,14 +99,14 @@ class UploadPageTest : public QObject
 
     /// The page over the state the context holds, made anew as the shell
     /// makes it on every visit; a state of its own on the first.
-    QQuickItem *showPage()
+    QQuickItem *showPage(QSize size = { 1000, 1400 })
     {
         if (!m_shown) {
             m_shown = newState();
             m_world->context.setProperty("upload", QVariant::fromValue(m_shown.get()));
         }
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(pageQml, m_world->inputs(), { 1000, 1400 });
+        return m_qml->create(pageQml, m_world->inputs(), size);
     }
     [[nodiscard]] UploadPageState *pageState() const { return m_shown.get(); }
     [[nodiscard]] QQuickItem *item(const QString &name) const
@@ -327,8 +327,9 @@ private Q_SLOTS:
         QCOMPARE(UploadPageState::fileName(state->coverPath().value_or(QString())), cover);
     }
 
-    // The form goes out trimmed, with its choices, and stays after the success.
-    void sendsTheFormTrimmedAndKeepsIt()
+    // The form goes out trimmed, with its choices; after the success it is
+    // empty but for the choices, so a second press cannot send it again.
+    void sendsTheFormTrimmedThenEmptiesIt()
     {
         auto state = filledState();
         const QString cover = writeFile(QStringLiteral("art.png"));
@@ -341,19 +342,60 @@ private Q_SLOTS:
         state->setTrackType(QStringLiteral("mix"));
         state->setDownloadsEnabled(true);
         testing::wait(state->uploadAsync());
-        testing::wait(state->uploadAsync()); // the same form a second time
+        testing::wait(state->uploadAsync()); // pressed again
 
         const auto sent = m_world->service.apiRequests("upload.php");
-        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.size(), 1);
         QStringList values;
         for (const MultipartPart &part : sent.last().parts)
             values << (part.hasFileName ? QString::fromUtf8(part.fileName) : QString::fromUtf8(part.data));
         QCOMPARE(values,
             QStringList({ "Night Drive", "long one", "House", "club, 2026", "unlisted", "mix", "1",
                 "night drive.mp3", "art.png" }));
-        QCOMPARE(state->title(), QStringLiteral("  Night Drive \n"));
-        QCOMPARE(state->coverPath(), std::optional(cover));
+        QCOMPARE(state->error(), QStringLiteral("Enter a track title."));
+        QCOMPARE(state->success(), QStringLiteral("Track published."));
+        const QStringList texts { state->title(), state->description(), state->genre(), state->tags() };
+        QCOMPARE(texts, QStringList(4));
+        QCOMPARE(state->audioPath(), std::nullopt);
+        QCOMPARE(state->coverPath(), std::nullopt);
+        QCOMPARE(state->visibility(), QStringLiteral("unlisted"));
         QCOMPARE(state->trackType(), QStringLiteral("mix"));
+        QVERIFY(state->downloadsEnabled());
+    }
+
+    // A chosen audio file names a track without a title, without its
+    // extension; a title already typed stays, and a picture names nothing.
+    void titleFromTheFileName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no title") << ""
+                                  << "night drive.mp3"
+                                  << "night drive";
+        QTest::newRow("blanks only") << "  "
+                                     << "Set.01.FLAC"
+                                     << "Set.01";
+        QTest::newRow("typed title stays") << "Mine"
+                                           << "night drive.mp3"
+                                           << "Mine";
+        QTest::newRow("a picture") << ""
+                                   << "art.png"
+                                   << "";
+        QTest::newRow("long name, cut to the limit")
+            << "" << QString(170, QLatin1Char('n')) + QStringLiteral(".wav")
+            << QString(160, QLatin1Char('n'));
+    }
+    void titleFromTheFileName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        auto state = newState();
+        state->setTitle(typed);
+        m_dialogs->answers << writeFile(file);
+        testing::wait(file.endsWith(u".png") ? state->pickCoverAsync() : state->pickAudioAsync());
+        QCOMPARE(state->title(), title);
     }
 
     void emptyChoiceStoresDefault()
@@ -463,7 +505,8 @@ private Q_SLOTS:
         QVERIFY(state->progressText().contains(QStringLiteral(" of ")));
         state->cancelUpload();
         testing::wait(std::move(running));
-        QCOMPARE(state->error(), QStringLiteral("Upload cancelled."));
+        QCOMPARE(state->notice(), QStringLiteral("Upload cancelled."));
+        QCOMPARE(state->error(), QString()); // no fault
         QVERIFY(!state->busy());
         QCOMPARE(state->success(), QString());
         QTest::qWait(200);
@@ -666,10 +709,67 @@ private Q_SLOTS:
             item(QStringLiteral("uploadProgressText"))->property("text").toString().contains(u" of "));
         m_qml->click(item(QStringLiteral("cancelUploadButton")));
         QTRY_VERIFY(!pageState()->busy());
-        QCOMPARE(item(QStringLiteral("uploadError"))->property("text").toString(),
+        QCOMPARE(item(QStringLiteral("uploadNotice"))->property("text").toString(),
             QStringLiteral("Upload cancelled."));
+        QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
         QCOMPARE(
             item(QStringLiteral("titleField"))->property("text").toString(), QStringLiteral("Night Drive"));
+    }
+
+    // Once the track is out the page shows an empty form, and Publish
+    // pressed again sends nothing.
+    void publishedFormShowsEmpty()
+    {
+        QVERIFY(showPage());
+        const QStringList fields { "titleField", "descriptionField", "genreField", "tagsField" };
+        for (const QString &name : fields)
+            item(name)->setProperty("text", name);
+        pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))),
+            QUrl::fromLocalFile(writeFile(QStringLiteral("a.png"))) });
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QTRY_VERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
+        for (const QString &name : fields)
+            QVERIFY2(item(name)->property("text").toString().isEmpty(), qPrintable(name));
+        QCOMPARE(item(QStringLiteral("audioButton"))->property("text").toString(),
+            QStringLiteral("Choose audio file"));
+        QVERIFY(!item(QStringLiteral("removeCoverButton"))->isVisible());
+
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QCOMPARE(pageState()->error(), QStringLiteral("Enter a track title."));
+        QTest::qWait(50);
+        QCOMPARE(uploads(), 1);
+    }
+
+    // A form that cannot go out takes the user to the field its error line
+    // names, scrolled into view, from the bottom of the page.
+    void problemTakesTheUserToItsField_data()
+    {
+        QTest::addColumn<bool>("withAudio");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("no title") << true << "titleField";
+        QTest::newRow("no audio file") << false << "audioButton";
+    }
+    void problemTakesTheUserToItsField()
+    {
+        QFETCH(bool, withAudio);
+        QFETCH(QString, field);
+        QVERIFY(showPage({ 1000, 420 }));
+        if (withAudio)
+            pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))) });
+        item(QStringLiteral("titleField"))
+            ->setProperty("text", withAudio ? QString() : QStringLiteral("Mine"));
+        auto *scroller = item(QStringLiteral("pageScroller"));
+        const qreal bottom = scroller->property("contentHeight").toReal() - scroller->height();
+        QVERIFY(bottom > 0);
+        scroller->setProperty("contentY", bottom);
+
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QVERIFY(!pageState()->error().isEmpty());
+        QQuickItem *target = item(field);
+        QTRY_VERIFY(target->hasActiveFocus());
+        const qreal top = target->mapToItem(scroller, QPointF()).y();
+        QVERIFY2(top >= 0 && top + target->height() <= scroller->height(),
+            qPrintable(QStringLiteral("at %1 of %2").arg(top).arg(scroller->height())));
     }
 
     // While an upload runs every control of the form is disabled, and the

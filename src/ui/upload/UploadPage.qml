@@ -19,6 +19,32 @@ PageFrame {
     objectName: "uploadPage"
     title: qsTr("Upload Track")
 
+    // The texts as the state holds them: as they were left when the page
+    // comes back, and empty again after a track went out.
+    function showForm() {
+        const fields = [[titleField, page.uploadState.title], [descriptionField, page.uploadState.description],
+                        [genreField, page.uploadState.genre], [tagsField, page.uploadState.tags]]
+        for (const [field, text] of fields) {
+            if (field.text !== text)
+                field.text = text
+        }
+    }
+
+    Component.onCompleted: showForm()
+
+    Connections {
+        target: page.uploadState
+
+        function onFieldsChanged() {
+            page.showForm()
+        }
+        // The error line names the field; the user is taken to it.
+        function onProblemFound(field) {
+            const control = field === "audio" ? audioButton : titleField
+            control.forceActiveFocus()
+            page.reveal(control)
+        }
+    }
 
     // At least as tall as the visible area, so a file dropped anywhere on the
     // page below the card is taken too.
@@ -83,6 +109,8 @@ PageFrame {
                     label: qsTr("Audio file *")
 
                     FileChoiceButton {
+                        id: audioButton
+
                         objectName: "audioButton"
                         Layout.fillWidth: true
                         iconName: "audio_file"
@@ -141,8 +169,6 @@ PageFrame {
                         background: FormFieldFrame {
                             focused: titleField.activeFocus
                         }
-                        // The form as it was left: the state outlives the page.
-                        Component.onCompleted: text = page.uploadState.title
                         // The limit counts the characters a reader sees, so an
                         // emoji is one; the publish check counts UTF-16 units.
                         onTextChanged: {
@@ -189,7 +215,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: descriptionField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.description
                             onTextChanged: page.uploadState.description = text
                         }
                     }
@@ -217,7 +242,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: genreField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.genre
                             onTextChanged: page.uploadState.genre = text
                         }
                     }
@@ -240,7 +264,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: tagsField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.tags
                             onTextChanged: page.uploadState.tags = text
                         }
                     }
@@ -353,6 +376,15 @@ PageFrame {
                     text: page.uploadState.error
                     color: Theme.error
                     font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+
+                PlainLabel {
+                    objectName: "uploadNotice"
+                    Layout.fillWidth: true
+                    visible: page.uploadState.notice !== ""
+                    text: page.uploadState.notice
+                    color: Theme.secondaryText
                     wrapMode: Text.Wrap
                 }
 

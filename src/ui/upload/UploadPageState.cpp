@@ -227,7 +227,11 @@ void UploadPageState::choose(FileKind kind, const QString &path)
     (kind == FileKind::Audio ? m_audioPath : m_coverPath) = path;
     if (RememberedState *remembered = context() ? context()->remembered() : nullptr)
         remembered->setLastFolder(folderName(kind), QFileInfo(path).absolutePath());
+    // Most files are named after their track: a start the user may change.
+    if (kind == FileKind::Audio && m_title.trimmed().isEmpty())
+        setTitle(perceivedPrefix(QFileInfo(path).completeBaseName(), maxTitleLength));
     m_success.clear();
+    m_notice.clear();
     setError({});
     Q_EMIT changed();
 }
@@ -267,16 +271,16 @@ void UploadPageState::chooseDropped(const QList<QUrl> &urls)
     }
 }
 
-QString UploadPageState::formProblem() const
+UploadPageState::Problem UploadPageState::formProblem() const
 {
     const QString title = m_title.trimmed();
     if (title.isEmpty())
-        return tr("Enter a track title.");
+        return { tr("Enter a track title."), QStringLiteral("title") };
     // The field counts what a reader sees; the service counts UTF-16 units.
     if (title.size() > maxTitleLength)
-        return tr("Track title must be 160 characters or fewer.");
+        return { tr("Track title must be 160 characters or fewer."), QStringLiteral("title") };
     if (!m_audioPath)
-        return tr("Choose an audio file first.");
+        return { tr("Choose an audio file first."), QStringLiteral("audio") };
     return {};
 }
 
@@ -289,8 +293,9 @@ QCoro::Task<> UploadPageState::uploadAsync()
 {
     if (m_busy || !api())
         co_return;
-    if (const QString problem = formProblem(); !problem.isEmpty()) {
-        setError(problem);
+    if (const Problem problem = formProblem(); !problem.text.isEmpty()) {
+        setError(problem.text);
+        Q_EMIT problemFound(problem.field);
         co_return;
     }
     QPointer self(this);
@@ -299,6 +304,7 @@ QCoro::Task<> UploadPageState::uploadAsync()
     m_cancelled = false;
     m_sentTitle = m_title.trimmed();
     m_success.clear();
+    m_notice.clear();
     m_sentBytes = 0;
     m_totalBytes = 0;
     Q_EMIT progressChanged();
@@ -341,6 +347,7 @@ void UploadPageState::finishWith(const UploadResult &result)
     const qint64 trackId = result.track ? result.track->id() : 0;
     m_success = result.messageOr(tr("Track published."));
     m_busy = false;
+    clearForm();
     Q_EMIT changed();
     const QString published = tr("Track published: %1").arg(m_sentTitle);
     if (trackId <= 0) {
@@ -355,14 +362,26 @@ void UploadPageState::finishWith(const UploadResult &result)
     });
 }
 
+void UploadPageState::clearForm()
+{
+    m_audioPath.reset();
+    m_coverPath.reset();
+    for (QString *text : { &m_title, &m_description, &m_genre, &m_tags })
+        text->clear();
+    Q_EMIT fieldsChanged();
+}
+
 void UploadPageState::failWith(const QString &text)
 {
     m_busy = false;
-    setError(text);
-    Q_EMIT changed();
-    // The user's own cancel needs no message: the form says it.
-    if (!m_cancelled)
+    // The user's own cancel is no fault, and needs no message: the form says it.
+    if (m_cancelled) {
+        m_notice = text;
+    } else {
+        setError(text);
         announce(tr("“%1” was not published: %2").arg(m_sentTitle, text));
+    }
+    Q_EMIT changed();
 }
 
 void UploadPageState::announce(
