@@ -109,6 +109,19 @@ class UploadPageTest : public QObject
         return m_qml->create(pageQml, m_world->inputs(), size);
     }
     [[nodiscard]] UploadPageState *pageState() const { return m_shown.get(); }
+    /// The downloads switch sits in the middle of the height of its two lines.
+    [[nodiscard]] bool switchBesideItsLabel() const
+    {
+        QQuickItem *toggle = item(QStringLiteral("downloadsSwitch"));
+        QQuickItem *label = item(QStringLiteral("downloadsLabel"));
+        const auto middle = [](QQuickItem *shown) {
+            return shown->mapToScene({ 0, shown->height() / 2 }).y();
+        };
+        if (qAbs(middle(toggle) - middle(label)) <= 1)
+            return true;
+        qWarning() << "switch at" << middle(toggle) << "beside a label at" << middle(label);
+        return false;
+    }
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {
         const auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, false);
@@ -714,6 +727,7 @@ private Q_SLOTS:
         QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
         QCOMPARE(
             item(QStringLiteral("titleField"))->property("text").toString(), QStringLiteral("Night Drive"));
+        QVERIFY(switchBesideItsLabel());
     }
 
     // Once the track is out the page shows an empty form, and Publish
@@ -738,6 +752,26 @@ private Q_SLOTS:
         QCOMPARE(pageState()->error(), QStringLiteral("Enter a track title."));
         QTest::qWait(50);
         QCOMPARE(uploads(), 1);
+    }
+
+    // The line an upload's end adds above Publish pushes it down: the page
+    // scrolls, so the button stays clear of the message at the bottom.
+    void endOfUploadKeepsPublishInSight()
+    {
+        QVERIFY(showPage({ 1000, 500 }));
+        pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))) });
+        QQuickItem *publish = item(QStringLiteral("publishButton"));
+        auto *scroller = item(QStringLiteral("pageScroller"));
+        const auto bottomOf = [&] { return publish->mapToItem(scroller, { 0, publish->height() }).y(); };
+        scroller->setProperty(
+            "contentY", scroller->property("contentY").toReal() + bottomOf() - scroller->height());
+        QCOMPARE(bottomOf(), scroller->height()); // just in sight
+
+        m_qml->click(publish);
+        QTRY_VERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
+        const qreal clearance = m_qml->root()->property("bottomMargin").toReal();
+        QTRY_VERIFY2(bottomOf() <= scroller->height() - clearance,
+            qPrintable(QStringLiteral("ends at %1 of %2").arg(bottomOf()).arg(scroller->height())));
     }
 
     // A form that cannot go out takes the user to the field its error line
@@ -802,6 +836,7 @@ private Q_SLOTS:
         QVERIFY(!item(QStringLiteral("uploadProgress"))->isVisible());
         QVERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
         QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
+        QVERIFY(switchBesideItsLabel());
     }
 };
 

@@ -32,6 +32,22 @@ PageFrame {
 
     Component.onCompleted: showForm()
 
+    // The end of an upload adds a line above Publish and a message at the
+    // bottom of the window: the button stays in sight, clear of the message,
+    // once the form has been laid out with the line.
+    property bool publishToReveal: false
+    onIdleChanged: publishToReveal = idle
+
+    Connections {
+        target: page.Window.window
+        enabled: page.publishToReveal
+
+        function onFrameSwapped() {
+            page.publishToReveal = false
+            page.reveal(publishButton, page.bottomMargin)
+        }
+    }
+
     Connections {
         target: page.uploadState
 
@@ -40,7 +56,7 @@ PageFrame {
         }
         // The error line names the field; the user is taken to it.
         function onProblemFound(field) {
-            const control = field === "audio" ? audioButton : titleField
+            const control: Item = field === "audio" ? audioButton : titleField
             control.forceActiveFocus()
             page.reveal(control)
         }
@@ -328,18 +344,22 @@ PageFrame {
                     Layout.fillWidth: true
                     spacing: Theme.spacingMedium
 
-                    ColumnLayout {
+                    // A plain column: its height follows the wrapped line at
+                    // once, where a nested layout kept a height measured at
+                    // another width, and the switch beside it dropped.
+                    Column {
+                        objectName: "downloadsLabel"
                         Layout.fillWidth: true
                         spacing: 2
 
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: qsTr("Allow downloads")
                             font.pixelSize: Theme.fontLarge
                         }
 
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: qsTr("Let listeners download the uploaded audio file.")
                             color: Theme.dimmedText
                             font.pixelSize: Theme.fontSmall
@@ -399,6 +419,8 @@ PageFrame {
                 }
 
                 LabeledButton {
+                    id: publishButton
+
                     objectName: "publishButton"
                     Layout.fillWidth: true
                     filled: true
