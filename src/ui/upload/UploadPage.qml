@@ -32,6 +32,13 @@ PageFrame {
 
     Component.onCompleted: showForm()
 
+    // The control of a field the state names.
+    function control(field: string): Item {
+        if (field === "audio")
+            return audioButton
+        return titleField
+    }
+
     // The end of an upload adds a line above Publish and a message at the
     // bottom of the window: the button stays in sight, clear of the message,
     // once the form has been laid out with the line.
@@ -56,7 +63,7 @@ PageFrame {
         }
         // The error line names the field; the user is taken to it.
         function onProblemFound(field) {
-            const control: Item = field === "audio" ? audioButton : titleField
+            const control = page.control(field)
             control.forceActiveFocus()
             page.reveal(control)
         }
