@@ -42,8 +42,8 @@ public:
         = 0;
 
     /// A modal dialog with one text field labelled `label`: the text exactly as
-    /// typed on "Continue" (neither trimmed nor checked), nothing on "Cancel".
-    /// Enter does not submit. `hidden` shows bullets instead of the characters
+    /// typed on "Continue" or Enter (neither trimmed nor checked), nothing on
+    /// "Cancel". `hidden` shows bullets instead of the characters
     /// (passwords). The field is emptied when the dialog closes.
     virtual QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) = 0;
 

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import Vorsai
 
@@ -110,31 +108,23 @@ Item {
             // What was typed (often a password) does not outlive the dialog.
             onClosed: field.clear()
 
-            Column {
+            function submit() {
+                dialog.answer = field.text
+                dialog.close()
+            }
+
+            LoginField {
+                id: field
+
+                objectName: "promptField"
                 width: parent.width
-                spacing: Theme.spacingTiny
-
-                // Above the field, so it stays readable while the user types.
-                PlainLabel {
-                    objectName: "promptLabel"
-                    text: dialog.label
-                    color: Theme.dimmedText
-                    font.pixelSize: Theme.fontSmall
-                }
-
-                TextField {
-                    id: field
-
-                    objectName: "promptField"
-                    width: parent.width
-                    echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
-                    // Secrets are typed as they are: no prediction, no corrections.
-                    inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                                      | Qt.ImhNoAutoUppercase
-                                                    : Qt.ImhNone
-                    Accessible.name: dialog.label
-                    // Enter does not submit: a secret is sent only by "Continue".
-                }
+                label: dialog.label
+                echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
+                // Secrets are typed as they are: no prediction, no corrections.
+                inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                                  | Qt.ImhNoAutoUppercase
+                                                : Qt.ImhNone
+                onAccepted: dialog.submit()
             }
 
             footer: DialogButtons {
@@ -148,10 +138,7 @@ Item {
                     objectName: "continueButton"
                     text: qsTr("Continue")
                     flat: true
-                    onClicked: {
-                        dialog.answer = field.text
-                        dialog.close()
-                    }
+                    onClicked: dialog.submit()
                 }
             }
         }
