@@ -27,6 +27,15 @@ class FileDialogTest : public QObject
         return nullptr;
     }
 
+    /// The window's dialog host, as the window makes it.
+    static QQuickItem *showHost(QmlHarness &harness)
+    {
+        return harness.create(R"(
+            import QtQuick
+            import Vorsai
+            DialogHost { anchors.fill: parent })");
+    }
+
     /// The names of the files the shown dialog lists.
     static QStringList listedFiles(QQuickWindow *window)
     {
@@ -54,10 +63,7 @@ private Q_SLOTS:
         QFETCH(bool, withFolder);
         QTemporaryDir folder;
         QmlHarness harness;
-        QQuickItem *host = harness.create(R"(
-            import QtQuick
-            import Vorsai
-            DialogHost { anchors.fill: parent })");
+        QQuickItem *host = showHost(harness);
         QVERIFY(host);
         auto *dialogs = host->property("dialogs").value<Dialogs *>();
         const QStringList filters { QStringLiteral("*.mp3 *.wav") };
@@ -75,6 +81,28 @@ private Q_SLOTS:
             QVERIFY(shownFolder != QUrl::fromLocalFile(folder.path()));
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
         QCOMPARE(testing::wait(std::move(asked)), std::optional<QString>());
+    }
+
+    // A save dialog opens on the file it offers, in that file's folder, and
+    // answers with the path accepted.
+    void saveOffersItsFile()
+    {
+        QTemporaryDir folder;
+        QmlHarness harness;
+        QQuickItem *host = showHost(harness);
+        QVERIFY(host);
+        auto *dialogs = host->property("dialogs").value<Dialogs *>();
+        const QString offered = folder.filePath(QStringLiteral("codes.txt"));
+        auto asked
+            = dialogs->saveFile(QStringLiteral("Save codes"), { QStringLiteral("Text (*.txt)") }, offered);
+
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = shownDialog(host)));
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Save codes"));
+        QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder.path()));
+        QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(offered));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QCOMPARE(testing::wait(std::move(asked)), std::optional(offered));
     }
 
     // The upload's filters, as the state builds them, leave out every file
@@ -101,10 +129,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QmlHarness harness;
-        QQuickItem *host = harness.create(R"(
-            import QtQuick
-            import Vorsai
-            DialogHost { anchors.fill: parent })");
+        QQuickItem *host = showHost(harness);
         QVERIFY(host);
         auto *dialogs = host->property("dialogs").value<Dialogs *>();
         auto asked = dialogs->openFile(QStringLiteral("Choose a file"), { filter }, folder.path());

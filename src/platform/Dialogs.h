@@ -55,6 +55,13 @@ public:
         QString title, QStringList nameFilters, QString folder = QString())
         = 0;
 
+    /// The system's save-file dialog, opening on `suggestedPath` (its folder
+    /// and its name), with the same filters. Yields the local path chosen;
+    /// the dialog itself asks before it replaces a file.
+    virtual QCoro::Task<std::optional<QString>> saveFile(
+        QString title, QStringList nameFilters, QString suggestedPath)
+        = 0;
+
     /// A feature's own dialog: the view in the QML file `view`, made with
     /// `inputs` as its properties. Yields what it answers, or an invalid
     /// value for nothing. The feature beside that view turns the answer into

@@ -20,6 +20,10 @@ Item {
         onOpenFileRequested: (request, title, nameFilters, folder) => {
             host.show(fileDialog, { request, title, nameFilters, startFolder: folder })
         }
+        onSaveFileRequested: (request, title, nameFilters, file) => {
+            host.show(fileDialog, { request, title, nameFilters, startFolder: host.folderOf(file),
+                                    suggestedFile: file, fileMode: FileDialog.SaveFile })
+        }
         onDialogRequested: (request, view, inputs) => host.showView(view, Object.assign({ request }, inputs))
     }
 
@@ -32,6 +36,11 @@ Item {
             dialog.open()
         else
             bridge.answer(properties.request, undefined)
+    }
+
+    function folderOf(file: url): url {
+        const text = String(file)
+        return text.substring(0, text.lastIndexOf("/"))
     }
 
     // A feature's own dialog, made from its file (a RequestDialog).
@@ -152,11 +161,16 @@ Item {
             required property int request
             // Where the dialog opens; empty leaves the choice to it.
             required property url startFolder
+            // The file a save dialog offers, in the folder it opens on.
+            property url suggestedFile
 
+            objectName: "fileDialog"
             fileMode: FileDialog.OpenFile
             Component.onCompleted: {
                 if (String(startFolder) !== "")
                     currentFolder = startFolder
+                if (String(suggestedFile) !== "")
+                    selectedFile = suggestedFile
             }
             onAccepted: {
                 bridge.answer(request, selectedFile)
