@@ -13,6 +13,7 @@
 #include "TestWindow.h"
 #include "platform/QrCode.h"
 #include "ui/AsyncCallback.h"
+#include "ui/TimeText.h"
 #include "ui/account/AccountDialogs.h"
 #include "ui/account/AccountSettingsPageState.h"
 #include "ui/account/RecoveryCodesFile.h"
@@ -385,14 +386,25 @@ private Q_SLOTS:
         const auto rows = itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("sessionRow"), true);
         QStringList shownTitles;
         QStringList shownLines;
+        QStringList shownHints;
+        QStringList hints;
         for (QQuickItem *row : rows) {
             shownTitles << textOf(QStringLiteral("rowTitle"), row);
             shownLines << textOf(QStringLiteral("rowLine"), row);
+            shownHints
+                << itemsearch::named<QObject>(row, QStringLiteral("timeHint"))->property("text").toString();
         }
+        // The line stays as sent; the time in it is told in full over it.
+        for (const QString &line : lines)
+            hints << TimeText::hint(line.section(QStringLiteral("Last seen: "), 1));
         QCOMPARE(shownTitles, titles);
         QCOMPARE(shownLines, lines);
-        QCOMPARE(itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("revokeButton"), true).size(),
-            revokeButtons);
+        QCOMPARE(shownHints, hints);
+        const auto revokes
+            = itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("revokeButton"), true);
+        QCOMPARE(revokes.size(), revokeButtons);
+        for (QQuickItem *revoke : revokes) // outlined, like the page's other actions
+            QVERIFY(QByteArray(revoke->metaObject()->className()).startsWith("LabeledButton"));
         QCOMPARE(itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("currentSessionMark"), true)
                      .size(),
             rows.size() - revokeButtons);
