@@ -101,6 +101,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Save codes"));
         QCOMPARE(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder.path()));
         QCOMPARE(dialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(offered));
+        QCOMPARE(dialog->property("acceptLabel").toString(), QStringLiteral("Save"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QCOMPARE(testing::wait(std::move(asked)), std::optional(offered));
     }

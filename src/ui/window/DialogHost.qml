@@ -166,6 +166,8 @@ Item {
 
             objectName: "fileDialog"
             fileMode: FileDialog.OpenFile
+            // Qt Quick's own dialog says "Open" whatever its mode.
+            acceptLabel: fileMode === FileDialog.SaveFile ? qsTr("Save") : ""
             Component.onCompleted: {
                 if (String(startFolder) !== "")
                     currentFolder = startFolder
