@@ -14,13 +14,18 @@
 #include "TestWindow.h"
 #include "platform/QrCode.h"
 #include "ui/AsyncCallback.h"
+#include "ui/TimeText.h"
+#include "ui/account/AccountDialogs.h"
 #include "ui/account/AccountSettingsPageState.h"
+#include "ui/account/RecoveryCodesFile.h"
 #include "ui/library/PlaylistPageState.h"
 #include "ui/shell/ShellState.h"
 
 #include <QCoroTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -197,7 +202,7 @@ class AccountSettingsTest : public QObject
             DialogHost {
                 anchors.fill: parent
             })",
-                {}, { 1000, 800 }))
+                { { QStringLiteral("context"), QVariant::fromValue(&m_world->context) } }, { 1000, 800 }))
             return false;
         m_world->context.setDialogs(host.root()->property("dialogs").value<Dialogs *>());
         return true;
@@ -382,14 +387,25 @@ private Q_SLOTS:
         const auto rows = itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("sessionRow"), true);
         QStringList shownTitles;
         QStringList shownLines;
+        QStringList shownHints;
+        QStringList hints;
         for (QQuickItem *row : rows) {
             shownTitles << textOf(QStringLiteral("rowTitle"), row);
             shownLines << textOf(QStringLiteral("rowLine"), row);
+            shownHints
+                << itemsearch::named<QObject>(row, QStringLiteral("timeHint"))->property("text").toString();
         }
+        // The line stays as sent; the time in it is told in full over it.
+        for (const QString &line : lines)
+            hints << TimeText::hint(line.section(QStringLiteral("Last seen: "), 1));
         QCOMPARE(shownTitles, titles);
         QCOMPARE(shownLines, lines);
-        QCOMPARE(itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("revokeButton"), true).size(),
-            revokeButtons);
+        QCOMPARE(shownHints, hints);
+        const auto revokes
+            = itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("revokeButton"), true);
+        QCOMPARE(revokes.size(), revokeButtons);
+        for (QQuickItem *revoke : revokes) // outlined, like the page's other actions
+            QVERIFY(QByteArray(revoke->metaObject()->className()).startsWith("LabeledButton"));
         QCOMPARE(itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("currentSessionMark"), true)
                      .size(),
             rows.size() - revokeButtons);
@@ -765,7 +781,8 @@ private Q_SLOTS:
     // The dialog itself: a wrong code shows the service's text under the
     // field, whose code is selected with the keyboard still in it; the
     // button is busy and disabled while the service checks. The right code,
-    // sent with Enter, closes it and brings the recovery codes.
+    // sent with Enter, closes it and brings the recovery codes. "Copy" puts
+    // the set-up key, and then the codes, on the clipboard.
     void setUpDialogStaysOpenUntilTheCodeIsRight()
     {
         auto state = loaded();
@@ -781,6 +798,10 @@ private Q_SLOTS:
         auto *error = dialog->findChild<QQuickItem *>(QStringLiteral("authenticatorError"));
         QVERIFY(!enable->isEnabled());
         QVERIFY(!error->isVisible());
+        auto *copyKey = dialog->findChild<QQuickItem *>(QStringLiteral("copyKeyButton"));
+        host.click(copyKey);
+        QCOMPARE(m_world->clipboard.content, QStringLiteral("JBSWY3DPEHPK3PXP"));
+        QCOMPARE(copyKey->property("text").toString(), QStringLiteral("Copied"));
 
         type(host, QStringLiteral("000000"));
         QVERIFY(enable->isEnabled());
@@ -807,10 +828,90 @@ private Q_SLOTS:
         QVERIFY(!host.root()->findChild<QObject *>(QStringLiteral("authenticatorDialog")));
         QCOMPARE(codes->findChild<QQuickItem *>(QStringLiteral("recoveryCodes"))->property("text").toString(),
             QStringLiteral("aaaa-bbbb\ncccc-dddd"));
+        host.click(codes->findChild<QQuickItem *>(QStringLiteral("copyCodesButton")));
+        QCOMPARE(m_world->clipboard.content, QStringLiteral("aaaa-bbbb\ncccc-dddd"));
         host.click(codes->findChild<QQuickItem *>(QStringLiteral("savedButton")));
         testing::wait(std::move(setUp));
         QVERIFY(state->twoFactorEnabled());
         QCOMPARE(setUpRequests(), (QStringList { "begin_2fa", "enable_2fa:000000", "enable_2fa:123456" }));
+    }
+
+    // The recovery codes go into a text file of the user's choice, offered
+    // in the home folder, for the user alone.
+    void codesDialogSavesTheCodes()
+    {
+        QmlHarness host;
+        QVERIFY(hostDialogs(host));
+        auto shown
+            = accountDialogs::showRecoveryCodes(m_world->context.dialogs(), { "aaaa-bbbb", "cccc-dddd" });
+        QObject *codes = openedDialog(host, QStringLiteral("recoveryCodesDialog"));
+        QVERIFY(codes);
+        // A home of the test's own, where the dialog offers the file.
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+        qputenv("HOME", QFile::encodeName(home.path()));
+        host.click(codes->findChild<QQuickItem *>(QStringLiteral("saveCodesButton")));
+        QObject *saveDialog = nullptr;
+        QTRY_VERIFY((saveDialog = host.root()->findChild<QObject *>(QStringLiteral("fileDialog"))));
+        const QString path = home.filePath(QStringLiteral("vorsai-recovery-codes.txt"));
+        QCOMPARE(saveDialog->property("selectedFile").toUrl(), QUrl::fromLocalFile(path));
+        QVERIFY(QMetaObject::invokeMethod(saveDialog, "accept"));
+        auto *status = codes->findChild<QQuickItem *>(QStringLiteral("codesFileStatus"));
+        QTRY_VERIFY(status->isVisible());
+        QCOMPARE(status->property("text").toString(), QStringLiteral("Saved to ") + path);
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), RecoveryCodesFile::text({ "aaaa-bbbb", "cccc-dddd" }));
+        QCOMPARE(saved.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        host.click(codes->findChild<QQuickItem *>(QStringLiteral("savedButton")));
+        testing::wait(std::move(shown));
+    }
+
+    // Saving the codes: the file holds a line about them, then one code a
+    // line; a cancelled dialog writes nothing, and a failure says why.
+    void recoveryCodesFile_data()
+    {
+        QTest::addColumn<QString>("answer"); ///< a name in a new folder, or "" for a cancel
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("saved") << "codes.txt"
+                               << "Saved to " << false;
+        QTest::newRow("cancelled") << ""
+                                   << "" << false;
+        QTest::newRow("no such folder") << "missing/codes.txt"
+                                        << "The codes could not be saved: " << true;
+    }
+    void recoveryCodesFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, status);
+        QFETCH(bool, failed);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(answer);
+        m_dialogs->answers << (answer.isEmpty() ? QVariant() : QVariant(path));
+        RecoveryCodesFile file;
+        file.setProperty("codes", QStringList { "aaaa-bbbb", "cccc-dddd" });
+        file.setProperty("dialogs", QVariant::fromValue<Dialogs *>(m_dialogs.get()));
+        testing::wait(file.saveAsync());
+
+        QCOMPARE(m_dialogs->requests.size(), 1);
+        QCOMPARE(m_dialogs->requests[0].kind, QStringLiteral("saveFile"));
+        QCOMPARE(m_dialogs->requests[0].nameFilters, QStringList { QStringLiteral("Text files (*.txt)") });
+        QVERIFY(m_dialogs->requests[0].folder.endsWith(u"/vorsai-recovery-codes.txt"));
+        QCOMPARE(file.status().left(status.size()), status);
+        QCOMPARE(file.status().isEmpty(), status.isEmpty());
+        QCOMPARE(file.failed(), failed);
+        QCOMPARE(QFileInfo(path).isFile(), !answer.isEmpty() && !failed);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), !answer.isEmpty() && !failed ? 1 : 0);
+        if (QFileInfo(path).isFile()) {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(),
+                QByteArray("Vorsai recovery codes. Each one signs in once, without the authenticator.\n\n"
+                           "aaaa-bbbb\ncccc-dddd\n"));
+        }
     }
 
     // Cancel while the service checks a right code: two-factor sign-in is on

@@ -360,12 +360,14 @@ private Q_SLOTS:
     void prompt_data()
     {
         QTest::addColumn<bool>("hidden");
-        QTest::addColumn<QString>("finish"); ///< "continue", "enter then continue" or "cancel"
+        QTest::addColumn<QString>("finish"); ///< "continue", "enter" or "cancel"
         QTest::addColumn<std::optional<QString>>("answer");
         QTest::newRow("hidden, Continue")
             << true << "continue" << std::optional<QString>(QStringLiteral(" pa ss "));
-        QTest::newRow("shown, Enter does not submit")
-            << false << "enter then continue" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("shown, Enter")
+            << false << "enter" << std::optional<QString>(QStringLiteral(" pa ss "));
+        QTest::newRow("hidden, Enter")
+            << true << "enter" << std::optional<QString>(QStringLiteral(" pa ss "));
         QTest::newRow("Cancel") << true << "cancel" << std::optional<QString>();
     }
 
@@ -384,22 +386,21 @@ private Q_SLOTS:
         QQuickItem *field = dialog->findChild<QQuickItem *>(QStringLiteral("promptField"));
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
-        QCOMPARE(dialog->findChild<QQuickItem *>(QStringLiteral("promptLabel"))->property("text").toString(),
-            QStringLiteral("Current password"));
+        QCOMPARE(field->property("label").toString(), QStringLiteral("Current password"));
+        // The outlined field of every form, not the toolkit's underlined one.
+        QVERIFY(QByteArray(field->metaObject()->className()).startsWith("LoginField"));
         QCOMPARE(field->property("echoMode").toInt(), hidden ? 2 : 0); // Password : Normal
         for (const char character : QByteArray(" pa ss "))
             QTest::keyClick(harness.window(), character);
         // The only change after typing is the field being emptied on close.
         QSignalSpy fieldChanges(field, SIGNAL(textChanged()));
-        if (finish.startsWith(QLatin1String("enter"))) {
+        if (finish == QLatin1String("enter")) {
             QTest::keyClick(harness.window(), Qt::Key_Return);
-            // Time for a fault to show: a dialog that took the Return would close now.
-            QTest::qWait(50);
-            QVERIFY(dialog->property("visible").toBool());
+        } else {
+            harness.click(buttonOf(dialog,
+                finish == QLatin1String("cancel") ? QStringLiteral("cancelButton")
+                                                  : QStringLiteral("continueButton")));
         }
-        harness.click(buttonOf(dialog,
-            finish == QLatin1String("cancel") ? QStringLiteral("cancelButton")
-                                              : QStringLiteral("continueButton")));
         QCOMPARE(testing::wait(std::move(asked)), answer);
         QCOMPARE(fieldChanges.count(), 1);
         QTRY_VERIFY(!harness.root()->findChild<QObject *>(QStringLiteral("promptDialog")));

@@ -598,21 +598,23 @@ private Q_SLOTS:
     }
 
     // The dialog as the window shows it: the title field has the focus and
-    // takes at most 150 characters; "Create" answers with the title as typed
-    // and the visibility chosen, Cancel with nothing.
+    // takes at most 150 characters; "Create" and Enter answer with the title
+    // as typed and the visibility chosen, Cancel with nothing.
     void newPlaylistDialog_data()
     {
-        QTest::addColumn<bool>("create");
+        QTest::addColumn<QString>("finish"); ///< "createButton", "enter" or "cancelButton"
         QTest::addColumn<bool>("makePrivate");
-        QTest::newRow("create, private") << true << true;
-        QTest::newRow("create, public") << true << false;
-        QTest::newRow("cancel") << false << true;
+        QTest::newRow("create, private") << "createButton" << true;
+        QTest::newRow("create, public") << "createButton" << false;
+        QTest::newRow("Enter, private") << "enter" << true;
+        QTest::newRow("cancel") << "cancelButton" << true;
     }
 
     void newPlaylistDialog()
     {
-        QFETCH(bool, create);
+        QFETCH(QString, finish);
         QFETCH(bool, makePrivate);
+        const bool create = finish != QLatin1String("cancelButton");
         QmlHarness harness;
         QVERIFY(harness.create(R"(
             import QtQuick
@@ -629,17 +631,18 @@ private Q_SLOTS:
         QVERIFY(field);
         QTRY_VERIFY(field->hasActiveFocus());
         QCOMPARE(field->property("maximumLength").toInt(), 150);
-        for (const char character : QByteArray(" Mix "))
-            QTest::keyClick(harness.window(), character);
-        QTest::keyClick(harness.window(), Qt::Key_Return); // does not answer
-        // Time for a fault to show: a dialog that took the Return would close now.
-        QTest::qWait(50);
-        QVERIFY(dialog->property("visible").toBool());
+        // The outlined field of every form, not the toolkit's underlined one.
+        QVERIFY(QByteArray(field->metaObject()->className()).startsWith("LoginField"));
         auto *visibility = dialog->findChild<QQuickItem *>(QStringLiteral("playlistVisibility"));
         QCOMPARE(visibility->property("currentValue").toString(), QStringLiteral("public"));
         if (makePrivate)
             visibility->setProperty("currentIndex", 1);
-        harness.click(dialog->findChild<QQuickItem *>(create ? "createButton" : "cancelButton"));
+        for (const char character : QByteArray(" Mix "))
+            QTest::keyClick(harness.window(), character);
+        if (finish == QLatin1String("enter"))
+            QTest::keyClick(harness.window(), Qt::Key_Return);
+        else
+            harness.click(dialog->findChild<QQuickItem *>(finish));
         const std::optional<PlaylistDraft> draft = testing::wait(std::move(asked));
         QCOMPARE(draft.has_value(), create);
         if (create) {

@@ -350,12 +350,10 @@ private Q_SLOTS:
         QFETCH(int, attempts);
 
         World world;
-        world.service.onApi(
-            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
         TestWindow window;
         QmlHarness harness;
-        QVERIFY(createView(harness, window, world));
-        auto *state = harness.find<LoginState>(QStringLiteral("loginState"));
+        LoginState *state = showAskingForCode(harness, window, world);
+        QVERIFY(state);
         if (field == QLatin1String("codeField")) {
             state->go(); // shows the code field
             QTRY_VERIFY(harness.find(field)->isVisible());
@@ -367,6 +365,38 @@ private Q_SLOTS:
         // Time for a fault to show: a sign-in sent by the last key would arrive by now.
         QTest::qWait(50);
         QCOMPARE(world.service.apiRequests("login.php").size(), attempts);
+    }
+
+    // Asked for the code, the user types it next, and the question is no
+    // fault; the same answer to a code that was sent says it was wrong.
+    void askedCodeTakesTheFocus()
+    {
+        World world;
+        TestWindow window;
+        QmlHarness harness;
+        LoginState *state = showAskingForCode(harness, window, world);
+        QVERIFY(state);
+        QQuickItem *code = harness.find(QStringLiteral("codeField"));
+        QQuickItem *errorLine = harness.find(QStringLiteral("errorLine"));
+        const auto lineColour = [&] { return errorLine->property("color").value<QColor>(); };
+        const QColor errorColour
+            = harness.find(QStringLiteral("loginPage"))->property("errorColour").value<QColor>();
+
+        type(harness, QStringLiteral("passwordField"), QStringLiteral("secret"));
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_VERIFY(!state->busy());
+        QVERIFY(state->codeAsked());
+        QTRY_VERIFY(code->hasActiveFocus());
+        QVERIFY(errorLine->isVisible());
+        QVERIFY(lineColour() != errorColour);
+
+        type(harness, QStringLiteral("codeField"), QStringLiteral("123456"));
+        QTest::keyClick(harness.window(), Qt::Key_Return);
+        QTRY_COMPARE(world.service.apiRequests("login.php").size(), 2);
+        QTRY_VERIFY(!state->busy());
+        QVERIFY(!state->codeAsked());
+        QCOMPARE(lineColour(), errorColour);
+        QVERIFY(code->hasActiveFocus());
     }
 
     void busyAttemptDisablesTheButtonsOnly()
@@ -460,11 +490,22 @@ private:
     {
         return harness.create(TestWindow::wrap(R"(
         Login {
+            readonly property color errorColour: Theme.error
             anchors.fill: parent
         })"),
             window.properties({ { QStringLiteral("api"), QVariant::fromValue(&world.api) },
                 { QStringLiteral("session"), QVariant::fromValue(&world.session) } }),
             { 1000, 800 });
+    }
+
+    /// The view over a service that asks every attempt for a two-factor code.
+    static LoginState *showAskingForCode(QmlHarness &harness, TestWindow &window, World &world)
+    {
+        world.service.onApi(
+            "login.php", ScriptedAnswer::json(401, { { "error", "Two-factor code required." } }));
+        if (!createView(harness, window, world))
+            return nullptr;
+        return harness.find<LoginState>(QStringLiteral("loginState"));
     }
 
     static void type(QmlHarness &harness, const QString &field, const QString &text)

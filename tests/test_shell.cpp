@@ -20,6 +20,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -765,7 +766,7 @@ private Q_SLOTS:
         QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutName"))->property("text").toString(),
             QStringLiteral("Vorsai"));
         QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutText"))->property("text").toString(),
-            QStringLiteral("Native Vorsai Windows desktop application."));
+            QStringLiteral("Native Vorsai desktop application for %1.").arg(QSysInfo::prettyProductName()));
         m_qml->click(itemsearch::named(about, QStringLiteral("viewLicensesButton")));
         auto *licenses = object("licensesDialog");
         QTRY_VERIFY(licenses->property("opened").toBool());

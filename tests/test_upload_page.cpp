@@ -100,16 +100,29 @@ class UploadPageTest : public QObject
 
     /// The page over the state the context holds, made anew as the shell
     /// makes it on every visit; a state of its own on the first.
-    QQuickItem *showPage()
+    QQuickItem *showPage(QSize size = { 1000, 1400 })
     {
         if (!m_shown) {
             m_shown = newState();
             m_world->context.setProperty("upload", QVariant::fromValue(m_shown.get()));
         }
         m_qml = std::make_unique<QmlHarness>();
-        return m_qml->create(pageQml, m_world->inputs(), { 1000, 1400 });
+        return m_qml->create(pageQml, m_world->inputs(), size);
     }
     [[nodiscard]] UploadPageState *pageState() const { return m_shown.get(); }
+    /// The downloads switch sits in the middle of the height of its two lines.
+    [[nodiscard]] bool switchBesideItsLabel() const
+    {
+        QQuickItem *toggle = item(QStringLiteral("downloadsSwitch"));
+        QQuickItem *label = item(QStringLiteral("downloadsLabel"));
+        const auto middle = [](QQuickItem *shown) {
+            return shown->mapToScene({ 0, shown->height() / 2 }).y();
+        };
+        if (qAbs(middle(toggle) - middle(label)) <= 1)
+            return true;
+        qWarning() << "switch at" << middle(toggle) << "beside a label at" << middle(label);
+        return false;
+    }
     [[nodiscard]] QQuickItem *item(const QString &name) const
     {
         const auto found = itemsearch::allNamed<QQuickItem>(m_qml->root(), name, false);
@@ -228,9 +241,9 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->requests.size(), 2);
         QCOMPARE(m_dialogs->requests[0].kind, QStringLiteral("openFile"));
         QCOMPARE(m_dialogs->requests[0].nameFilters,
-            QStringList { QStringLiteral("*.mp3 *.wav *.flac *.m4a *.aac") });
-        QCOMPARE(
-            m_dialogs->requests[1].nameFilters, QStringList { QStringLiteral("*.jpg *.jpeg *.png *.webp") });
+            QStringList { QStringLiteral("(*.mp3 *.wav *.flac *.m4a *.aac)") });
+        QCOMPARE(m_dialogs->requests[1].nameFilters,
+            QStringList { QStringLiteral("(*.jpg *.jpeg *.png *.webp)") });
     }
 
     // The dialogs open in Music and Pictures (home where one is missing),
@@ -329,8 +342,9 @@ private Q_SLOTS:
         QCOMPARE(UploadPageState::fileName(state->coverPath().value_or(QString())), cover);
     }
 
-    // The form goes out trimmed, with its choices, and stays after the success.
-    void sendsTheFormTrimmedAndKeepsIt()
+    // The form goes out trimmed, with its choices; after the success it is
+    // empty but for the choices, so a second press cannot send it again.
+    void sendsTheFormTrimmedThenEmptiesIt()
     {
         auto state = filledState();
         const QString cover = writeFile(QStringLiteral("art.png"));
@@ -343,19 +357,60 @@ private Q_SLOTS:
         state->setTrackType(QStringLiteral("mix"));
         state->setDownloadsEnabled(true);
         testing::wait(state->uploadAsync());
-        testing::wait(state->uploadAsync()); // the same form a second time
+        testing::wait(state->uploadAsync()); // pressed again
 
         const auto sent = m_world->service.apiRequests("upload.php");
-        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent.size(), 1);
         QStringList values;
         for (const MultipartPart &part : sent.last().parts)
             values << (part.hasFileName ? QString::fromUtf8(part.fileName) : QString::fromUtf8(part.data));
         QCOMPARE(values,
             QStringList({ "Night Drive", "long one", "House", "club, 2026", "unlisted", "mix", "1",
                 "night drive.mp3", "art.png" }));
-        QCOMPARE(state->title(), QStringLiteral("  Night Drive \n"));
-        QCOMPARE(state->coverPath(), std::optional(cover));
+        QCOMPARE(state->error(), QStringLiteral("Enter a track title."));
+        QCOMPARE(state->success(), QStringLiteral("Track published."));
+        const QStringList texts { state->title(), state->description(), state->genre(), state->tags() };
+        QCOMPARE(texts, QStringList(4));
+        QCOMPARE(state->audioPath(), std::nullopt);
+        QCOMPARE(state->coverPath(), std::nullopt);
+        QCOMPARE(state->visibility(), QStringLiteral("unlisted"));
         QCOMPARE(state->trackType(), QStringLiteral("mix"));
+        QVERIFY(state->downloadsEnabled());
+    }
+
+    // A chosen audio file names a track without a title, without its
+    // extension; a title already typed stays, and a picture names nothing.
+    void titleFromTheFileName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no title") << ""
+                                  << "night drive.mp3"
+                                  << "night drive";
+        QTest::newRow("blanks only") << "  "
+                                     << "Set.01.FLAC"
+                                     << "Set.01";
+        QTest::newRow("typed title stays") << "Mine"
+                                           << "night drive.mp3"
+                                           << "Mine";
+        QTest::newRow("a picture") << ""
+                                   << "art.png"
+                                   << "";
+        QTest::newRow("long name, cut to the limit")
+            << "" << QString(170, QLatin1Char('n')) + QStringLiteral(".wav")
+            << QString(160, QLatin1Char('n'));
+    }
+    void titleFromTheFileName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        auto state = newState();
+        state->setTitle(typed);
+        m_dialogs->answers << writeFile(file);
+        testing::wait(file.endsWith(u".png") ? state->pickCoverAsync() : state->pickAudioAsync());
+        QCOMPARE(state->title(), title);
     }
 
     void emptyChoiceStoresDefault()
@@ -490,7 +545,8 @@ private Q_SLOTS:
         QCOMPARE(m_world->messages.text(), message);
         if (stateGoes)
             return;
-        QCOMPARE(state->error(), QStringLiteral("Upload cancelled."));
+        QCOMPARE(state->notice(), QStringLiteral("Upload cancelled."));
+        QCOMPARE(state->error(), QString()); // no fault
         QVERIFY(!state->busy());
         QCOMPARE(state->success(), QString());
         QCOMPARE(state->title(), QStringLiteral("Night Drive"));
@@ -672,10 +728,88 @@ private Q_SLOTS:
             item(QStringLiteral("uploadProgressText"))->property("text").toString().contains(u" of "));
         m_qml->click(item(QStringLiteral("cancelUploadButton")));
         QTRY_VERIFY(!pageState()->busy());
-        QCOMPARE(item(QStringLiteral("uploadError"))->property("text").toString(),
+        QCOMPARE(item(QStringLiteral("uploadNotice"))->property("text").toString(),
             QStringLiteral("Upload cancelled."));
+        QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
         QCOMPARE(
             item(QStringLiteral("titleField"))->property("text").toString(), QStringLiteral("Night Drive"));
+        QVERIFY(switchBesideItsLabel());
+    }
+
+    // Once the track is out the page shows an empty form, and Publish
+    // pressed again sends nothing.
+    void publishedFormShowsEmpty()
+    {
+        QVERIFY(showPage());
+        const QStringList fields { "titleField", "descriptionField", "genreField", "tagsField" };
+        for (const QString &name : fields)
+            item(name)->setProperty("text", name);
+        pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))),
+            QUrl::fromLocalFile(writeFile(QStringLiteral("a.png"))) });
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QTRY_VERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
+        for (const QString &name : fields)
+            QVERIFY2(item(name)->property("text").toString().isEmpty(), qPrintable(name));
+        QCOMPARE(item(QStringLiteral("audioButton"))->property("text").toString(),
+            QStringLiteral("Choose audio file"));
+        QVERIFY(!item(QStringLiteral("removeCoverButton"))->isVisible());
+
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QCOMPARE(pageState()->error(), QStringLiteral("Enter a track title."));
+        QTest::qWait(50);
+        QCOMPARE(uploads(), 1);
+    }
+
+    // The line an upload's end adds above Publish pushes it down: the page
+    // scrolls, so the button stays clear of the message at the bottom.
+    void endOfUploadKeepsPublishInSight()
+    {
+        QVERIFY(showPage({ 1000, 500 }));
+        pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))) });
+        QQuickItem *publish = item(QStringLiteral("publishButton"));
+        auto *scroller = item(QStringLiteral("pageScroller"));
+        const auto bottomOf = [&] { return publish->mapToItem(scroller, { 0, publish->height() }).y(); };
+        scroller->setProperty(
+            "contentY", scroller->property("contentY").toReal() + bottomOf() - scroller->height());
+        QCOMPARE(bottomOf(), scroller->height()); // just in sight
+
+        m_qml->click(publish);
+        QTRY_VERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
+        const qreal clearance = m_qml->root()->property("bottomMargin").toReal();
+        QTRY_VERIFY2(bottomOf() <= scroller->height() - clearance,
+            qPrintable(QStringLiteral("ends at %1 of %2").arg(bottomOf()).arg(scroller->height())));
+    }
+
+    // A form that cannot go out takes the user to the field its error line
+    // names, scrolled into view, from the bottom of the page.
+    void problemTakesTheUserToItsField_data()
+    {
+        QTest::addColumn<bool>("withAudio");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("no title") << true << "titleField";
+        QTest::newRow("no audio file") << false << "audioButton";
+    }
+    void problemTakesTheUserToItsField()
+    {
+        QFETCH(bool, withAudio);
+        QFETCH(QString, field);
+        QVERIFY(showPage({ 1000, 420 }));
+        if (withAudio)
+            pageState()->chooseDropped({ QUrl::fromLocalFile(writeFile(QStringLiteral("a.mp3"))) });
+        item(QStringLiteral("titleField"))
+            ->setProperty("text", withAudio ? QString() : QStringLiteral("Mine"));
+        auto *scroller = item(QStringLiteral("pageScroller"));
+        const qreal bottom = scroller->property("contentHeight").toReal() - scroller->height();
+        QVERIFY(bottom > 0);
+        scroller->setProperty("contentY", bottom);
+
+        m_qml->click(item(QStringLiteral("publishButton")));
+        QVERIFY(!pageState()->error().isEmpty());
+        QQuickItem *target = item(field);
+        QTRY_VERIFY(target->hasActiveFocus());
+        const qreal top = target->mapToItem(scroller, QPointF()).y();
+        QVERIFY2(top >= 0 && top + target->height() <= scroller->height(),
+            qPrintable(QStringLiteral("at %1 of %2").arg(top).arg(scroller->height())));
     }
 
     // While an upload runs every control of the form is disabled, and the
@@ -708,6 +842,7 @@ private Q_SLOTS:
         QVERIFY(!item(QStringLiteral("uploadProgress"))->isVisible());
         QVERIFY(item(QStringLiteral("uploadSuccess"))->isVisible());
         QVERIFY(!item(QStringLiteral("uploadError"))->isVisible());
+        QVERIFY(switchBesideItsLabel());
     }
 };
 

@@ -42,8 +42,8 @@ public:
         = 0;
 
     /// A modal dialog with one text field labelled `label`: the text exactly as
-    /// typed on "Continue" (neither trimmed nor checked), nothing on "Cancel".
-    /// Enter does not submit. `hidden` shows bullets instead of the characters
+    /// typed on "Continue" or Enter (neither trimmed nor checked), nothing on
+    /// "Cancel". `hidden` shows bullets instead of the characters
     /// (passwords). The field is emptied when the dialog closes.
     virtual QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) = 0;
 
@@ -53,6 +53,13 @@ public:
     /// local path.
     virtual QCoro::Task<std::optional<QString>> openFile(
         QString title, QStringList nameFilters, QString folder = QString())
+        = 0;
+
+    /// The system's save-file dialog, opening on `suggestedPath` (its folder
+    /// and its name), with the same filters. Yields the local path chosen;
+    /// the dialog itself asks before it replaces a file.
+    virtual QCoro::Task<std::optional<QString>> saveFile(
+        QString title, QStringList nameFilters, QString suggestedPath)
         = 0;
 
     /// A feature's own dialog: the view in the QML file `view`, made with

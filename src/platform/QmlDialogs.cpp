@@ -63,16 +63,29 @@ QCoro::Task<std::optional<QString>> QmlDialogs::prompt(QString title, QString la
     co_return co_await askText([&](int request) { Q_EMIT promptRequested(request, title, label, hidden); });
 }
 
-QCoro::Task<std::optional<QString>> QmlDialogs::openFile(
-    QString title, QStringList nameFilters, QString folder)
+template<typename Emit> QCoro::Task<std::optional<QString>> QmlDialogs::askLocalFile(Emit emitRequest)
 {
-    const QUrl start = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
-    const QVariant answered
-        = co_await ask([&](int request) { Q_EMIT openFileRequested(request, title, nameFilters, start); });
+    const QVariant answered = co_await ask(std::move(emitRequest));
     const QUrl file = answered.toUrl();
     if (!file.isLocalFile())
         co_return std::nullopt;
     co_return file.toLocalFile();
+}
+
+QCoro::Task<std::optional<QString>> QmlDialogs::openFile(
+    QString title, QStringList nameFilters, QString folder)
+{
+    const QUrl start = folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+    co_return co_await askLocalFile(
+        [&](int request) { Q_EMIT openFileRequested(request, title, nameFilters, start); });
+}
+
+QCoro::Task<std::optional<QString>> QmlDialogs::saveFile(
+    QString title, QStringList nameFilters, QString suggestedPath)
+{
+    const QUrl suggested = QUrl::fromLocalFile(suggestedPath);
+    co_return co_await askLocalFile(
+        [&](int request) { Q_EMIT saveFileRequested(request, title, nameFilters, suggested); });
 }
 
 QCoro::Task<QVariant> QmlDialogs::open(QUrl view, QVariantMap inputs)

@@ -26,6 +26,8 @@ public:
     QCoro::Task<std::optional<QString>> prompt(QString title, QString label, bool hidden) override;
     QCoro::Task<std::optional<QString>> openFile(
         QString title, QStringList nameFilters, QString folder = QString()) override;
+    QCoro::Task<std::optional<QString>> saveFile(
+        QString title, QStringList nameFilters, QString suggestedPath) override;
     QCoro::Task<QVariant> open(QUrl view, QVariantMap inputs) override;
 
     /// The host's answer to request `request`: a boolean for a confirmation,
@@ -44,6 +46,9 @@ Q_SIGNALS:
     /// `folder` is a file URL, or empty for the dialog's own choice.
     void openFileRequested(
         int request, const QString &title, const QStringList &nameFilters, const QUrl &folder);
+    /// `file` is the file URL the dialog suggests.
+    void saveFileRequested(
+        int request, const QString &title, const QStringList &nameFilters, const QUrl &file);
     void dialogRequested(int request, const QUrl &view, const QVariantMap &inputs);
 
 private:
@@ -52,6 +57,8 @@ private:
     template<typename Emit> QCoro::Task<QVariant> ask(Emit emitRequest);
     /// ask() for a dialog that answers with a text.
     template<typename Emit> QCoro::Task<std::optional<QString>> askText(Emit emitRequest);
+    /// ask() for a file dialog, which answers with a file URL: its local path.
+    template<typename Emit> QCoro::Task<std::optional<QString>> askLocalFile(Emit emitRequest);
 
     int m_lastRequest = 0;
     std::map<int, QPromise<QVariant>> m_open;

@@ -12,7 +12,7 @@
 /// @brief Dialogs that answer from a script, for state tests.
 ///
 /// Each call takes the next answer: a bool for confirm, a QString for prompt,
-/// openFile, verificationReason and authenticatorCode, a PlaylistDraft for
+/// openFile, saveFile, verificationReason and authenticatorCode, a PlaylistDraft for
 /// newPlaylist, anything for showRecoveryCodes, or an invalid QVariant for
 /// "closed without a choice"; an empty script answers nothing. A feature's
 /// dialog (open()) is one of the last four, by its view's file, and answers
@@ -27,7 +27,7 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Request
     {
-        QString kind; ///< "confirm", "prompt" or "openFile"
+        QString kind; ///< "confirm", "prompt", "openFile" or "saveFile"
         QString title;
         QString text; ///< the question, the prompt's label, or the error under a code field
         QString confirmLabel;
@@ -64,6 +64,15 @@ public:
         QString title, QStringList nameFilters, QString folder = QString()) override
     {
         requests.append({ QStringLiteral("openFile"), title, {}, {}, false, nameFilters, {}, false, folder });
+        co_return textOf(co_await next());
+    }
+
+    /// Recorded with the suggested path as its folder.
+    QCoro::Task<std::optional<QString>> saveFile(
+        QString title, QStringList nameFilters, QString suggestedPath) override
+    {
+        requests.append(
+            { QStringLiteral("saveFile"), title, {}, {}, false, nameFilters, {}, false, suggestedPath });
         co_return textOf(co_await next());
     }
 

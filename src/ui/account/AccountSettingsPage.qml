@@ -198,6 +198,7 @@ LoadablePage {
                     iconName: modelData.web ? "public" : "desktop_windows"
                     title: modelData.title
                     line: modelData.line
+                    lineTime: modelData.lastSeen
 
                     Icon {
                         objectName: "currentSessionMark"
@@ -206,12 +207,12 @@ LoadablePage {
                         color: Theme.success
                     }
 
-                    PushButton {
+                    // Outlined like the page's other actions, so it reads as one.
+                    LabeledButton {
                         objectName: "revokeButton"
                         visible: !modelData.current
                         text: qsTr("Revoke")
-                        flat: true
-                        font.capitalization: Font.MixedCase
+                        iconName: "logout"
                         onClicked: accountState.revoke(index)
                     }
                 }
@@ -226,7 +227,7 @@ LoadablePage {
 
             PlainLabel {
                 width: parent.width
-                text: qsTr("Deactivation signs you out everywhere and makes the account inactive. Permanent deletion is not exposed because the current first-party API does not provide a safe deletion workflow.")
+                text: qsTr("Deactivation signs you out everywhere and makes the account inactive. The account cannot be deleted for good from the app: deactivate it here, and ask Vorsai support to delete it.")
                 color: Theme.dimmedText
                 wrapMode: Text.Wrap
             }

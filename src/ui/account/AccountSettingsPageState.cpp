@@ -91,6 +91,7 @@ QVariantList AccountSettingsPageState::sessionRows() const
         rows.append(QVariantMap {
             { QStringLiteral("title"), title },
             { QStringLiteral("line"), line },
+            { QStringLiteral("lastSeen"), session.lastSeenAt },
             { QStringLiteral("web"), session.web },
             { QStringLiteral("current"), session.current },
         });

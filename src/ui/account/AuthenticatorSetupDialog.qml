@@ -63,7 +63,7 @@ RequestDialog {
 
         TextEdit {
             objectName: "setupKey"
-            width: parent.width
+            width: parent.width - copyKey.width - Theme.spacingSmall
             text: dialog.setupKey
             readOnly: true
             textFormat: TextEdit.PlainText
@@ -73,6 +73,15 @@ RequestDialog {
             selectionColor: Theme.accent
             font.family: "monospace"
             font.bold: true
+
+            CopyButton {
+                id: copyKey
+
+                objectName: "copyKeyButton"
+                x: parent.width + Theme.spacingSmall
+                anchors.verticalCenter: parent.verticalCenter
+                copiedText: dialog.setupKey
+            }
         }
 
         Column {

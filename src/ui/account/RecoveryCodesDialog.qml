@@ -26,6 +26,8 @@ RequestDialog {
         }
 
         TextEdit {
+            id: codesText
+
             objectName: "recoveryCodes"
             width: parent.width
             text: dialog.codes.join("\n")
@@ -36,6 +38,38 @@ RequestDialog {
             selectionColor: Theme.accent
             font.family: "monospace"
         }
+
+        Row {
+            spacing: Theme.spacingSmall
+
+            CopyButton {
+                objectName: "copyCodesButton"
+                copiedText: codesText.text
+            }
+            PushButton {
+                objectName: "saveCodesButton"
+                text: qsTr("Save as text file…")
+                flat: true
+                onClicked: codesFile.save()
+            }
+        }
+
+        PlainLabel {
+            objectName: "codesFileStatus"
+            width: parent.width
+            visible: text !== ""
+            text: codesFile.status
+            color: codesFile.failed ? Theme.error : Theme.dimmedText
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    RecoveryCodesFile {
+        id: codesFile
+
+        codes: dialog.codes
+        dialogs: ScreenContext.dialogs
     }
 
     footer: DialogButtons {

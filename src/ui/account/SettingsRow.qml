@@ -13,6 +13,8 @@ Item {
     property color iconColor: Theme.secondaryText
     property string title
     property string line
+    // The service's timestamp the line tells, told in full over it ("" for none).
+    property string lineTime
     property bool clickable: false
     // The items at the row's end.
     default property alias trailing: ending.data
@@ -80,6 +82,10 @@ Item {
                 color: Theme.dimmedText
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
+
+                TimeHint {
+                    time: row.lineTime
+                }
             }
         }
 

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Vorsai
 
 // "Create playlist": a title and a visibility. It checks nothing itself;
-// Enter in the title does nothing, only "Create" answers.
+// "Create" and Enter in the title answer.
 RequestDialog {
     id: dialog
 
@@ -11,6 +11,11 @@ RequestDialog {
     title: qsTr("Create playlist")
     preferredWidth: 430
     onOpened: titleField.forceActiveFocus()
+
+    function submit() {
+        dialog.answer = { title: titleField.text, visibility: visibility.currentValue }
+        dialog.close()
+    }
 
     Column {
         width: parent.width
@@ -20,20 +25,14 @@ RequestDialog {
             width: parent.width
             spacing: Theme.spacingTiny
 
-            // Above the field, so it stays readable while the user types.
-            PlainLabel {
-                text: qsTr("Playlist title")
-                color: Theme.dimmedText
-                font.pixelSize: Theme.fontSmall
-            }
-
-            TextField {
+            LoginField {
                 id: titleField
 
                 objectName: "playlistTitleField"
                 width: parent.width
+                label: qsTr("Playlist title")
                 maximumLength: 150
-                Accessible.name: qsTr("Playlist title")
+                onAccepted: dialog.submit()
             }
 
             CharacterCounter {
@@ -77,10 +76,7 @@ RequestDialog {
             objectName: "createButton"
             text: qsTr("Create")
             flat: true
-            onClicked: {
-                dialog.answer = { title: titleField.text, visibility: visibility.currentValue }
-                dialog.close()
-            }
+            onClicked: dialog.submit()
         }
     }
 }

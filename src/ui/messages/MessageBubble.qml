@@ -9,8 +9,9 @@ Item {
 
     required property string body
     required property bool mine
-    // The time line under the text.
+    // The time line under the text, and the service's time it tells.
     property string footer
+    property string createdAt
 
     readonly property int maxWidth: 560
     readonly property int sidePadding: 14
@@ -58,6 +59,10 @@ Item {
                 color: Theme.dimmedText
                 font.pixelSize: Theme.fontBadge
                 horizontalAlignment: bubble.mine ? Text.AlignRight : Text.AlignLeft
+
+                TimeHint {
+                    time: bubble.createdAt
+                }
             }
         }
     }

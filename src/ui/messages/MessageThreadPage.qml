@@ -161,6 +161,7 @@ PushedPage {
                     x: list.sideMargin
                     width: list.width - 2 * list.sideMargin
                     footer: thread.footer(thread.messages.at(index))
+                    createdAt: thread.messages.at(index).createdAt
                 }
 
                 NumberAnimation {

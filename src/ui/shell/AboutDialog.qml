@@ -42,7 +42,7 @@ ModalDialog {
             PlainLabel {
                 objectName: "aboutText"
                 Layout.fillWidth: true
-                text: qsTr("Native Vorsai Windows desktop application.")
+                text: qsTr("Native Vorsai desktop application for %1.").arg(HostSystem.name)
                 wrapMode: Text.Wrap
                 color: Theme.dimmedText
             }

@@ -186,6 +186,12 @@ Rectangle {
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     onTextChanged: loginState.codeField = text
                     onAccepted: loginState.go()
+                    // Shown because the service asks for the code: it is the
+                    // next thing to type.
+                    onVisibleChanged: {
+                        if (visible)
+                            forceActiveFocus()
+                    }
                 }
 
                 PlainLabel {
@@ -193,7 +199,7 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: loginState.error !== ""
                     text: loginState.error
-                    color: Theme.error
+                    color: loginState.codeAsked ? Theme.secondaryText : Theme.error
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.fontBody
                 }

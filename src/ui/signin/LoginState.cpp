@@ -79,10 +79,12 @@ void LoginState::setWaitingForBrowser(bool waiting)
     Q_EMIT changed();
 }
 
-void LoginState::endAttempt(const std::optional<QString> &error)
+void LoginState::endAttempt(const std::optional<QString> &error, bool codeAsked)
 {
-    if (error)
+    if (error) {
+        m_codeAsked = codeAsked;
         setError(*error);
+    }
     setWaitingForBrowser(false);
     setBusy(false);
 }
@@ -126,17 +128,21 @@ QCoro::Task<> LoginState::signIn()
     QPointer self(this);
     setBusy(true);
     std::optional<QString> error;
+    const QString code = m_codeField.trimmed();
+    bool codeAsked = false;
     try {
-        auto request
-            = endpoints::signIn(api(), m_identityField.trimmed(), m_passwordField, m_codeField.trimmed());
+        auto request = endpoints::signIn(api(), m_identityField.trimmed(), m_passwordField, code);
         const SessionTokens tokens = co_await std::move(request);
         if (!self)
             co_return;
         co_await keep(tokens, Session::RefreshToken::Optional);
     } catch (const ApiException &refusal) {
         error = refusal.message();
-        if (self)
+        if (self) {
             m_twoFactorRequired = asksForTwoFactorCode(refusal);
+            // With a code sent, the same answer means the code was wrong.
+            codeAsked = m_twoFactorRequired && code.isEmpty();
+        }
     } catch (const std::exception &failure) {
         // No answer at all (no connection), an answer without a session, or
         // a session that could not be saved: the user must learn why nothing
@@ -145,7 +151,7 @@ QCoro::Task<> LoginState::signIn()
         error = errorText(failure);
     }
     if (self)
-        endAttempt(error);
+        endAttempt(error, codeAsked);
 }
 
 QCoro::Task<> LoginState::signInThroughBrowser(QString provider)

@@ -30,6 +30,9 @@ class LoginState : public ScreenState
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The service asked for a two-factor code: the code field is shown.
     Q_PROPERTY(bool twoFactorRequired READ twoFactorRequired NOTIFY changed)
+    /// The last attempt went without a code and the service asked for one:
+    /// the error line is that question, a hint rather than a fault.
+    Q_PROPERTY(bool codeAsked READ codeAsked NOTIFY changed)
     /// A sign-in in the browser waits for the user there, and may be cancelled.
     Q_PROPERTY(bool waitingForBrowser READ waitingForBrowser NOTIFY changed)
 
@@ -47,6 +50,7 @@ public:
     [[nodiscard]] QString codeField() const { return m_codeField; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool twoFactorRequired() const { return m_twoFactorRequired; }
+    [[nodiscard]] bool codeAsked() const { return m_codeAsked; }
     [[nodiscard]] bool waitingForBrowser() const { return m_waitingForBrowser; }
 
     void setIdentityField(const QString &text);
@@ -81,8 +85,9 @@ private:
     void setBusy(bool busy);
     /// Whether the context offers what a sign-in needs; says so when not.
     [[nodiscard]] bool canSignIn() const;
-    /// Ends an attempt: shows why it failed, if it did, and leaves busy.
-    void endAttempt(const std::optional<QString> &error);
+    /// Ends an attempt: shows why it failed, if it did (`codeAsked` when
+    /// that is the service asking for a code), and leaves busy.
+    void endAttempt(const std::optional<QString> &error, bool codeAsked = false);
     void setWaitingForBrowser(bool waiting);
 
     QString m_identityField;
@@ -90,6 +95,7 @@ private:
     QString m_codeField;
     bool m_busy = false;
     bool m_twoFactorRequired = false;
+    bool m_codeAsked = false;
     bool m_waitingForBrowser = false;
     /// Counts the browser sign-ins begun or cancelled: a run whose number is
     /// no longer the last has been cancelled.

@@ -102,6 +102,10 @@ Rectangle {
                 text: card.createdAt
                 color: Theme.faintText
                 font.pixelSize: Theme.fontCaption
+
+                TimeHint {
+                    time: card.createdAt
+                }
             }
         }
     }

@@ -19,6 +19,55 @@ PageFrame {
     objectName: "uploadPage"
     title: qsTr("Upload Track")
 
+    // The texts as the state holds them: as they were left when the page
+    // comes back, and empty again after a track went out.
+    function showForm() {
+        const fields = [[titleField, page.uploadState.title], [descriptionField, page.uploadState.description],
+                        [genreField, page.uploadState.genre], [tagsField, page.uploadState.tags]]
+        for (const [field, text] of fields) {
+            if (field.text !== text)
+                field.text = text
+        }
+    }
+
+    Component.onCompleted: showForm()
+
+    // The control of a field the state names.
+    function control(field: string): Item {
+        if (field === "audio")
+            return audioButton
+        return titleField
+    }
+
+    // The end of an upload adds a line above Publish and a message at the
+    // bottom of the window: the button stays in sight, clear of the message,
+    // once the form has been laid out with the line.
+    property bool publishToReveal: false
+    onIdleChanged: publishToReveal = idle
+
+    Connections {
+        target: page.Window.window
+        enabled: page.publishToReveal
+
+        function onFrameSwapped() {
+            page.publishToReveal = false
+            page.reveal(publishButton, page.bottomMargin)
+        }
+    }
+
+    Connections {
+        target: page.uploadState
+
+        function onFieldsChanged() {
+            page.showForm()
+        }
+        // The error line names the field; the user is taken to it.
+        function onProblemFound(field) {
+            const control = page.control(field)
+            control.forceActiveFocus()
+            page.reveal(control)
+        }
+    }
 
     // At least as tall as the visible area, so a file dropped anywhere on the
     // page below the card is taken too.
@@ -83,6 +132,8 @@ PageFrame {
                     label: qsTr("Audio file *")
 
                     FileChoiceButton {
+                        id: audioButton
+
                         objectName: "audioButton"
                         Layout.fillWidth: true
                         iconName: "audio_file"
@@ -141,8 +192,6 @@ PageFrame {
                         background: FormFieldFrame {
                             focused: titleField.activeFocus
                         }
-                        // The form as it was left: the state outlives the page.
-                        Component.onCompleted: text = page.uploadState.title
                         // The limit counts the characters a reader sees, so an
                         // emoji is one; the publish check counts UTF-16 units.
                         onTextChanged: {
@@ -189,7 +238,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: descriptionField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.description
                             onTextChanged: page.uploadState.description = text
                         }
                     }
@@ -217,7 +265,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: genreField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.genre
                             onTextChanged: page.uploadState.genre = text
                         }
                     }
@@ -240,7 +287,6 @@ PageFrame {
                             background: FormFieldFrame {
                                 focused: tagsField.activeFocus
                             }
-                            Component.onCompleted: text = page.uploadState.tags
                             onTextChanged: page.uploadState.tags = text
                         }
                     }
@@ -305,18 +351,22 @@ PageFrame {
                     Layout.fillWidth: true
                     spacing: Theme.spacingMedium
 
-                    ColumnLayout {
+                    // A plain column: its height follows the wrapped line at
+                    // once, where a nested layout kept a height measured at
+                    // another width, and the switch beside it dropped.
+                    Column {
+                        objectName: "downloadsLabel"
                         Layout.fillWidth: true
                         spacing: 2
 
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: qsTr("Allow downloads")
                             font.pixelSize: Theme.fontLarge
                         }
 
                         PlainLabel {
-                            Layout.fillWidth: true
+                            width: parent.width
                             text: qsTr("Let listeners download the uploaded audio file.")
                             color: Theme.dimmedText
                             font.pixelSize: Theme.fontSmall
@@ -357,6 +407,15 @@ PageFrame {
                 }
 
                 PlainLabel {
+                    objectName: "uploadNotice"
+                    Layout.fillWidth: true
+                    visible: page.uploadState.notice !== ""
+                    text: page.uploadState.notice
+                    color: Theme.secondaryText
+                    wrapMode: Text.Wrap
+                }
+
+                PlainLabel {
                     objectName: "uploadSuccess"
                     Layout.fillWidth: true
                     visible: page.uploadState.success !== ""
@@ -367,6 +426,8 @@ PageFrame {
                 }
 
                 LabeledButton {
+                    id: publishButton
+
                     objectName: "publishButton"
                     Layout.fillWidth: true
                     filled: true

@@ -24,17 +24,6 @@ QVariantMap choice(const QString &label, const QString &value)
     return { { QStringLiteral("label"), label }, { QStringLiteral("value"), value } };
 }
 
-/// A name filter of the file dialog: the patterns alone, "*.mp3 *.wav". The
-/// dialog's title names the kind of file, and Qt Quick's dialog cuts a label
-/// with the five audio patterns after it short, in a box no wider than this.
-QString nameFilter(const QStringList &extensions)
-{
-    QStringList patterns;
-    for (const QString &extension : extensions)
-        patterns << QStringLiteral("*.") + extension;
-    return patterns.join(QLatin1Char(' '));
-}
-
 } // namespace
 
 UploadPageState::UploadPageState(QObject *parent)
@@ -150,6 +139,16 @@ QString UploadPageState::perceivedPrefix(const QString &text, int count)
     return text.left(end);
 }
 
+QString UploadPageState::dialogFilter(const QStringList &extensions)
+{
+    QStringList patterns;
+    for (const QString &extension : extensions)
+        patterns << QStringLiteral("*.") + extension;
+    // Qt Quick's dialog reads the patterns only from between the brackets: a
+    // bare list would filter nothing.
+    return QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' ')));
+}
+
 QStringList UploadPageState::audioExtensions()
 {
     return { QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("m4a"),
@@ -215,7 +214,7 @@ QCoro::Task<> UploadPageState::pick(FileKind kind)
     QPointer self(this);
     const bool audio = kind == FileKind::Audio;
     const QString title = audio ? tr("Choose audio file") : tr("Choose cover artwork");
-    const QStringList filters { nameFilter(audio ? audioExtensions() : coverExtensions()) };
+    const QStringList filters { dialogFilter(audio ? audioExtensions() : coverExtensions()) };
     auto asked = dialogs->openFile(title, filters, startFolder(kind));
     const std::optional<QString> path = co_await std::move(asked);
     if (!self || !path || m_busy)
@@ -228,7 +227,11 @@ void UploadPageState::choose(FileKind kind, const QString &path)
     (kind == FileKind::Audio ? m_audioPath : m_coverPath) = path;
     if (RememberedState *remembered = context() ? context()->remembered() : nullptr)
         remembered->setLastFolder(folderName(kind), QFileInfo(path).absolutePath());
+    // Most files are named after their track: a start the user may change.
+    if (kind == FileKind::Audio && m_title.trimmed().isEmpty())
+        setTitle(perceivedPrefix(QFileInfo(path).completeBaseName(), maxTitleLength));
     m_success.clear();
+    m_notice.clear();
     setError({});
     Q_EMIT changed();
 }
@@ -268,16 +271,16 @@ void UploadPageState::chooseDropped(const QList<QUrl> &urls)
     }
 }
 
-QString UploadPageState::formProblem() const
+UploadPageState::Problem UploadPageState::formProblem() const
 {
     const QString title = m_title.trimmed();
     if (title.isEmpty())
-        return tr("Enter a track title.");
+        return { tr("Enter a track title."), QStringLiteral("title") };
     // The field counts what a reader sees; the service counts UTF-16 units.
     if (title.size() > maxTitleLength)
-        return tr("Track title must be 160 characters or fewer.");
+        return { tr("Track title must be 160 characters or fewer."), QStringLiteral("title") };
     if (!m_audioPath)
-        return tr("Choose an audio file first.");
+        return { tr("Choose an audio file first."), QStringLiteral("audio") };
     return {};
 }
 
@@ -290,8 +293,9 @@ QCoro::Task<> UploadPageState::uploadAsync()
 {
     if (m_busy || !api())
         co_return;
-    if (const QString problem = formProblem(); !problem.isEmpty()) {
-        setError(problem);
+    if (const Problem problem = formProblem(); !problem.text.isEmpty()) {
+        setError(problem.text);
+        Q_EMIT problemFound(problem.field);
         co_return;
     }
     QPointer self(this);
@@ -300,6 +304,7 @@ QCoro::Task<> UploadPageState::uploadAsync()
     m_cancelled = false;
     m_sentTitle = m_title.trimmed();
     m_success.clear();
+    m_notice.clear();
     m_sentBytes = 0;
     m_totalBytes = 0;
     Q_EMIT progressChanged();
@@ -342,6 +347,7 @@ void UploadPageState::finishWith(const UploadResult &result)
     const qint64 trackId = result.track ? result.track->id() : 0;
     m_success = result.messageOr(tr("Track published."));
     m_busy = false;
+    clearForm();
     Q_EMIT changed();
     const QString published = tr("Track published: %1").arg(m_sentTitle);
     if (trackId <= 0) {
@@ -356,14 +362,26 @@ void UploadPageState::finishWith(const UploadResult &result)
     });
 }
 
+void UploadPageState::clearForm()
+{
+    m_audioPath.reset();
+    m_coverPath.reset();
+    for (QString *text : { &m_title, &m_description, &m_genre, &m_tags })
+        text->clear();
+    Q_EMIT fieldsChanged();
+}
+
 void UploadPageState::failWith(const QString &text)
 {
     m_busy = false;
-    setError(text);
-    Q_EMIT changed();
-    // The user's own cancel needs no message: the form says it.
-    if (!m_cancelled)
+    // The user's own cancel is no fault, and needs no message: the form says it.
+    if (m_cancelled) {
+        m_notice = text;
+    } else {
+        setError(text);
         announce(tr("“%1” was not published: %2").arg(m_sentTitle, text));
+    }
+    Q_EMIT changed();
 }
 
 void UploadPageState::announce(

@@ -23,10 +23,10 @@
 /// to the new track), and the Upload page shows the same form again. When the
 /// state goes (a sign-out) a running upload is cancelled.
 ///
-/// The form is kept after a success, so the same track can go out again, and
-/// after a failure, so nothing typed is lost. Its `error` is the error line
-/// under the form; `loading` is not used. The file dialogs open in the folder
-/// a file of their kind was last chosen from, else in Music or Pictures.
+/// After a success the form is empty again (its choices stay), so the same
+/// track does not go out twice; after a failure it is kept, so nothing typed
+/// is lost. Its `error` is the error line under the form; `loading` is not used. The file dialogs open in the
+/// folder a file of their kind was last chosen from, else in Music or Pictures.
 class UploadPageState : public ScreenState
 {
     Q_OBJECT
@@ -46,6 +46,8 @@ class UploadPageState : public ScreenState
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     /// The text of the success line; "" hides it.
     Q_PROPERTY(QString success READ success NOTIFY changed)
+    /// A line that is neither (the user's own cancel); "" hides it.
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
     /// Bytes of the running upload sent so far, of `totalBytes` (0 while unknown).
     Q_PROPERTY(qint64 sentBytes READ sentBytes NOTIFY progressChanged)
     Q_PROPERTY(qint64 totalBytes READ totalBytes NOTIFY progressChanged)
@@ -78,6 +80,7 @@ public:
     [[nodiscard]] bool downloadsEnabled() const { return m_downloadsEnabled; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString success() const { return m_success; }
+    [[nodiscard]] QString notice() const { return m_notice; }
     [[nodiscard]] qint64 sentBytes() const { return m_sentBytes; }
     [[nodiscard]] qint64 totalBytes() const { return m_totalBytes; }
     [[nodiscard]] qreal progress() const;
@@ -106,6 +109,10 @@ public:
     /// The file extensions each file may have, in lower case.
     [[nodiscard]] static QStringList audioExtensions();
     [[nodiscard]] static QStringList coverExtensions();
+    /// The file dialog's name filter for `extensions`: the patterns alone,
+    /// "(*.mp3 *.wav)". The dialog's title names the kind of file, and Qt
+    /// Quick's dialog cuts a label with the five audio patterns after it short.
+    [[nodiscard]] static QString dialogFilter(const QStringList &extensions);
 
     /// Opens the system's file dialog and keeps the chosen file.
     Q_INVOKABLE void pickAudio();
@@ -128,6 +135,9 @@ public:
 Q_SIGNALS:
     void fieldsChanged();
     void progressChanged();
+    /// The form cannot go out because of `field` ("title", "audio"), which
+    /// the error line names: the view takes the user there.
+    void problemFound(const QString &field);
 
 private:
     enum class FileKind { Audio, Cover };
@@ -139,10 +149,18 @@ private:
     /// was last chosen from, else the user's Music (or Pictures), else home.
     [[nodiscard]] QString startFolder(FileKind kind) const;
     QCoro::Task<> pick(FileKind kind);
-    /// Keeps a newly chosen file and clears both lines.
+    /// Keeps a newly chosen file and clears the lines under the form. An
+    /// audio file names the track when it has no title yet.
     void choose(FileKind kind, const QString &path);
-    /// The first problem of the form, or "" when it can go out.
-    [[nodiscard]] QString formProblem() const;
+    struct Problem
+    {
+        QString text;
+        QString field;
+    };
+    /// The first problem of the form; an empty text when it can go out.
+    [[nodiscard]] Problem formProblem() const;
+    /// Empties the files and the texts; the choices stay for the next track.
+    void clearForm();
     void finishWith(const UploadResult &result);
     void failWith(const QString &text);
     /// Tells the end of the upload in a short message, with `actionText` running `action`.
@@ -166,6 +184,7 @@ private:
     /// The title the running upload sends, for the messages about its end.
     QString m_sentTitle;
     QString m_success;
+    QString m_notice;
     qint64 m_sentBytes = 0;
     qint64 m_totalBytes = 0;
 

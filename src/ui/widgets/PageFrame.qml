@@ -55,7 +55,9 @@ Item {
         }
     }
 
-    function reveal(item: Item) {
+    // `clearance` is room kept free under the item, for what may show at
+    // the bottom of the window (a short message).
+    function reveal(item: Item, clearance: real) {
         if (!item || bodyScrolls || item.height > scroller.height)
             return
         let inside = false
@@ -64,7 +66,7 @@ Item {
         if (!inside)
             return
         const top = item.mapToItem(body, 0, 0).y - Theme.spacingSmall
-        const bottom = top + item.height + 2 * Theme.spacingSmall
+        const bottom = top + item.height + 2 * Theme.spacingSmall + (clearance || 0)
         const maxY = Math.max(0, scroller.contentHeight - scroller.height)
         if (top < scroller.contentY)
             scroller.contentY = Math.max(0, top)

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Dialogs
 import Vorsai
 
@@ -22,6 +20,10 @@ Item {
         onOpenFileRequested: (request, title, nameFilters, folder) => {
             host.show(fileDialog, { request, title, nameFilters, startFolder: folder })
         }
+        onSaveFileRequested: (request, title, nameFilters, file) => {
+            host.show(fileDialog, { request, title, nameFilters, startFolder: host.folderOf(file),
+                                    suggestedFile: file, fileMode: FileDialog.SaveFile })
+        }
         onDialogRequested: (request, view, inputs) => host.showView(view, Object.assign({ request }, inputs))
     }
 
@@ -34,6 +36,11 @@ Item {
             dialog.open()
         else
             bridge.answer(properties.request, undefined)
+    }
+
+    function folderOf(file: url): url {
+        const text = String(file)
+        return text.substring(0, text.lastIndexOf("/"))
     }
 
     // A feature's own dialog, made from its file (a RequestDialog).
@@ -110,31 +117,23 @@ Item {
             // What was typed (often a password) does not outlive the dialog.
             onClosed: field.clear()
 
-            Column {
+            function submit() {
+                dialog.answer = field.text
+                dialog.close()
+            }
+
+            LoginField {
+                id: field
+
+                objectName: "promptField"
                 width: parent.width
-                spacing: Theme.spacingTiny
-
-                // Above the field, so it stays readable while the user types.
-                PlainLabel {
-                    objectName: "promptLabel"
-                    text: dialog.label
-                    color: Theme.dimmedText
-                    font.pixelSize: Theme.fontSmall
-                }
-
-                TextField {
-                    id: field
-
-                    objectName: "promptField"
-                    width: parent.width
-                    echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
-                    // Secrets are typed as they are: no prediction, no corrections.
-                    inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                                                      | Qt.ImhNoAutoUppercase
-                                                    : Qt.ImhNone
-                    Accessible.name: dialog.label
-                    // Enter does not submit: a secret is sent only by "Continue".
-                }
+                label: dialog.label
+                echoMode: dialog.hidden ? TextInput.Password : TextInput.Normal
+                // Secrets are typed as they are: no prediction, no corrections.
+                inputMethodHints: dialog.hidden ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                                  | Qt.ImhNoAutoUppercase
+                                                : Qt.ImhNone
+                onAccepted: dialog.submit()
             }
 
             footer: DialogButtons {
@@ -148,10 +147,7 @@ Item {
                     objectName: "continueButton"
                     text: qsTr("Continue")
                     flat: true
-                    onClicked: {
-                        dialog.answer = field.text
-                        dialog.close()
-                    }
+                    onClicked: dialog.submit()
                 }
             }
         }
@@ -165,11 +161,18 @@ Item {
             required property int request
             // Where the dialog opens; empty leaves the choice to it.
             required property url startFolder
+            // The file a save dialog offers, in the folder it opens on.
+            property url suggestedFile
 
+            objectName: "fileDialog"
             fileMode: FileDialog.OpenFile
+            // Qt Quick's own dialog says "Open" whatever its mode.
+            acceptLabel: fileMode === FileDialog.SaveFile ? qsTr("Save") : ""
             Component.onCompleted: {
                 if (String(startFolder) !== "")
                     currentFolder = startFolder
+                if (String(suggestedFile) !== "")
+                    selectedFile = suggestedFile
             }
             onAccepted: {
                 bridge.answer(request, selectedFile)
