@@ -2,8 +2,8 @@ import QtQuick
 import Vorsai
 
 // Over a time shown short: the time in full (TimeText.hint) in a tooltip
-// while the pointer rests on it. The tooltip is made only then: every row
-// of a list has one.
+// while the pointer rests on it. The tooltip is made the first time the
+// pointer comes: every row of a list has one.
 Item {
     id: box
 
@@ -20,16 +20,9 @@ Item {
         enabled: box.text !== ""
     }
 
-    // qmllint disable unqualified
-    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
-    Loader {
-        active: hover.hovered
-        sourceComponent: PlainToolTip {
-            objectName: "timeHintTip"
-            parent: box
-            text: box.text
-            visible: true
-        }
+    HoverToolTip {
+        control: box
+        shown: hover.hovered
+        text: box.text
     }
-    // qmllint enable unqualified
 }
