@@ -5,7 +5,7 @@
 // the demo account. The two take turns over the given rounds (default 3),
 // each starting every other round, and it prints:
 //   - min / median throughput of both, and the page's median against curl's
-//     (goal: the page at least half as fast as curl);
+//     (goal: the page at least 0.8 as fast as curl);
 //   - the page's peak resident memory during its uploads against its resident
 //     memory before them (the page must stream the file from disk, so the
 //     peak stays close to the start whatever the file's size; goal: +64 MiB
@@ -38,7 +38,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qint64 memoryBudgetKiB = 64 * 1024;
-constexpr double throughputGoal = 0.5; // of curl's
+constexpr double throughputGoal = 0.8; // of curl's
 
 /// A WAV file of `mebibytes` whose header says how long it is, as the
 /// service checks what it is given; the samples are a repeating pattern.

@@ -1,7 +1,9 @@
 // The memory that SoundCloud's card costs: the resident (RSS) and proportional
-// (PSS) memory of this process and of the web engine's helper processes below
-// it, before a card exists, while a card shows a player page (a stand-in page
-// served on loopback), and after the card is destroyed.
+// (PSS) memory of this process and of every process below it (the program a
+// page runs in, the web engine's helper processes), before a card exists,
+// while a card shows a player page (a stand-in page served on loopback), and
+// 30 s after the card is destroyed (goal: at most 20 MiB more in all than
+// before the card).
 //
 // It runs on a private X server, as the web view needs a real display. As root
 // set QTWEBENGINE_DISABLE_SANDBOX=1 (Chromium starts no sandbox for root).
@@ -47,27 +49,32 @@ Item {
 }
 )";
 
-void report(const char *moment)
+constexpr double growthGoalMiB = 20;
+
+/// Prints the memory of this process and those below it; their total PSS in MiB.
+double report(const char *moment)
 {
     const pid_t self = ::getpid();
     const processes::Memory own = processes::memoryOf(self);
     qint64 helpersRss = 0;
     qint64 helpersPss = 0;
     int helpers = 0;
+    int others = 0;
     const int renderers = int(processes::webRenderers(self).size());
     for (const processes::Process &process : processes::descendants(self)) {
-        if (!process.commandLine.contains("QtWebEngineProcess"))
-            continue;
         const processes::Memory memory = processes::memoryOf(process.pid);
         helpersRss += memory.rssKiB;
         helpersPss += memory.pssKiB;
-        ++helpers;
+        helpers += process.commandLine.contains("QtWebEngineProcess") ? 1 : 0;
+        ++others;
     }
-    std::printf("%-22s application RSS %7.1f MiB PSS %7.1f MiB | %d helper processes (%d page) RSS %7.1f MiB "
-                "PSS %7.1f MiB | total PSS %7.1f MiB\n",
-        moment, own.rssKiB / 1024.0, own.pssKiB / 1024.0, helpers, renderers, helpersRss / 1024.0,
-        helpersPss / 1024.0, (own.pssKiB + helpersPss) / 1024.0);
+    const double total = (own.pssKiB + helpersPss) / 1024.0;
+    std::printf("%-22s application RSS %7.1f MiB PSS %7.1f MiB | %d processes below (%d web engine, %d page) "
+                "RSS %7.1f MiB PSS %7.1f MiB | total PSS %7.1f MiB\n",
+        moment, own.rssKiB / 1024.0, own.pssKiB / 1024.0, others, helpers, renderers, helpersRss / 1024.0,
+        helpersPss / 1024.0, total);
     std::fflush(stdout);
+    return total;
 }
 
 } // namespace
@@ -102,7 +109,7 @@ int main(int argc, char *argv[])
     auto qml = std::make_unique<QmlHarness>();
     qml->create("import QtQuick\nItem {}");
     QTest::qWait(1000);
-    report("before the card");
+    const double before = report("before the card");
 
     qml->create(cardQml,
         { { QStringLiteral("context"), QVariant::fromValue(&services) },
@@ -119,7 +126,10 @@ int main(int argc, char *argv[])
     qml = std::make_unique<QmlHarness>();
     qml->create("import QtQuick\nItem {}");
     testing::spinUntil([] { return processes::webRenderers(::getpid()).isEmpty(); }, 15000);
-    QTest::qWait(1000);
-    report("after the card");
-    return 0;
+    QTest::qWait(30000);
+    const double growth = report("30 s after the card") - before;
+    const bool held = growth <= growthGoalMiB;
+    std::printf("%s: total PSS %+.1f MiB after the card, goal at most %+.0f MiB\n", held ? "PASS" : "FAIL",
+        growth, growthGoalMiB);
+    return held ? 0 : 1;
 }

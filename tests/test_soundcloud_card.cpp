@@ -163,6 +163,19 @@ Item {
 }
 )";
 
+/// Shows a card for a SoundCloud track at `externalUrl` in `qml`; its state,
+/// or null when the card could not be made.
+SoundCloudLaunchCardState *showCard(QmlHarness &qml, ScreenContext &services, const QString &externalUrl)
+{
+    const QVariantMap inputs { { QStringLiteral("track"),
+        QVariant::fromValue(soundCloudTrack(externalUrl)) } };
+    if (!qml.create(cardQml,
+            { { QStringLiteral("context"), QVariant::fromValue(&services) },
+                { QStringLiteral("inputs"), inputs } }))
+        return nullptr;
+    return qml.root()->findChild<SoundCloudLaunchCardState *>(QStringLiteral("soundCloudCardState"));
+}
+
 /// The stand-in player page: it tries to open a window by script, frames a
 /// page of the other host (frames may load what they like) and then sends the
 /// whole page to that other host, which the card must refuse.
@@ -515,14 +528,7 @@ private Q_SLOTS:
         QVERIFY(processes::webRenderers(self).isEmpty());
 
         auto qml = std::make_unique<QmlHarness>();
-        QVERIFY(qml->create(cardQml,
-            { { QStringLiteral("context"), QVariant::fromValue(&services) },
-                { QStringLiteral("inputs"),
-                    QVariantMap { { QStringLiteral("track"),
-                        QVariant::fromValue(
-                            soundCloudTrack(QStringLiteral(" https://soundcloud.com/dj/set 1 "))) } } } }));
-        auto *state
-            = qml->root()->findChild<SoundCloudLaunchCardState *>(QStringLiteral("soundCloudCardState"));
+        auto *state = showCard(*qml, services, QStringLiteral(" https://soundcloud.com/dj/set 1 "));
         QVERIFY(state);
         QTRY_VERIFY_WITH_TIMEOUT(state->ready() || state->failed(), 15000);
         QVERIFY2(state->ready(), qPrintable(state->failure()));
@@ -551,6 +557,43 @@ private Q_SLOTS:
         qml.reset();
         QVERIFY(!webView);
         QVERIFY(testing::spinUntil([&] { return processes::webRenderers(self).isEmpty(); }, 15000));
+    }
+
+    // Once the last card has closed, the web engine is gone with all its
+    // processes, and a card after it starts the engine again and loads.
+    void webEngineEndsWithTheLastCard()
+    {
+        if (!haveDisplay)
+            QSKIP("No X server for the web view (Xvfb is installed by scripts/install-deps).");
+        FakeService service;
+        service.on(QStringLiteral("/player/"), ScriptedAnswer::raw(200, "text/html", "<p>player</p>"));
+        FakeAudioEngine *engine = new FakeAudioEngine;
+        VorPlayer player(engine);
+        SoundCloudSettings places;
+        places.setPlayerUrl(service.baseUrl());
+        ScreenContext services;
+        services.setPlayer(&player);
+        services.setSoundCloud(&places);
+        const auto engineProcesses = [] {
+            const QList<processes::Process> below = processes::descendants(::getpid());
+            return std::count_if(below.begin(), below.end(), [](const processes::Process &process) {
+                return process.commandLine.contains("QtWebEngineProcess");
+            });
+        };
+
+        for (int card = 1; card <= 2; ++card) {
+            auto qml = std::make_unique<QmlHarness>();
+            auto *state = showCard(*qml, services, QStringLiteral("https://soundcloud.com/dj/set"));
+            QVERIFY(state);
+            QTRY_VERIFY_WITH_TIMEOUT(state->ready() || state->failed(), 30000);
+            QVERIFY2(state->ready(), qPrintable(state->failure()));
+            QTRY_COMPARE_WITH_TIMEOUT(service.count(QStringLiteral("/player/")), card, 30000);
+            QVERIFY(engineProcesses() > 0);
+
+            qml.reset();
+            QVERIFY2(testing::spinUntil([&] { return engineProcesses() == 0; }, 30000),
+                qPrintable(QStringLiteral("%1 web engine processes stay").arg(engineProcesses())));
+        }
     }
 };
 

@@ -54,6 +54,8 @@ void EmbeddedWebView::setHost(QQuickItem *host)
     m_host = host;
     if (m_view)
         m_view->setParentItem(host);
+    if (m_separate)
+        m_separate->setHost(host);
     Q_EMIT hostChanged();
 }
 
@@ -71,12 +73,31 @@ QCoro::Task<> EmbeddedWebView::initialise()
 {
     if (m_disposed)
         throw failure("The web view has been closed.");
-    if (m_view)
+    if (active())
         co_return;
     // Never tried where the engine cannot run: as root with its sandbox on,
     // Chromium would end the whole application.
     if (const QString unavailable = unavailableReason(); !unavailable.isEmpty())
         throw std::runtime_error(unavailable.toStdString());
+    if (m_inThisProcess || !WebPageProcess::available()) {
+        createSurface();
+        co_return;
+    }
+    m_separate = std::make_unique<WebPageProcess>();
+    QPointer self(this);
+    try {
+        co_await m_separate->start(m_host);
+    } catch (...) {
+        if (self)
+            m_separate.reset();
+        throw;
+    }
+    if (self && m_separate)
+        Q_EMIT activeChanged();
+}
+
+void EmbeddedWebView::createSurface()
+{
     QQmlEngine *engine = m_host ? qmlEngine(m_host) : nullptr;
     if (!engine)
         throw failure("The web view has no place in a window to show in.");
@@ -95,7 +116,6 @@ QCoro::Task<> EmbeddedWebView::initialise()
     view->setParentItem(m_host);
     m_view = view;
     Q_EMIT activeChanged();
-    co_return;
 }
 
 QQuickItem *EmbeddedWebView::surfaceOrThrow() const
@@ -107,6 +127,10 @@ QQuickItem *EmbeddedWebView::surfaceOrThrow() const
 
 QCoro::Task<> EmbeddedWebView::denyPopups()
 {
+    if (m_separate) {
+        co_await m_separate->denyPopups();
+        co_return;
+    }
     auto *settings = surfaceOrThrow()->property("settings").value<QObject *>();
     // Scripts get no window at all (window.open() answers null); a link that
     // asks for a new window reaches windowRefused() and opens nothing.
@@ -117,6 +141,10 @@ QCoro::Task<> EmbeddedWebView::denyPopups()
 
 QCoro::Task<> EmbeddedWebView::load(QUrl address)
 {
+    if (m_separate) {
+        co_await m_separate->load(address);
+        co_return;
+    }
     QQuickItem *view = surfaceOrThrow();
     m_allowedHost = address.host().toLower();
     view->setProperty("url", address);
@@ -126,6 +154,10 @@ QCoro::Task<> EmbeddedWebView::load(QUrl address)
 void EmbeddedWebView::dispose()
 {
     m_disposed = true;
+    if (m_separate) {
+        m_separate.reset(); // its program ends
+        Q_EMIT activeChanged();
+    }
     if (!m_view)
         return;
     // Deleted now, not later: the page and its process go with the view, and
