@@ -12,6 +12,7 @@
 #include "player/MpvAudioEngine.h"
 #include "player/VorPlayer.h"
 
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,8 +188,14 @@ private Q_SLOTS:
         playAMomentOf(stream);
 
         network->takeDown(outage);
-        // The outage itself: the network stays down this long, as it would.
-        QTest::qWait(downMs);
+        // The outage itself: the network stays down this long, as it would,
+        // and at least until the player has noticed the break. On a slow
+        // machine mpv may hold more than the outage lasts, and a network
+        // back before the stall is noticed is no break at all.
+        const QDeadlineTimer outageEnds(downMs);
+        if (downMs > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(heard.reconnects >= 1, 60000);
+        QTest::qWait(int(outageEnds.remainingTime()));
         network->bringBack();
 
         QTRY_VERIFY_WITH_TIMEOUT(heard.resumedAt.has_value(), 20000);
@@ -259,7 +266,7 @@ private Q_SLOTS:
         playAMomentOf(stream);
 
         network->takeDown(StreamProxy::Outage::Cut);
-        QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(failures.count(), 1, 60000); // against a hang only
         QCOMPARE(failures.at(0).at(0).toString(), QStringLiteral("Could not play “Stream”."));
         // Time for a fault to show: a try left running would fail or reconnect again.
         QTest::qWait(1000);
