@@ -9,7 +9,8 @@
 // two tracks. Where Mesa's software rasterizer draws the window (no GPU, as
 // under Xvfb), the application's figure is also given without its rasterizer
 // threads: what the application itself costs where a GPU draws.
-// Usage: playback_cpu [rounds]   (default 3)
+// Usage: playback_cpu [rounds]   (default 3); VORSAI_BENCH_BEFORE=<the app_probe
+// of an earlier build> measures it too, in turns with this build's.
 
 #include "BenchSetup.h"
 #include "DemoCatalogue.h"
@@ -61,14 +62,15 @@ struct Measured
     QList<double> app, appDrawnElsewhere, alone, redraws;
 };
 
-/// One turn of the application and one of libmpv alone on the case's track.
-bool measureRound(bench::AppWorld &world, const Case &measuring, Measured &measured)
+/// One turn of the application (`program`, an app_probe) and one of libmpv
+/// alone on the case's track.
+bool measureRound(bench::AppWorld &world, const QString &program, const Case &measuring, Measured &measured)
 {
     QProcessEnvironment environment = world.environment(true);
     environment.insert(QStringLiteral("VORSAI_PROBE"), QStringLiteral("play"));
     environment.insert(QStringLiteral("VORSAI_PROBE_TRACK"), measuring.track.title);
     {
-        bench::Child app(world.program("app_probe"), world.appArguments(), environment);
+        bench::Child app(program, world.appArguments(), environment);
         if (!app.waitFor("playing ")) {
             std::fprintf(stderr, "The application did not play “%s”.\n", qPrintable(measuring.track.title));
             return false;
@@ -135,17 +137,29 @@ int main(int argc, char *argv[])
     const QList<Case> cases { { QStringLiteral("Mix"), *mix, {}, 4, 1.5 },
         { QStringLiteral("Short track"), *shortTrack,
             QStringLiteral(", the catalogue's longest below ten minutes"), 6, {} } };
-    QList<Measured> measured(cases.size());
+    // VORSAI_BENCH_BEFORE may name the app_probe of an earlier build: it then
+    // takes its turn in every round too, so a change is measured against
+    // what it replaced under the same load.
+    QStringList programs { world->program("app_probe") };
+    if (const QString before = qEnvironmentVariable("VORSAI_BENCH_BEFORE"); !before.isEmpty())
+        programs.prepend(before);
+    QList<QList<Measured>> measured(programs.size(), QList<Measured>(cases.size()));
     for (int round = 0; round < rounds; ++round) {
         for (qsizetype i = 0; i < cases.size(); ++i) {
-            if (!measureRound(*world, cases[i], measured[i]))
-                return 1;
+            for (qsizetype p = 0; p < programs.size(); ++p) {
+                if (!measureRound(*world, programs[p], cases[i], measured[p][i]))
+                    return 1;
+            }
         }
     }
 
-    std::printf(
-        "CPU while a track plays, %% of one core over 10 s (min / median of %d interleaved runs)\n", rounds);
-    for (qsizetype i = 0; i < cases.size(); ++i)
-        print(cases[i], measured[i]);
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        std::printf("%s\n", qPrintable(programs[p]));
+        std::printf(
+            "CPU while a track plays, %% of one core over 10 s (min / median of %d interleaved runs)\n",
+            rounds);
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            print(cases[i], measured[p][i]);
+    }
     return 0;
 }
