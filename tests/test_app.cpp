@@ -2,6 +2,7 @@
 #include "FakeAudioEngine.h"
 #include "FileSizeLimit.h"
 #include "LogLines.h"
+#include "MenuEntries.h"
 #include "SessionTokensText.h"
 #include "TaskRunner.h"
 #include "app/AppState.h"
@@ -328,7 +329,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(shown(), QStringLiteral("shell"), 10000);
         auto *entry = window->findChild<QQuickItem *>(QStringLiteral("signOut"));
         auto *spinner = window->findChild<QQuickItem *>(QStringLiteral("signOutBusy"));
-        QObject *menuEntry = window->findChild<QObject *>(QStringLiteral("menuItem_Sign out"));
+        menuentries::makeAll(window);
+        QObject *menuEntry = itemsearch::named<QObject>(window, QStringLiteral("menuItem_Sign out"));
         QVERIFY(entry && spinner && menuEntry);
         QVERIFY(entry->isEnabled());
         QVERIFY(!spinner->isVisible());

@@ -4,6 +4,7 @@
 #include "FakeAudioEngine.h"
 #include "FakeService.h"
 #include "ItemSearch.h"
+#include "MenuEntries.h"
 #include "QmlHarness.h"
 #include "SampleTracks.h"
 #include "ShellSections.h"
@@ -74,6 +75,12 @@ class ShellTest : public QObject
         return itemsearch::named<T>(m_qml->root(), QString::fromLatin1(name));
     }
     [[nodiscard]] QQuickItem *item(const char *name) const { return object<QQuickItem>(name); }
+    /// A menu entry by name, its menu's entries made first.
+    [[nodiscard]] QObject *menuEntry(const char *name) const
+    {
+        menuentries::makeAll(m_qml->root());
+        return object(name);
+    }
     [[nodiscard]] QQuickItem *page() const { return item("content")->property("item").value<QQuickItem *>(); }
     [[nodiscard]] QString pageTitle() const
     {
@@ -555,7 +562,7 @@ private Q_SLOTS:
         scriptService();
         QVERIFY(showShell());
         if (fromMenu) {
-            auto *menuItem = object("menuItem_Sign out");
+            auto *menuItem = menuEntry("menuItem_Sign out");
             QVERIFY(menuItem);
             QMetaObject::invokeMethod(menuItem, "triggered");
         } else {
@@ -571,6 +578,7 @@ private Q_SLOTS:
         scriptService();
         QVERIFY(showShell());
         const QString line = QStringLiteral("—");
+        menuentries::makeAll(m_qml->root());
         QQmlListReference menus(object("menuBar"), "menus");
         QStringList shown;
         for (qsizetype m = 0; m < menus.count(); ++m) {
@@ -700,7 +708,7 @@ private Q_SLOTS:
         QAccessible::setActive(true);
         scriptService();
         QVERIFY(showShell());
-        QMetaObject::invokeMethod(object("menuItem_Keyboard shortcuts"), "triggered");
+        QMetaObject::invokeMethod(menuEntry("menuItem_Keyboard shortcuts"), "triggered");
         QObject *dialog = nullptr;
         QTRY_VERIFY((dialog = object("shortcutsDialog")) && dialog->property("opened").toBool());
         const auto named = [dialog](const char *name) {
@@ -738,12 +746,12 @@ private Q_SLOTS:
     {
         scriptService();
         QVERIFY(showShell());
-        QObject *discover = object("menuItem_Discover");
+        QObject *discover = menuEntry("menuItem_Discover");
         QVERIFY(discover);
         QMetaObject::invokeMethod(discover, "triggered");
         waitForPage();
         QCOMPARE(pageTitle(), QStringLiteral("Discover"));
-        QMetaObject::invokeMethod(object("menuItem_Messages"), "triggered");
+        QMetaObject::invokeMethod(menuEntry("menuItem_Messages"), "triggered");
         QCOMPARE(pageTitle(), QStringLiteral("Messages"));
         QVERIFY(item("messagesIcon")->property("selected").toBool());
     }
@@ -752,7 +760,7 @@ private Q_SLOTS:
     {
         scriptService();
         QVERIFY(showShell());
-        QMetaObject::invokeMethod(object("menuItem_Vorsai website"), "triggered");
+        QMetaObject::invokeMethod(menuEntry("menuItem_Vorsai website"), "triggered");
         QCOMPARE(m_window->browser.opened, QList<QUrl> { m_service->baseUrl() });
     }
 
@@ -760,7 +768,7 @@ private Q_SLOTS:
     {
         scriptService();
         QVERIFY(showShell());
-        QMetaObject::invokeMethod(object("menuItem_About Vorsai"), "triggered");
+        QMetaObject::invokeMethod(menuEntry("menuItem_About Vorsai"), "triggered");
         auto *about = object("aboutDialog");
         QTRY_VERIFY(about->property("opened").toBool());
         QCOMPARE(itemsearch::named<QObject>(about, QStringLiteral("aboutName"))->property("text").toString(),
@@ -842,7 +850,7 @@ private Q_SLOTS:
         QVERIFY(showShell());
         QTRY_COMPARE(requests("windows-update.php"), 1);
         m_service->onApi("windows-update.php", ScriptedAnswer::json(200, release));
-        QMetaObject::invokeMethod(object("menuItem_Check for Updates"), "triggered");
+        QMetaObject::invokeMethod(menuEntry("menuItem_Check for Updates"), "triggered");
         QTRY_COMPARE(requests("windows-update.php"), 2);
         // The dialog is made the first time it opens.
         QObject *dialog = nullptr;

@@ -1,7 +1,8 @@
 // What the window makes at rest, counted on the sign-in screen and on Home
 // with its covers: the items of its content, the pop-ups (dialogs, menus,
-// tooltips) that exist before anyone opens them, and the shader effects and
-// offscreen layers it draws with. Every part made up front costs start-up
+// tooltips) and menu entries that exist before anyone opens them, the
+// objects, shortcuts and animations made with them, and the shader effects
+// and offscreen layers it draws with. Every part made up front costs start-up
 // time and memory whether or not it is ever shown, so each bound sits a
 // little above what the screen needs today: the next screen that builds
 // everything at once fails here. Counts only; the timings are in bench/.
@@ -39,6 +40,8 @@ struct Census
     int behaviors = 0;
     int transitions = 0;
     int objects = 0;
+    /// The entries of the menus (the menu bar's included), made before any menu opens.
+    int menuEntries = 0;
     /// The pop-ups, dialogs, menus and tooltips that exist (but the menu
     /// bar's), by class and name.
     QStringList popups;
@@ -46,7 +49,7 @@ struct Census
     [[nodiscard]] QString summary() const
     {
         return QStringLiteral("%1 items (%2 visible), %3 objects, %4 shader effects, %5 offscreen layers, "
-                              "%6 shortcuts, %7 behaviors, %8 transitions, pop-ups: [%9]")
+                              "%6 shortcuts, %7 behaviors, %8 transitions, %9 menu entries, pop-ups: [%10]")
             .arg(items)
             .arg(visibleItems)
             .arg(objects)
@@ -55,6 +58,7 @@ struct Census
             .arg(shortcuts)
             .arg(behaviors)
             .arg(transitions)
+            .arg(menuEntries)
             .arg(popups.join(QStringLiteral(", ")));
     }
 };
@@ -97,6 +101,7 @@ Census censusOf(QQuickWindow *window)
         census.shortcuts += object->inherits("QQuickShortcut") ? 1 : 0;
         census.behaviors += object->inherits("QQuickBehavior") ? 1 : 0;
         census.transitions += object->inherits("QQuickTransition") ? 1 : 0;
+        census.menuEntries += object->inherits("QQuickMenuItem") ? 1 : 0;
         if ((object->inherits("QQuickPopup") || object->inherits("QQuickAbstractDialog"))
             && !isMenuBarMenu(object))
             census.popups << QStringLiteral("%1 %2").arg(
@@ -188,9 +193,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxItems");
         QTest::addColumn<int>("maxShaderEffects");
         QTest::addColumn<int>("maxOffscreenLayers");
+        QTest::addColumn<int>("maxObjects");
+        QTest::addColumn<int>("maxShortcuts");
+        QTest::addColumn<int>("maxBehaviors");
+        QTest::addColumn<int>("maxTransitions");
 
-        QTest::newRow("sign-in screen") << false << "loginPage" << 120 << 2 << 2;
-        QTest::newRow("Home with its covers") << true << "shell" << 600 << 8 << 2;
+        QTest::newRow("sign-in screen") << false << "loginPage" << 100 << 1 << 1 << 260 << 0 << 12 << 8;
+        QTest::newRow("Home with its covers") << true << "shell" << 590 << 1 << 1 << 1400 << 0 << 8 << 30;
     }
 
     void atRest()
@@ -200,6 +209,10 @@ private Q_SLOTS:
         QFETCH(int, maxItems);
         QFETCH(int, maxShaderEffects);
         QFETCH(int, maxOffscreenLayers);
+        QFETCH(int, maxObjects);
+        QFETCH(int, maxShortcuts);
+        QFETCH(int, maxBehaviors);
+        QFETCH(int, maxTransitions);
 
         Window window(24);
         QVERIFY(window.open(signedIn));
@@ -212,8 +225,13 @@ private Q_SLOTS:
         qInfo().noquote() << census.summary();
         QVERIFY2(census.items <= maxItems, qPrintable(census.summary()));
         QVERIFY2(census.popups.isEmpty(), qPrintable(census.summary()));
+        QVERIFY2(census.menuEntries == 0, qPrintable(census.summary()));
         QVERIFY2(census.shaderEffects <= maxShaderEffects, qPrintable(census.summary()));
         QVERIFY2(census.offscreenLayers <= maxOffscreenLayers, qPrintable(census.summary()));
+        QVERIFY2(census.objects <= maxObjects, qPrintable(census.summary()));
+        QVERIFY2(census.shortcuts <= maxShortcuts, qPrintable(census.summary()));
+        QVERIFY2(census.behaviors <= maxBehaviors, qPrintable(census.summary()));
+        QVERIFY2(census.transitions <= maxTransitions, qPrintable(census.summary()));
     }
 };
 

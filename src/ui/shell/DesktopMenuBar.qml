@@ -131,17 +131,42 @@ MenuBar {
         MenuSeparator {}
     }
 
+    // A menu whose entries are made the first time it opens: the bar needs a
+    // menu for each title, but most sessions open few of them, and every
+    // entry made up front costs its items, bindings and the style's
+    // animations at each start.
     // qmllint disable unqualified
     component EntryMenu: Menu {
         id: menu
 
         // What had the keyboard before the menu opened.
         property Item returnFocus: null
+        // The entries, a MenuEntryList made on the first open.
+        property Component entries: null
+        property bool made: false
+
+        // Makes the entries, unless they are made already.
+        function make() {
+            if (made || !entries)
+                return
+            made = true
+            const list = entries.createObject(menu) as MenuEntryList
+            for (let index = 0; index < list.entries.length; ++index) {
+                const entry = list.entries[index]
+                if (entry instanceof Menu)
+                    menu.addMenu(entry as Menu)
+                else if (entry instanceof Item)
+                    menu.addItem(entry as Item)
+            }
+        }
 
         implicitWidth: 248
         topPadding: Theme.spacingSmall
         bottomPadding: Theme.spacingSmall
-        onAboutToShow: returnFocus = bar.Window.activeFocusItem
+        onAboutToShow: {
+            make()
+            returnFocus = bar.Window.activeFocusItem
+        }
         onClosed: bar.settle(menu, returnFocus)
 
         // The style's own, but with its shadow drawn only while the menu
@@ -160,47 +185,51 @@ MenuBar {
     }
     // qmllint enable unqualified
 
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that the entries' components see this file's ids.)
     EntryMenu {
         id: fileMenu
 
         title: qsTr("File")
-
-        SectionEntries { menu: fileMenu; name: "File" }
-        // Waits while a sign-out runs, whichever control started it.
-        MenuEntry {
-            glyph: "logout"
-            text: qsTr("Sign out")
-            enabled: !(ScreenContext.session?.signingOut ?? false)
-            onTriggered: bar.logout()
+        entries: MenuEntryList {
+            SectionEntries { menu: fileMenu; name: "File" }
+            // Waits while a sign-out runs, whichever control started it.
+            MenuEntry {
+                glyph: "logout"
+                text: qsTr("Sign out")
+                enabled: !(ScreenContext.session?.signingOut ?? false)
+                onTriggered: bar.logout()
+            }
+            MenuEntry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
         }
-        MenuEntry { glyph: "power_settings_new"; text: qsTr("Quit"); hint: Shortcuts.hint("quit"); onTriggered: Qt.quit() }
     }
 
     EntryMenu {
         id: viewMenu
 
         title: qsTr("View")
-
-        SectionEntries { menu: viewMenu; name: "View" }
-        MenuEntry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
-        MenuEntry {
-            glyph: "queue_music"
-            text: qsTr("Up next")
-            hint: Shortcuts.hint("queue")
-            onTriggered: ScreenContext.navigator.openQueue()
-        }
-        MenuSeparator {}
-        // New messages and notifications on the desktop while the window is
-        // behind others (where the application shows them; tests have none);
-        // the check box is the entry's own icon.
-        MenuEntry {
-            glyph: checked ? "check_box" : "check_box_outline_blank"
-            text: qsTr("Desktop notifications")
-            checkable: true
-            checked: ScreenContext.notices?.enabled ?? false
-            enabled: ScreenContext.notices !== null
-            indicator: null
-            onToggled: ScreenContext.notices.enabled = checked
+        entries: MenuEntryList {
+            SectionEntries { menu: viewMenu; name: "View" }
+            MenuEntry { glyph: "refresh"; text: qsTr("Refresh"); hint: Shortcuts.hint("refresh"); onTriggered: bar.refresh() }
+            MenuEntry {
+                glyph: "queue_music"
+                text: qsTr("Up next")
+                hint: Shortcuts.hint("queue")
+                onTriggered: ScreenContext.navigator.openQueue()
+            }
+            MenuSeparator {}
+            // New messages and notifications on the desktop while the window is
+            // behind others (where the application shows them; tests have none);
+            // the check box is the entry's own icon.
+            MenuEntry {
+                glyph: checked ? "check_box" : "check_box_outline_blank"
+                text: qsTr("Desktop notifications")
+                checkable: true
+                checked: ScreenContext.notices?.enabled ?? false
+                enabled: ScreenContext.notices !== null
+                indicator: null
+                onToggled: ScreenContext.notices.enabled = checked
+            }
         }
     }
 
@@ -212,66 +241,68 @@ MenuBar {
         delegate: MenuEntry {
             glyph: "bedtime"
         }
-
-        MenuEntry {
-            glyph: "play_arrow"
-            text: qsTr("Play / Pause")
-            hint: Shortcuts.hint("playPause")
-            onTriggered: bar.player.toggle()
-        }
-        MenuEntry {
-            glyph: "skip_previous"
-            text: qsTr("Previous track")
-            hint: Shortcuts.hint("previous")
-            onTriggered: bar.player.previous()
-        }
-        MenuEntry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
-        MenuEntry {
-            glyph: "shuffle"
-            text: bar.player.shuffleText
-            hint: Shortcuts.hint("shuffle")
-            onTriggered: bar.player.shuffle = !bar.player.shuffle
-        }
-        MenuEntry {
-            glyph: bar.player.repeat === VorPlayer.RepeatOne ? "repeat_one" : "repeat"
-            text: bar.player.repeatText
-            hint: Shortcuts.hint("repeat")
-            onTriggered: bar.player.cycleRepeat()
-        }
-        MenuSeparator {}
-        MenuEntry {
-            glyph: "fast_rewind"
-            text: qsTr("Previous chapter")
-            hint: Shortcuts.hint("previousChapter")
-            enabled: bar.player.chapters.length > 0
-            onTriggered: bar.player.previousChapter()
-        }
-        MenuEntry {
-            glyph: "fast_forward"
-            text: qsTr("Next chapter")
-            hint: Shortcuts.hint("nextChapter")
-            enabled: bar.player.chapters.length > 0
-            onTriggered: bar.player.nextChapter()
-        }
-        MenuSeparator {}
-        EntryMenu {
-            title: qsTr("Sleep timer")
-
+        entries: MenuEntryList {
             MenuEntry {
-                glyph: "stop_circle"
-                text: qsTr("Stop after this track")
-                enabled: bar.player.currentTrack !== undefined
-                onTriggered: bar.player.sleepTimer.stopAfterTrack()
+                glyph: "play_arrow"
+                text: qsTr("Play / Pause")
+                hint: Shortcuts.hint("playPause")
+                onTriggered: bar.player.toggle()
             }
-            MenuEntry { glyph: "bedtime"; text: qsTr("In 15 minutes"); onTriggered: bar.player.sleepTimer.stopIn(15) }
-            MenuEntry { glyph: "bedtime"; text: qsTr("In 30 minutes"); onTriggered: bar.player.sleepTimer.stopIn(30) }
-            MenuEntry { glyph: "bedtime"; text: qsTr("In 45 minutes"); onTriggered: bar.player.sleepTimer.stopIn(45) }
-            MenuEntry { glyph: "bedtime"; text: qsTr("In 60 minutes"); onTriggered: bar.player.sleepTimer.stopIn(60) }
             MenuEntry {
-                glyph: "timer_off"
-                text: qsTr("Cancel sleep timer")
-                enabled: bar.player.sleepTimer.active
-                onTriggered: bar.player.sleepTimer.cancel()
+                glyph: "skip_previous"
+                text: qsTr("Previous track")
+                hint: Shortcuts.hint("previous")
+                onTriggered: bar.player.previous()
+            }
+            MenuEntry { glyph: "skip_next"; text: qsTr("Next track"); hint: Shortcuts.hint("next"); onTriggered: bar.player.next() }
+            MenuEntry {
+                glyph: "shuffle"
+                text: bar.player.shuffleText
+                hint: Shortcuts.hint("shuffle")
+                onTriggered: bar.player.shuffle = !bar.player.shuffle
+            }
+            MenuEntry {
+                glyph: bar.player.repeat === VorPlayer.RepeatOne ? "repeat_one" : "repeat"
+                text: bar.player.repeatText
+                hint: Shortcuts.hint("repeat")
+                onTriggered: bar.player.cycleRepeat()
+            }
+            MenuSeparator {}
+            MenuEntry {
+                glyph: "fast_rewind"
+                text: qsTr("Previous chapter")
+                hint: Shortcuts.hint("previousChapter")
+                enabled: bar.player.chapters.length > 0
+                onTriggered: bar.player.previousChapter()
+            }
+            MenuEntry {
+                glyph: "fast_forward"
+                text: qsTr("Next chapter")
+                hint: Shortcuts.hint("nextChapter")
+                enabled: bar.player.chapters.length > 0
+                onTriggered: bar.player.nextChapter()
+            }
+            MenuSeparator {}
+            EntryMenu {
+                title: qsTr("Sleep timer")
+                entries: MenuEntryList {
+                    MenuEntry {
+                        glyph: "stop_circle"
+                        text: qsTr("Stop after this track")
+                        enabled: bar.player.currentTrack !== undefined
+                        onTriggered: bar.player.sleepTimer.stopAfterTrack()
+                    }
+                    MenuEntry { glyph: "bedtime"; text: qsTr("In 15 minutes"); onTriggered: bar.player.sleepTimer.stopIn(15) }
+                    MenuEntry { glyph: "bedtime"; text: qsTr("In 30 minutes"); onTriggered: bar.player.sleepTimer.stopIn(30) }
+                    MenuEntry { glyph: "bedtime"; text: qsTr("In 45 minutes"); onTriggered: bar.player.sleepTimer.stopIn(45) }
+                    MenuEntry { glyph: "bedtime"; text: qsTr("In 60 minutes"); onTriggered: bar.player.sleepTimer.stopIn(60) }
+                    MenuEntry {
+                        glyph: "timer_off"
+                        text: qsTr("Cancel sleep timer")
+                        enabled: bar.player.sleepTimer.active
+                        onTriggered: bar.player.sleepTimer.cancel()
+                    }
+                }
             }
         }
     }
@@ -280,36 +311,40 @@ MenuBar {
         id: socialMenu
 
         title: qsTr("Social")
-
-        SectionEntries { menu: socialMenu; name: "Social" }
+        entries: MenuEntryList {
+            SectionEntries { menu: socialMenu; name: "Social" }
+        }
     }
 
     EntryMenu {
         id: toolsMenu
 
         title: qsTr("Tools")
-
-        SectionEntries { menu: toolsMenu; name: "Tools" }
+        entries: MenuEntryList {
+            SectionEntries { menu: toolsMenu; name: "Tools" }
+        }
     }
 
     EntryMenu {
         title: qsTr("Help")
-
-        MenuEntry {
-            glyph: "keyboard"
-            text: qsTr("Keyboard shortcuts")
-            hint: Shortcuts.hint("shortcuts")
-            onTriggered: bar.showShortcuts()
+        entries: MenuEntryList {
+            MenuEntry {
+                glyph: "keyboard"
+                text: qsTr("Keyboard shortcuts")
+                hint: Shortcuts.hint("shortcuts")
+                onTriggered: bar.showShortcuts()
+            }
+            MenuEntry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
+            MenuSeparator {}
+            MenuEntry {
+                glyph: "language"
+                text: qsTr("Vorsai website")
+                onTriggered: WebLink.open(ScreenContext.launcher, bar.website)
+            }
+            MenuEntry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
         }
-        MenuEntry { glyph: "system_update"; text: qsTr("Check for Updates"); onTriggered: bar.checkForUpdates() }
-        MenuSeparator {}
-        MenuEntry {
-            glyph: "language"
-            text: qsTr("Vorsai website")
-            onTriggered: WebLink.open(ScreenContext.launcher, bar.website)
-        }
-        MenuEntry { glyph: "info_outline"; text: qsTr("About Vorsai"); onTriggered: about.open() }
     }
+    // qmllint enable unqualified
 
     PopupOnDemand {
         id: about

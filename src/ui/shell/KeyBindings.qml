@@ -2,11 +2,9 @@ import QtQuick
 import Vorsai
 
 // The shortcuts of one scope of the shortcut table, window-wide, each running
-// the handler of its action. Keys that yield wait while the focused item
-// would use them itself.
-Instantiator {
-    id: bindings
-
+// the handler of its action; one object listens for all of them. Keys that
+// yield wait while the focused item would use them itself.
+WindowShortcuts {
     // "window" or "shell".
     required property string scope
     // Action name → function(argument).
@@ -14,20 +12,8 @@ Instantiator {
     // The item with the keyboard focus in this window.
     required property Item focusItem
 
-    readonly property bool controlFocused: focusItem !== null && focusItem.activeFocusOnTab
-    readonly property bool typing: focusItem instanceof TextInput || focusItem instanceof TextEdit
-
-    model: Shortcuts.inScope(scope)
-    // qmllint disable unqualified
-    // (qmllint 6.4 cannot tell that a delegate declared here sees this file's ids.)
-    delegate: Shortcut {
-        required property var modelData
-
-        sequences: modelData.keys
-        enabled: modelData.yields === "control" ? !bindings.controlFocused
-               : modelData.yields === "text" ? !bindings.typing
-               : true
-        onActivated: bindings.handlers[modelData.action](modelData.argument)
-    }
-    // qmllint enable unqualified
+    rows: Shortcuts.inScope(scope)
+    controlFocused: focusItem !== null && focusItem.activeFocusOnTab
+    typing: focusItem instanceof TextInput || focusItem instanceof TextEdit
+    onActivated: (action, argument) => handlers[action](argument)
 }

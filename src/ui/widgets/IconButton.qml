@@ -31,15 +31,24 @@ ToolButton {
         opacity: control.busy ? 0 : control.enabled ? 1 : Theme.disabledOpacity
     }
 
-    BusyIndicator {
-        objectName: "buttonBusy"
+    // Made while the button is busy: a window has dozens of these buttons,
+    // and the style's circle brings its animations with it.
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+    Loader {
         anchors.centerIn: parent
-        visible: control.busy
-        running: visible
-        implicitWidth: control.size
-        implicitHeight: control.size
-        padding: 0
+        active: control.busy
+        sourceComponent: BusyIndicator {
+            objectName: "buttonBusy"
+            implicitWidth: control.size
+            implicitHeight: control.size
+            padding: 0
+            // Set once made, so that the circle fades in as the style draws it.
+            running: false
+            Component.onCompleted: running = true
+        }
     }
+    // qmllint enable unqualified
 
     HoverToolTip {
         control: control

@@ -73,16 +73,34 @@ Rectangle {
         }
     }
 
-    // The tap highlight.
-    Rectangle {
-        anchors.fill: parent
-        radius: card.radius
-        color: cardArea.pressed ? Theme.pressedOverlay : cardArea.containsMouse ? Theme.hoverOverlay : "transparent"
+    // The tap highlight, made while the pointer is on the card and until it
+    // has faded out after: a grid makes cards all the time while it scrolls,
+    // and few of them are ever under the pointer.
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+    Loader {
+        id: highlight
 
-        Behavior on color {
-            ColorAnimation { duration: 120 }
+        // The highlight still shows, fading out.
+        property bool fading: false
+
+        anchors.fill: parent
+        active: cardArea.containsMouse || cardArea.pressed || fading
+        sourceComponent: Rectangle {
+            radius: card.radius
+            // Transparent at first, so that it fades in.
+            color: "transparent"
+            Component.onCompleted: color = Qt.binding(() => cardArea.pressed ? Theme.pressedOverlay
+                                                          : cardArea.containsMouse ? Theme.hoverOverlay
+                                                          : "transparent")
+            onColorChanged: highlight.fading = color.a > 0
+
+            Behavior on color {
+                ColorAnimation { duration: 120 }
+            }
         }
     }
+    // qmllint enable unqualified
 
     // A plain filled circle rather than a Material RoundButton: its
     // elevation layer costs more than the rest of the card, and a long grid
