@@ -90,7 +90,8 @@ private Q_SLOTS:
 
         // The end of the last track: playing stops, the track stays, at its end.
         QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000);
-        QTest::qWait(500); // nothing more starts: no wrap-around
+        // Time for a fault to show: a wrap-around would start the first track again now.
+        QTest::qWait(500);
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->currentTrack(), second);
         QVERIFY(m_player->position() > 300ms);
@@ -308,7 +309,8 @@ private Q_SLOTS:
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->position(), 0us);
         QCOMPARE(m_player->duration(), 0us);
-        QTest::qWait(300); // the engine, now empty, reports nothing else
+        // Time for a fault to show: the engine, now empty, would report a place or playing by now.
+        QTest::qWait(300);
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->position(), 0us);
         QCOMPARE(m_player->currentTrack(), tone);
