@@ -514,15 +514,18 @@ private Q_SLOTS:
         QQuickItem *row = item("userRow");
         QQuickItem *label = item("userName");
         QTRY_COMPARE(label->property("text").toString(), name);
-        QCOMPARE(label->property("truncated").toBool(), cut);
-        const qreal left = label->mapToItem(row, QPointF(0, 0)).x();
-        const qreal right = left + qMax(label->width(), label->property("contentWidth").toReal());
-        const qreal gear = item("settingsButton")->mapToItem(row, QPointF(0, 0)).x();
-        QVERIFY2(left > 0 && right <= gear,
+        // The row places the name and the gear when the window is next polished.
+        QTRY_COMPARE(label->property("truncated").toBool(), cut);
+        QQuickItem *gearButton = item("settingsButton");
+        const auto left = [&] { return label->mapToItem(row, QPointF(0, 0)).x(); };
+        const auto right
+            = [&] { return left() + qMax(label->width(), label->property("contentWidth").toReal()); };
+        const auto gear = [&] { return gearButton->mapToItem(row, QPointF(0, 0)).x(); };
+        QTRY_VERIFY2(left() > 0 && right() <= gear(),
             qPrintable(QStringLiteral("the name spans %1 to %2, the gear starts at %3")
-                           .arg(left)
-                           .arg(right)
-                           .arg(gear)));
+                           .arg(left())
+                           .arg(right())
+                           .arg(gear())));
     }
 
     void playbackFailureIsAShortMessage()
