@@ -79,7 +79,9 @@ class AccountDevServiceTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_scans;
-    DevServiceProcess m_service;
+    /// A service of its own for each test: one changes a password, another
+    /// switches two-factor on and off, and each starts from the demo accounts.
+    std::unique_ptr<DevServiceProcess> m_service;
     QUrl m_baseUrl;
     MessageQueue m_messages;
 
@@ -117,9 +119,19 @@ private Q_SLOTS:
                 VORSAI_SKIP_WITHOUT("oathtool and zbarimg (scripts/install-deps installs them)");
         }
         QVERIFY(m_scans.isValid());
-        QVERIFY(m_service.start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
-        m_baseUrl = m_service.baseUrl();
 #endif
+    }
+    void init()
+    {
+#ifdef VORSAI_DEVSERVICE_EXECUTABLE
+        m_service = std::make_unique<DevServiceProcess>();
+        QVERIFY(m_service->start(QStringLiteral(VORSAI_DEVSERVICE_EXECUTABLE)));
+        m_baseUrl = m_service->baseUrl();
+#endif
+    }
+    void cleanup()
+    {
+        m_service.reset();
     }
 
     void twoFactorRoundWithAnAuthenticator()
@@ -181,10 +193,10 @@ private Q_SLOTS:
     {
         ScriptedDialogs user;
         ScreenContext services;
-        Api *api = signedIn(QStringLiteral("demospare"), QStringLiteral("a new long password"));
+        Api *api = signedIn(QStringLiteral("demospare"), QStringLiteral("vorsai-demo"));
         auto state = page(api, &user, services);
         QSignalSpy logouts(state.get(), &AccountSettingsPageState::logoutRequested);
-        user.answers = { true, QStringLiteral("a new long password") };
+        user.answers = { true, QStringLiteral("vorsai-demo") };
         testing::wait(state->deactivateAsync());
         QCOMPARE(logouts.size(), 1);
         const auto refused = testing::failureOf<ApiException>(endpoints::me(api));

@@ -439,7 +439,8 @@ private Q_SLOTS:
         app.app.loggedIn();
         QTRY_COMPARE(app.service.apiRequests("me.php").size(), 3);
         if (keeps) {
-            QTest::qWait(200); // the answer taken in: nothing changes
+            // Time for a fault to show: an answer taken for another account's would clear the player now.
+            QTest::qWait(200);
             QVERIFY(player->playing());
             QCOMPARE(player->currentTrackId(), 3);
             QCOMPARE(player->queue().size(), 2);

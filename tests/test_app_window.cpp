@@ -285,7 +285,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("held"), 2000);
         queue.setHeld(true);
         QTRY_COMPARE_WITH_TIMEOUT(queue.text(), QStringLiteral("held"), 2000);
-        QTest::qWait(300); // five times its own time
+        // Time for a fault to show: a held message left to its own time would have gone five times over.
+        QTest::qWait(300);
         QVERIFY(queue.showing());
         queue.setHeld(false);
         QTRY_VERIFY_WITH_TIMEOUT(!queue.showing(), 2 * int(MessageQueue::afterHold.count()) + 2000);

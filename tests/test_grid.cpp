@@ -240,42 +240,37 @@ private Q_SLOTS:
         QCOMPARE(world.player.currentTrack()->id(), 1);
     }
 
-    void gridGoneBeforeTheAnswer_data()
+    // The card played is gone before the track's answer comes (its page
+    // closed or its list was reloaded without it): the answer plays nothing
+    // and shows nothing.
+    void cardGoneBeforeTheAnswer_data()
     {
         QTest::addColumn<bool>("answerFails");
-        QTest::newRow("answer") << false;
-        QTest::newRow("failure") << true;
+        QTest::addColumn<bool>("gridClosed"); // else its list is rebuilt without the card
+        QTest::newRow("grid gone, answer") << false << true;
+        QTest::newRow("grid gone, failure") << true << true;
+        QTest::newRow("list rebuilt without the card, answer") << false << false;
     }
-    void gridGoneBeforeTheAnswer()
+    void cardGoneBeforeTheAnswer()
     {
         QFETCH(bool, answerFails);
+        QFETCH(bool, gridClosed);
         World world;
         if (answerFails)
             world.service.onApi("track.php", ScriptedAnswer::json(500, { { "error", "Boom" } }).after(150));
         else
             world.answerTrack(1, samples::track(1), 150);
-        auto *grid = new Actions(world);
+        auto grid = std::make_unique<Actions>(world);
         grid->play(0);
         QVERIFY(world.service.waitForRequests(1));
-        delete grid; // the page closed or the shell switched section
-        // Past the answer (150 ms), time for a fault to show: a gone grid would start the track.
+        if (gridClosed)
+            grid.reset(); // the page closed or the shell switched section
+        else
+            grid->tracks->setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
+        // Past the answer (150 ms), time for a fault to show: a gone card would start its track.
         testing::spinUntil([] { return false; }, 400);
         QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(!world.player.currentTrack());
-        QVERIFY(world.shownMessages.isEmpty());
-    }
-
-    void listRebuiltWithoutTheCardBeforeTheAnswer()
-    {
-        World world;
-        world.answerTrack(1, samples::track(1), 150);
-        Actions grid(world);
-        grid.play(0);
-        QVERIFY(world.service.waitForRequests(1));
-        grid.tracks->setRecords(models::listOf<Track>(Json::array({ samples::track(7) })));
-        // Past the answer (150 ms), time for a fault to show: a replaced list would start the old track.
-        testing::spinUntil([] { return false; }, 400);
-        QVERIFY(world.engine->calls.isEmpty());
         QVERIFY(world.shownMessages.isEmpty());
     }
 

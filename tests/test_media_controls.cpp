@@ -386,10 +386,13 @@ private Q_SLOTS:
     {
         MediaWorld world;
         BusListener listener;
-        const auto progress = [&world] {
-            QElapsedTimer played;
-            played.start();
-            while (played.elapsed() < 1200) {
+        // The media controls tell progress from a jump on the wall clock, from
+        // where playback started: the positions played on are of that clock,
+        // however long the steps before took on a busy machine.
+        QElapsedTimer played;
+        const auto progress = [&world, &played] {
+            const qint64 until = played.elapsed() + 1200;
+            while (played.elapsed() < until) {
                 // Playback as the engine reports it: a position every tenth of a second.
                 QTest::qWait(100);
                 world.engine->reportPosition(std::chrono::milliseconds { played.elapsed() });
@@ -403,6 +406,7 @@ private Q_SLOTS:
         } steps[] = {
             { "the first track",
                 [&] {
+                    played.start();
                     world.player().playTrack(world.queue.first(), world.queue);
                     world.engine->reportDuration(5min);
                 },
@@ -455,7 +459,8 @@ private Q_SLOTS:
                 // Time for a fault to show: a step that should say nothing would have said it by now.
                 QTest::qWait(300);
             QTRY_COMPARE_WITH_TIMEOUT(listener.heard, step.expected, 2000);
-            QTest::qWait(50); // nothing more comes
+            // Time for a fault to show: a step that says more would have said it by now.
+            QTest::qWait(50);
             QVERIFY2(listener.heard == step.expected, step.what);
         }
     }

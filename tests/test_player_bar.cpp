@@ -10,6 +10,7 @@
 #include "ui/ScreenContext.h"
 #include "ui/shell/PlayerBarPosition.h"
 
+#include <QAnimationDriver>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -41,6 +42,60 @@ Track mix()
                 "Tracklist:\n01. 0:00 Intro\n02. 5:00 Warm-up\n03. 30:00 Late – Night\n04. 1:10:00 Bonus" },
             { "artist", { { "id", 9 }, { "username", "dj_nova" }, { "display_name", "DJ Nova" } } } });
 }
+
+/// The clock of the window's animations, moved on by the test rather than
+/// by the wall clock, so that what a test counts does not depend on how fast
+/// the machine is. Frames are drawn when the test shows them: a frame is
+/// drawn, and counted by frameSwapped, only when something in the window
+/// asked to be drawn again.
+class SteppedAnimations : public QAnimationDriver
+{
+public:
+    static constexpr std::chrono::milliseconds frame { 16 };
+
+    SteppedAnimations() { install(); }
+    ~SteppedAnimations() override { uninstall(); }
+    SteppedAnimations(const SteppedAnimations &) = delete;
+    SteppedAnimations &operator=(const SteppedAnimations &) = delete;
+
+    [[nodiscard]] qint64 elapsed() const override { return m_elapsed.count(); }
+
+    /// One display frame: the animations move on by a frame's time, and the
+    /// window draws what changed, as it would at the display's next refresh.
+    void showFrame(QQuickWindow *window)
+    {
+        m_elapsed += frame;
+        advance();
+        QCoreApplication::sendPostedEvents();
+        QEvent drawNow(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &drawNow);
+    }
+    /// The frames of `time`.
+    void showFrames(QQuickWindow *window, std::chrono::milliseconds time)
+    {
+        for (auto shown = 0ms; shown < time; shown += frame)
+            showFrame(window);
+    }
+    /// Frames until one draws nothing, at most those of `time`; whether the
+    /// window came to rest.
+    bool showFramesUntilStill(QQuickWindow *window, std::chrono::milliseconds time)
+    {
+        bool drawn = false;
+        const auto drawing
+            = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&drawn] { drawn = true; });
+        for (auto shown = 0ms; shown < time; shown += frame) {
+            drawn = false;
+            showFrame(window);
+            if (!drawn)
+                break;
+        }
+        QObject::disconnect(drawing);
+        return !drawn;
+    }
+
+private:
+    std::chrono::milliseconds m_elapsed { 0 };
+};
 
 } // namespace
 
@@ -362,23 +417,27 @@ private Q_SLOTS:
         QCOMPARE(titles.count(), 1);
     }
 
-    // Nothing in the bar animates or blinks on its own while a track plays:
-    // the window draws again only for what the reports change (the time
-    // once a second, the handle by a pixel now and then).
+    // Nothing in the bar animates on its own while a track plays: the
+    // window draws again only for what the reports change (the time once a
+    // second, the handle by a pixel now and then). The window's animations
+    // run on a clock the test moves on, a quarter of a second of frames
+    // between two reports, and each frame is drawn as the display asks for it.
     void aPlayingMixDrawsOnlyWhatChanges()
     {
+        SteppedAnimations animations;
         testing::wait(m_player->playTrackAsync(mix(), { mix() }));
         m_engine->reportDuration(60min);
         m_engine->reportPlaying(true);
         m_engine->reportPosition(0s);
-        // The frames of the start are drawn before the counting begins.
-        QTest::qWait(100);
+        QQuickWindow *window = m_bar->window();
+        // The frames of the start, and whatever it animates, are drawn before the counting begins.
+        QVERIFY2(animations.showFramesUntilStill(window, 10s), "the bar animates on and on");
+
         int frames = 0;
-        const auto counting
-            = connect(m_bar->window(), &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
+        const auto counting = connect(window, &QQuickWindow::frameSwapped, this, [&frames] { ++frames; });
         for (auto position = 250ms; position <= 10s; position += 250ms) {
             m_engine->reportPosition(position);
-            QTest::qWait(40); // time to draw what changed
+            animations.showFrames(window, 250ms);
         }
         disconnect(counting);
         QVERIFY2(frames > 0, "the window drew nothing, so nothing was seen");

@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -91,7 +90,8 @@ private Q_SLOTS:
 
         // The end of the last track: playing stops, the track stays, at its end.
         QTRY_VERIFY_WITH_TIMEOUT(!m_player->playing(), 5000);
-        QTest::qWait(500); // nothing more starts: no wrap-around
+        // Time for a fault to show: a wrap-around would start the first track again now.
+        QTest::qWait(500);
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->currentTrack(), second);
         QVERIFY(m_player->position() > 300ms);
@@ -236,35 +236,41 @@ private Q_SLOTS:
 
     // A click on the slider or on a chapter seeks. mpv first tells the target
     // itself, before any audio from there; the position that follows says the
-    // audio plays at the new place, and reaches the player at once, not a
-    // step of the bar later.
+    // audio plays at the new place. It reaches the player right after the
+    // target: a report or two from the old place may have been on their way
+    // when the seek was asked, not more.
     void aSeekIsHeardAtOnce()
     {
-        using Clock = std::chrono::steady_clock;
         const Track tone = track(1, QStringLiteral("Tone"), serve("/audio/seek.wav", toneWav(8000ms, 440)));
         testing::wait(m_player->playTrackAsync(tone, { tone }));
         QTRY_VERIFY_WITH_TIMEOUT(m_player->playing() && m_player->position() > 300ms, 5000);
 
-        QList<std::chrono::milliseconds> heardAfter;
+        QList<AudioEngine::Duration> reports;
+        connect(m_player, &VorPlayer::positionChanged, this, [&] { reports << m_player->position(); });
         for (const auto target : { 6000ms, 2000ms, 4000ms }) {
-            QTest::qWait(400); // playing on steadily: its reports are held back
-            std::optional<Clock::time_point> heard;
-            const auto listening = connect(m_player, &VorPlayer::positionChanged, this, [&, target] {
-                const auto off = m_player->position() - target;
-                if (!heard && off != 0us && off > -1s && off < 1s)
-                    heard = Clock::now();
-            });
-            const auto seeked = Clock::now();
+            // Playing on steadily before the seek, as between two of a listener's.
+            QTRY_VERIFY_WITH_TIMEOUT(reports.size() >= 3, 5000);
+            reports.clear();
             m_player->seek(double(target.count()));
-            QTRY_VERIFY_WITH_TIMEOUT(heard.has_value(), 5000);
-            disconnect(listening);
-            heardAfter << std::chrono::duration_cast<std::chrono::milliseconds>(*heard - seeked);
+            const auto playsThere = [target](AudioEngine::Duration position) {
+                const auto off = position - target;
+                return off != 0us && off > -1s && off < 1s;
+            };
+            // The time-out only keeps a seek that is never heard from hanging the suite.
+            QTRY_VERIFY_WITH_TIMEOUT(std::any_of(reports.cbegin(), reports.cend(), playsThere), 10000);
+            const auto heardAt
+                = std::find_if(reports.cbegin(), reports.cend(), playsThere) - reports.cbegin();
+            QStringList seen;
+            for (const auto position : std::as_const(reports))
+                seen << QString::number(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(position).count());
+            const QString what = QStringLiteral("seeking to %1 ms, the player heard %2")
+                                     .arg(target.count())
+                                     .arg(seen.join(u", "));
+            const auto fromBefore = std::count_if(reports.cbegin(), reports.cbegin() + heardAt,
+                [target](AudioEngine::Duration position) { return position != target; });
+            QVERIFY2(fromBefore <= 2, qPrintable(what));
         }
-        // A busy machine may delay one; held back, every one would be late.
-        const auto soonest = *std::min_element(heardAfter.cbegin(), heardAfter.cend());
-        QVERIFY2(soonest < PlayerBarPosition::step * 4 / 5,
-            qPrintable(QStringLiteral("heard the new place %1 ms after the seek at the soonest")
-                           .arg(soonest.count())));
     }
 
     // A track can start partway (a chapter of a mix); the next one opened
@@ -303,7 +309,8 @@ private Q_SLOTS:
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->position(), 0us);
         QCOMPARE(m_player->duration(), 0us);
-        QTest::qWait(300); // the engine, now empty, reports nothing else
+        // Time for a fault to show: the engine, now empty, would report a place or playing by now.
+        QTest::qWait(300);
         QVERIFY(!m_player->playing());
         QCOMPARE(m_player->position(), 0us);
         QCOMPARE(m_player->currentTrack(), tone);

@@ -227,7 +227,8 @@ private Q_SLOTS:
         typeAndEnter(QStringLiteral(" nova "));
         QTRY_COMPARE(chips().size(), 2);
         QTRY_COMPARE(titlesOf(*state()->tracks()), QStringList({ "Track 1", "Track 2", "Track 3" }));
-        QCOMPARE(parts(), QStringList({ "artistsSection", "artistChips", "tracksSection", "trackGrid" }));
+        // The chips' row takes its height when the window is next polished.
+        QTRY_COMPARE(parts(), QStringList({ "artistsSection", "artistChips", "tracksSection", "trackGrid" }));
         QCOMPARE(itemsearch::allNamed(m_qml->root(), QStringLiteral("trackCard"), true).size(), 3);
 
         m_world->answer(Json::array({ samples::artist(7, QStringLiteral("Seven")) }), Json::array());
@@ -303,7 +304,8 @@ private Q_SLOTS:
         typeAndEnter(QStringLiteral("after"));
         QTRY_COMPARE(m_world->searches(), 2);
         QTRY_VERIFY(!state()->searching());
-        QCOMPARE(this->parts(), parts);
+        // What appears takes its height when the window is next polished.
+        QTRY_COMPARE(this->parts(), parts);
         QCOMPARE(state()->error(), QString());
     }
 

@@ -60,24 +60,21 @@ private Q_SLOTS:
         QCOMPARE(systemPermissions(path), ownerReadWrite);
         QCOMPARE(systemPermissions(QFileInfo(path).path()), ownerReadWrite | QFileDevice::ExeOwner);
         QCOMPARE(testing::wait(file.read()), stored);
-
-        // A file someone opened up is made owner-only again by the next save.
-        QFile::setPermissions(path, ownerReadWrite | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        testing::wait(file.write(renewed));
-        QCOMPARE(systemPermissions(path), ownerReadWrite);
-        QCOMPARE(testing::wait(file.read()), renewed);
     }
 
     // A file and folder left open to others (copied in, restored from a
     // backup) are made owner-only when the file is next read or written.
     void openedUpFileIsMadePrivateAgain_data()
     {
+        QTest::addColumn<bool>("folderOpenedToo");
         QTest::addColumn<bool>("writing");
-        QTest::newRow("on reading") << false;
-        QTest::newRow("on writing") << true;
+        QTest::newRow("the file, on writing") << false << true;
+        QTest::newRow("the file and its folder, on reading") << true << false;
+        QTest::newRow("the file and its folder, on writing") << true << true;
     }
     void openedUpFileIsMadePrivateAgain()
     {
+        QFETCH(bool, folderOpenedToo);
         QFETCH(bool, writing);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Vorsai/session.json"));
@@ -85,13 +82,15 @@ private Q_SLOTS:
         testing::wait(file.write(stored));
         const auto open = QFileDevice::ReadGroup | QFileDevice::ReadOther;
         QFile::setPermissions(path, ownerReadWrite | open);
-        QFile::setPermissions(QFileInfo(path).path(), ownerReadWrite | QFileDevice::ExeOwner | open);
+        if (folderOpenedToo)
+            QFile::setPermissions(QFileInfo(path).path(), ownerReadWrite | QFileDevice::ExeOwner | open);
         if (writing)
             testing::wait(file.write(renewed));
         else
             QCOMPARE(testing::wait(file.read()), stored);
         QCOMPARE(systemPermissions(path), ownerReadWrite);
         QCOMPARE(systemPermissions(QFileInfo(path).path()), ownerReadWrite | QFileDevice::ExeOwner);
+        QCOMPARE(testing::wait(file.read()), writing ? renewed : stored);
     }
 
     void fileEraseAndAbsence()

@@ -341,7 +341,9 @@ private Q_SLOTS:
         QVERIFY2(!listening(port), "the callback port still takes connections after Cancel");
 
         QCOMPARE(run.browser.visit(QStringLiteral("?code=late")).answered, false);
-        QTest::qWait(500); // past the exchange's answer
+        // Past the exchange's answer (300 ms), time for a fault to show: a code taken after
+        // Cancel would have signed in by now.
+        QTest::qWait(500);
         QCOMPARE(run.loggedIn.count(), 0);
         QCOMPARE(run.api.accessToken(), QString());
         QCOMPARE(run.vault->writes, 0);
