@@ -596,8 +596,9 @@ private Q_SLOTS:
                     + entries.join(QStringLiteral(", "));
         }
         QCOMPARE(shown,
-            (QStringList {
-                "File: Upload track [Ctrl+6], —, Account settings [Ctrl+,], —, Sign out, Quit [Ctrl+Q]",
+            (QStringList { "File: Upload track [Ctrl+6], —, Account settings [Ctrl+,], —, Preferences… "
+                           "[Ctrl+Shift+P], —, Sign out, "
+                           "Quit [Ctrl+Q]",
                 "View: Home [Ctrl+1], Discover [Ctrl+2], Search [Ctrl+F], Trending [Ctrl+4], Library "
                 "[Ctrl+5], —, "
                 "Refresh [F5], Up next [Ctrl+U], —, Desktop notifications",

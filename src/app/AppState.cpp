@@ -48,6 +48,13 @@ void AppState::remember(RememberedState *state)
     Q_EMIT changed();
 }
 
+void AppState::setTray(SystemTray *tray)
+{
+    m_tray = tray;
+    m_tray->setParent(this);
+    emit changed();
+}
+
 void AppState::saveState()
 {
     if (!m_remembered)

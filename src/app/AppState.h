@@ -4,6 +4,7 @@
 #include "app/PlaybackMemory.h"
 #include "config/Preferences.h"
 #include "config/RememberedState.h"
+#include "platform/SystemTray.h"
 #include "player/Sound.h"
 #include "player/VorPlayer.h"
 #include "session/Session.h"
@@ -44,6 +45,8 @@ class AppState : public QObject
     Q_PROPERTY(Preferences *preferences READ preferences NOTIFY changed)
     /// The preferences' sound on the player's engine; null without them.
     Q_PROPERTY(Sound *sound READ sound NOTIFY changed)
+    /// The icon in the desktop's tray; null where the application has none (tests).
+    Q_PROPERTY(SystemTray *tray READ tray NOTIFY changed)
 
 public:
     /// Creates the API client for `baseUrl` and the screens' context with the
@@ -61,6 +64,7 @@ public:
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
     [[nodiscard]] Preferences *preferences() const { return m_preferences; }
     [[nodiscard]] Sound *sound() const { return m_sound; }
+    [[nodiscard]] SystemTray *tray() const { return m_tray; }
 
     /// Keeps the player's state and the window's in `state` between runs
     /// from now on, and gives the player what the last run left; reads the
@@ -68,6 +72,9 @@ public:
     /// the desktop notices whether they are wanted (set the screens'
     /// notices first); takes ownership. Call once, before start().
     void remember(RememberedState *state);
+    /// The icon the window keeps in the tray; takes ownership. Call once,
+    /// before the window loads.
+    void setTray(SystemTray *tray);
     /// Writes down what would be lost on quitting (where the player is).
     void saveState();
 
@@ -103,6 +110,7 @@ private:
     PlaybackMemory *m_playbackMemory = nullptr;
     Preferences *m_preferences = nullptr;
     Sound *m_sound = nullptr;
+    SystemTray *m_tray = nullptr;
     bool m_booting = true;
     bool m_signedIn = false;
     bool m_started = false;

@@ -5,6 +5,7 @@
 #include "app/HeapTrimmer.h"
 #include "app/MediaSession.h"
 #include "app/WindowFront.h"
+#include "app/WindowTray.h"
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
 #include "platform/DesktopNotifications.h"
@@ -15,6 +16,7 @@
 #include "platform/QuitSignals.h"
 #include "platform/ShaderCache.h"
 #include "platform/SingleInstance.h"
+#include "platform/SystemTray.h"
 #include "platform/WebViewRuntime.h"
 #include "player/DeferredAudioEngine.h"
 #include "player/MpvAudioEngine.h"
@@ -22,8 +24,8 @@
 #include "session/SessionStore.h"
 #include "ui/shell/FirstFrame.h"
 
+#include <QApplication>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -170,6 +172,7 @@ void provideServices(AppState &app, SoundCloudSettings &soundCloudPlaces)
     app.screens()->setSoundCloud(&soundCloudPlaces);
     app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
+    app.setTray(new SystemTray);
 }
 
 /// Loads the root view over `app`; its root object, or null when it failed.
@@ -229,7 +232,9 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // The web engine of the SoundCloud player shares the toolkit's graphics
     // context, which must be settled before the application object exists.
     webview::prepare();
-    QGuiApplication application(argc, argv);
+    // A QApplication, not a QGuiApplication: the toolkit's tray icon and its
+    // menu are widgets. The views stay Qt Quick's.
+    QApplication application(argc, argv);
     // A log-out or a shutdown (SIGTERM), a closed terminal (SIGHUP) and
     // Ctrl+C (SIGINT) end the event loop as a quit from the window does, so
     // aboutToQuit writes down what the player remembers and the stream closes.
@@ -265,6 +270,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     bringToFrontWhenAsked(window, instance, app, qml);
     // The desktop's media keys, sound menu and playerctl see the player.
     MediaSession media(&app, MediaControls::forSystem(), window);
+    const WindowTray tray(&app, window);
     if (onLoaded)
         onLoaded(qml);
     if (quitAfterFirstFrame)

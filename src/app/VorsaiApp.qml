@@ -100,6 +100,7 @@ ApplicationWindow {
         handlers: ({
             back: () => ScreenContext.navigator.back(),
             quit: () => Qt.quit(),
+            preferences: () => window.openPreferences(),
             playPause: () => ScreenContext.player.toggle(),
             pause: () => {
                 if (ScreenContext.player.playing)
@@ -172,6 +173,29 @@ ApplicationWindow {
         function onLogout() {
             window.app.logout()
         }
+        function onPreferencesRequested() {
+            window.openPreferences()
+        }
+    }
+
+    // File › Preferences, on every screen; there are none to show without
+    // the remembered state they are kept in (tests).
+    function openPreferences() {
+        if (app.preferences && app.sound)
+            preferencesDialog.open()
+    }
+
+    PopupOnDemand {
+        id: preferencesDialog
+
+        host: window.contentItem
+        popupComponent: PreferencesDialog {}
+        properties: ({
+            preferences: window.app.preferences,
+            outputDevices: window.app.sound?.outputDevices ?? null,
+            player: window.app.player,
+            tray: window.app.tray
+        })
     }
 
     Component {

@@ -20,6 +20,7 @@ MenuBar {
     signal logout()
     signal checkForUpdates()
     signal showShortcuts()
+    signal showPreferences()
 
     // Opens the first menu, for the keyboard: the arrow keys go on from there.
     function openFirstMenu() {
@@ -193,6 +194,13 @@ MenuBar {
         title: qsTr("File")
         entries: MenuEntryList {
             SectionEntries { menu: fileMenu; name: "File" }
+            MenuEntry {
+                glyph: "settings"
+                text: qsTr("Preferences…")
+                hint: Shortcuts.hint("preferences")
+                onTriggered: bar.showPreferences()
+            }
+            MenuSeparator {}
             // Waits while a sign-out runs, whichever control started it.
             MenuEntry {
                 glyph: "logout"

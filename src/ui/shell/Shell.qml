@@ -12,6 +12,8 @@ Item {
 
     // Asks the application to sign out.
     signal logout()
+    // Asks the application for its preferences.
+    signal preferencesRequested()
 
     // The section shown, for the window to remember.
     readonly property int currentSection: shellState.currentSection
@@ -168,6 +170,7 @@ Item {
                 onGo: section => shell.open(section)
                 onRefresh: shellState.refreshCurrent()
                 onShowShortcuts: shortcutsDialog.open()
+                onShowPreferences: shell.preferencesRequested()
                 onLogout: shell.logout()
                 onCheckForUpdates: shellState.checkForUpdates(false)
             }

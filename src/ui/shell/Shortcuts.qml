@@ -69,6 +69,8 @@ QtObject {
           keys: ["F10"] },
         { action: "shortcuts", text: qsTr("Keyboard shortcuts"), group: qsTr("Application"), scope: "shell",
           yields: "", keys: ["Ctrl+/"] },
+        { action: "preferences", text: qsTr("Preferences"), group: qsTr("Application"), scope: "window",
+          yields: "", keys: ["Ctrl+Shift+P"] },
         { action: "quit", text: qsTr("Quit"), group: qsTr("Application"), scope: "window", yields: "",
           keys: ["Ctrl+Q"] }
         ]

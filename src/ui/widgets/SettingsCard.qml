@@ -1,8 +1,8 @@
 import QtQuick
 import Vorsai
 
-// One card of the account settings: a header with an icon and a bold title,
-// then its own items one under another.
+// One card of a settings page (the account's, the preferences): a header
+// with an icon and a bold title, then its own items one under another.
 Rectangle {
     id: card
 

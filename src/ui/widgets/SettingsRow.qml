@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Vorsai
 
-// A row of the account settings: an icon, a title over an optional dimmed
+// A row of a settings card: an icon, a title over an optional dimmed
 // line, and whatever the row ends with (a button, a mark). A row with
 // `clickable` reacts to the pointer as a whole.
 Item {

@@ -1,0 +1,101 @@
+#include "platform/SystemTray.h"
+
+#include "platform/PlatformLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+namespace {
+
+bool toolkitSeesTray()
+{
+    // The toolkit's tray icon and its menu are widgets, which only a
+    // QApplication can make.
+    return qobject_cast<QApplication *>(QCoreApplication::instance())
+        && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+} // namespace
+
+SystemTray::SystemTray(QObject *parent, HostCheck hostPresent)
+    : QObject(parent)
+    , m_hostPresent(hostPresent ? std::move(hostPresent) : HostCheck(&toolkitSeesTray))
+    , m_available(m_hostPresent())
+{ }
+
+SystemTray::~SystemTray() = default;
+
+void SystemTray::show()
+{
+    checkHost();
+    if (!m_available || m_shown)
+        return;
+    make();
+    if (m_icon)
+        m_icon->show();
+    m_shown = true;
+    emit shownChanged();
+}
+
+void SystemTray::hide()
+{
+    if (!m_shown)
+        return;
+    if (m_icon)
+        m_icon->hide();
+    m_shown = false;
+    emit shownChanged();
+}
+
+void SystemTray::setToolTip(const QString &text)
+{
+    m_toolTip = text;
+    if (m_icon)
+        m_icon->setToolTip(text);
+}
+
+void SystemTray::setPlaying(bool playing)
+{
+    m_playing = playing;
+    if (m_playPause)
+        m_playPause->setText(playPauseText());
+}
+
+void SystemTray::make()
+{
+    if (m_icon || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    m_menu = std::make_unique<QMenu>();
+    m_playPause = m_menu->addAction(playPauseText(), this, &SystemTray::playPauseRequested);
+    m_menu->addAction(tr("Next"), this, &SystemTray::nextRequested);
+    m_menu->addAction(tr("Previous"), this, &SystemTray::previousRequested);
+    m_menu->addSeparator();
+    m_menu->addAction(tr("Show Vorsai"), this, &SystemTray::showRequested);
+    m_menu->addAction(tr("Quit"), this, &SystemTray::quitRequested);
+
+    m_icon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
+    m_icon->setToolTip(m_toolTip);
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // The menu opens on its own click; a plain or a double click toggles the window.
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            emit clicked();
+    });
+    qCInfo(lcPlatform) << "The tray icon is made.";
+}
+
+void SystemTray::checkHost()
+{
+    const bool available = m_hostPresent();
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availableChanged();
+}
+
+QString SystemTray::playPauseText() const
+{
+    return m_playing ? tr("Pause") : tr("Play");
+}
