@@ -14,6 +14,7 @@
 #include "TaskRunner.h"
 #include "VirtualDisplay.h"
 #include "config/SoundCloudSettings.h"
+#include "platform/WebPageProcess.h"
 #include "platform/WebViewRuntime.h"
 #include "player/VorPlayer.h"
 #include "ui/ScreenContext.h"
@@ -201,6 +202,37 @@ class SoundCloudCardTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The page is a window of its own, over everything of ours: what an
+    // open pop-up covers is cut out of it, or the pop-up would show behind.
+    void popUpsAreCutOutOfThePage_data()
+    {
+        QTest::addColumn<QByteArray>("popup"); // QML of a pop-up over the page, if any
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QRect>("left"); // what stays of the page at (100, 100) 400×200
+        const QByteArray menu = "Menu { x: 300; y: 0; width: 300; height: 300; MenuItem { text: \"Play\" } }";
+        QTest::newRow("nothing") << QByteArray() << false << QRect(0, 0, 400, 200);
+        QTest::newRow("a menu over its right") << menu << true << QRect(0, 0, 200, 200);
+        QTest::newRow("a modal dialog's shade")
+            << QByteArray("Dialog { modal: true; width: 100; height: 100 }") << true << QRect();
+        QTest::newRow("a closed menu") << menu << false << QRect(0, 0, 400, 200);
+    }
+    void popUpsAreCutOutOfThePage()
+    {
+        QFETCH(QByteArray, popup);
+        QFETCH(bool, opened);
+        QFETCH(QRect, left);
+        QmlHarness qml;
+        QVERIFY(qml.create("import QtQuick\nimport QtQuick.Controls\nItem {\n" + popup + "\n}\n"));
+        const QRect shown(100, 100, 400, 200);
+        if (opened) {
+            QObject *shownPopup = qml.root()->findChild<QObject *>();
+            QVERIFY(shownPopup);
+            QMetaObject::invokeMethod(shownPopup, "open");
+        }
+        const QRegion expected = left.isEmpty() ? QRegion() : QRegion(left);
+        QTRY_COMPARE(webpage::uncovered(*qml.window(), shown), expected);
+    }
+
     // SoundCloud's address: its domain or a sub-domain of it, whatever the
     // case, trimmed; nothing else, and nothing that does not parse.
     void soundCloudAddresses_data()

@@ -53,6 +53,22 @@ QRectF visiblePart(const QQuickItem &item, QRectF area)
 
 } // namespace
 
+QRegion webpage::uncovered(const QQuickWindow &window, const QRect &shown)
+{
+    QRegion region(QRect(QPoint(), shown.size()));
+    for (const QQuickItem *child : window.contentItem()->childItems()) {
+        if (!child->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem *popup : child->childItems()) {
+            if (popup->isVisible() && popup->opacity() > 0)
+                region -= popup->mapRectToScene(popup->boundingRect())
+                              .toAlignedRect()
+                              .translated(-shown.topLeft());
+        }
+    }
+    return region;
+}
+
 QString WebPageProcess::program()
 {
     const QString fromEnvironment = qEnvironmentVariable("VORSAI_WEBPAGE_PROGRAM");
@@ -197,13 +213,18 @@ void WebPageProcess::follow()
         return;
     const QRectF area = m_host ? m_host->mapRectToScene(m_host->boundingRect()) : QRectF();
     const QRect shown = m_host ? visiblePart(*m_host, area).toAlignedRect() : QRect();
-    if (!m_host || !m_host->isVisible() || shown.isEmpty()) {
+    const QRegion open = m_host ? webpage::uncovered(*m_host->window(), shown) : QRegion();
+    if (!m_host || !m_host->isVisible() || shown.isEmpty() || open.isEmpty()) {
         m_frame->hide();
         return;
     }
     if (shown != m_frameGeometry) {
         m_frameGeometry = shown;
         m_frame->setGeometry(shown);
+    }
+    if (open != m_frameMask) {
+        m_frameMask = open;
+        m_frame->setMask(open);
     }
     const QRect page = area.toAlignedRect().translated(-shown.topLeft());
     if (m_page && page != m_pageGeometry) {

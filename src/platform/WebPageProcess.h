@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QUrl>
 #include <chrono>
@@ -12,7 +13,18 @@
 
 class QProcess;
 class QQuickItem;
+class QQuickWindow;
 class QWindow;
+
+namespace webpage {
+
+/// What of `shown` (scene coordinates) no open pop-up of `window` covers,
+/// relative to `shown`: the page is a window of its own, drawn over
+/// everything of ours, so a menu or a dialog's shade over the card would
+/// otherwise show behind it.
+[[nodiscard]] QRegion uncovered(const QQuickWindow &window, const QRect &shown);
+
+} // namespace webpage
 
 /// @brief A web page shown by a program of its own (vorsai-webpage), whose
 /// window is embedded over a QML item of ours.
@@ -74,6 +86,7 @@ private:
     /// The program's window, inside the frame.
     QPointer<QWindow> m_page;
     QRect m_frameGeometry;
+    QRegion m_frameMask;
     QRect m_pageGeometry;
     QMetaObject::Connection m_frames;
 };
