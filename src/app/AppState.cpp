@@ -4,6 +4,7 @@
 #include "api/Endpoints.h"
 #include "app/AppLog.h"
 #include "core/Tasks.h"
+#include "ui/Playback.h"
 
 #include <QPointer>
 
@@ -63,21 +64,37 @@ void AppState::saveState()
     m_remembered->sync();
 }
 
-QCoro::Task<> AppState::restoreQueue()
+void AppState::keepOffline(OfflineStore *store)
 {
-    if (!m_playbackMemory)
+    if (m_offline)
+        return;
+    m_offline = store;
+    m_offline->setParent(this);
+    m_player->setLocalCopies(m_offline);
+    m_screens->setOffline(m_offline);
+}
+
+QCoro::Task<> AppState::openAccount()
+{
+    if (!m_playbackMemory && !m_offline)
         co_return;
     QPointer self(this);
     try {
         const SignedInUser me = co_await endpoints::me(m_api);
-        if (!self || !me.user)
+        if (!self || !me.user || !m_signedIn)
+            co_return;
+        if (m_offline) {
+            m_offline->setAccount(me.user->id());
+            m_screens->playback()->sendPendingListens();
+        }
+        if (!m_playbackMemory)
             co_return;
         const QString account = QString::fromUtf8(m_api->baseUrl().toEncoded()) + QStringLiteral("#")
             + QString::number(me.user->id());
         co_await m_playbackMemory->restoreQueue(m_api, account);
     } catch (const std::exception &error) {
-        // The queue stays empty, as on a first run.
-        qCInfo(lcApp) << "The last queue could not be brought back:" << error.what();
+        // The queue stays empty, as on a first run; the copies wait for the next sign-in.
+        qCInfo(lcApp) << "The signed-in account could not be opened:" << error.what();
     }
 }
 
@@ -107,9 +124,12 @@ void AppState::setSignedIn(bool signedIn)
     if (signedIn == m_signedIn)
         return;
     m_signedIn = signedIn;
+    // Signing out closes the account's copies; they wait for its next sign-in.
+    if (!signedIn && m_offline)
+        m_offline->setAccount(std::nullopt);
     Q_EMIT changed();
     if (signedIn)
-        tasks::start(restoreQueue(), "Bringing back the last queue");
+        tasks::start(openAccount(), "Opening the signed-in account");
 }
 
 QCoro::Task<> AppState::boot()
@@ -122,7 +142,7 @@ QCoro::Task<> AppState::boot()
     m_booting = false;
     Q_EMIT changed();
     if (resumed)
-        tasks::start(restoreQueue(), "Bringing back the last queue");
+        tasks::start(openAccount(), "Opening the signed-in account");
 }
 
 QCoro::Task<> AppState::signOut()

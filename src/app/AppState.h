@@ -4,6 +4,7 @@
 #include "app/PlaybackMemory.h"
 #include "config/Preferences.h"
 #include "config/RememberedState.h"
+#include "offline/OfflineStore.h"
 #include "platform/SystemTray.h"
 #include "player/Sound.h"
 #include "player/VorPlayer.h"
@@ -75,6 +76,12 @@ public:
     /// The icon the window keeps in the tray; takes ownership. Call once,
     /// before the window loads.
     void setTray(SystemTray *tray);
+    /// Keeps offline copies in `store` from now on: each signed-in account
+    /// opens its own, the player plays them; takes ownership. Call once,
+    /// before start().
+    void keepOffline(OfflineStore *store);
+    [[nodiscard]] OfflineStore *offline() const { return m_offline; }
+
     /// Writes down what would be lost on quitting (where the player is).
     void saveState();
 
@@ -96,9 +103,11 @@ Q_SIGNALS:
 private:
     QCoro::Task<> boot();
     QCoro::Task<> signOut();
-    /// Brings back the queue the signed-in account left, after emptying a
-    /// player that still holds another account's.
-    QCoro::Task<> restoreQueue();
+    /// What follows a sign-in once the service says who is signed in: that
+    /// account's offline copies open, the listens kept while offline go,
+    /// the queue it left comes back (after emptying a player that still
+    /// holds another account's).
+    QCoro::Task<> openAccount();
     void setSignedIn(bool signedIn);
 
     Api *m_api;
@@ -111,6 +120,7 @@ private:
     Preferences *m_preferences = nullptr;
     Sound *m_sound = nullptr;
     SystemTray *m_tray = nullptr;
+    OfflineStore *m_offline = nullptr;
     bool m_booting = true;
     bool m_signedIn = false;
     bool m_started = false;

@@ -256,6 +256,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
     // What each track's playback freed goes back to the system, so an
     // evening of music does not leave the process hundreds of MiB larger.
     const HeapTrimmer trimmer(app.player());
+    app.keepOffline(new OfflineStore(app.api(), OfflineStore::defaultFolder(settings->baseUrl)));
     provideServices(app, soundCloudPlaces);
     if (!quitAfterFirstFrame)
         QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, &AppState::saveState);

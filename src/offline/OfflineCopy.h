@@ -30,3 +30,7 @@ struct OfflineCopy
 
     friend bool operator==(const OfflineCopy &, const OfflineCopy &) = default;
 };
+
+/// The name of `state` as the index and the views spell it: "waiting",
+/// "downloading", "kept" or "failed".
+[[nodiscard]] QString stateName(OfflineCopy::State state);

@@ -5,7 +5,9 @@
 #include <QAtomicInt>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -13,9 +15,11 @@ namespace {
 
 /// The schema's version, in the database's user_version: a later version
 /// of the application knows from it what it finds.
-constexpr int schemaVersion = 1;
+constexpr int schemaVersion = 2;
 
-const QString schema = QStringLiteral(R"(CREATE TABLE IF NOT EXISTS copies (
+/// One statement each (the driver runs one at a time). Version 2 added the
+/// listens that wait for the connection and the playlists kept whole.
+const std::array schema { QStringLiteral(R"(CREATE TABLE IF NOT EXISTS copies (
     track_id INTEGER PRIMARY KEY,
     record TEXT NOT NULL,
     file_name TEXT NOT NULL,
@@ -24,18 +28,20 @@ const QString schema = QStringLiteral(R"(CREATE TABLE IF NOT EXISTS copies (
     state TEXT NOT NULL CHECK (state IN ('waiting', 'downloading', 'kept', 'failed')),
     reason TEXT NOT NULL DEFAULT '',
     added_at INTEGER NOT NULL
-))");
+))"),
+    QStringLiteral(R"(CREATE TABLE IF NOT EXISTS pending_listens (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    track_id INTEGER NOT NULL
+))"),
+    QStringLiteral(R"(CREATE TABLE IF NOT EXISTS kept_playlists (
+    playlist_id INTEGER PRIMARY KEY
+))") };
 
 const QString columns
     = QStringLiteral("track_id, record, file_name, size, bytes_done, state, reason, added_at");
 
 /// The states as the database spells them, in the order of OfflineCopy::State.
 constexpr std::array<const char *, 4> stateNames { "waiting", "downloading", "kept", "failed" };
-
-QString nameOf(OfflineCopy::State state)
-{
-    return QString::fromLatin1(stateNames.at(std::size_t(state)));
-}
 
 OfflineCopy::State stateNamed(const QString &name)
 {
@@ -70,6 +76,11 @@ bool run(QSqlQuery &query, const QString &statement, const QVariantList &values)
 
 } // namespace
 
+QString stateName(OfflineCopy::State state)
+{
+    return QString::fromLatin1(stateNames.at(std::size_t(state)));
+}
+
 OfflineIndex::~OfflineIndex()
 {
     close();
@@ -91,7 +102,8 @@ bool OfflineIndex::open(const QString &path)
     // The write-ahead log keeps a commit whole through a kill; a commit needs
     // no flush to the disk of its own, which lets progress be written often.
     const bool ready = query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))
-        && query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) && query.exec(schema)
+        && query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        && std::all_of(schema.begin(), schema.end(), [&](const QString &table) { return query.exec(table); })
         && query.exec(QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
     if (!ready) {
         qCWarning(lcOffline).noquote()
@@ -126,27 +138,18 @@ std::optional<OfflineCopy> OfflineIndex::copy(qint64 trackId) const
 QList<OfflineCopy> OfflineIndex::select(const QString &condition, const QVariantList &values) const
 {
     QList<OfflineCopy> found;
-    if (!isOpen())
-        return found;
-    QSqlQuery query(m_database);
-    query.setForwardOnly(true);
-    if (!run(query,
-            QStringLiteral("SELECT %1 FROM copies %2 ORDER BY added_at DESC, track_id DESC")
-                .arg(columns, condition),
-            values)) {
-        qCWarning(lcOffline).noquote() << "The offline index could not be read:" << query.lastError().text();
-        return found;
-    }
-    while (query.next()) {
+    const QString statement = QStringLiteral("SELECT %1 FROM copies %2 ORDER BY added_at DESC, track_id DESC")
+                                  .arg(columns, condition);
+    for (const QVariantList &row : rows(statement, values)) {
         OfflineCopy copy;
-        copy.trackId = query.value(0).toLongLong();
-        copy.record = query.value(1).toString().toUtf8();
-        copy.fileName = query.value(2).toString();
-        copy.size = query.value(3).toLongLong();
-        copy.bytesDone = query.value(4).toLongLong();
-        copy.state = stateNamed(query.value(5).toString());
-        copy.reason = query.value(6).toString();
-        copy.addedAt = QDateTime::fromMSecsSinceEpoch(query.value(7).toLongLong(), Qt::UTC);
+        copy.trackId = row.at(0).toLongLong();
+        copy.record = row.at(1).toString().toUtf8();
+        copy.fileName = row.at(2).toString();
+        copy.size = row.at(3).toLongLong();
+        copy.bytesDone = row.at(4).toLongLong();
+        copy.state = stateNamed(row.at(5).toString());
+        copy.reason = row.at(6).toString();
+        copy.addedAt = QDateTime::fromMSecsSinceEpoch(row.at(7).toLongLong(), Qt::UTC);
         found.append(copy);
     }
     return found;
@@ -157,7 +160,7 @@ bool OfflineIndex::put(const OfflineCopy &copy)
     return change(
         QStringLiteral("INSERT OR REPLACE INTO copies (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?)").arg(columns),
         { copy.trackId, text(QString::fromUtf8(copy.record)), text(copy.fileName), copy.size, copy.bytesDone,
-            nameOf(copy.state), text(copy.reason), copy.addedAt.toMSecsSinceEpoch() });
+            stateName(copy.state), text(copy.reason), copy.addedAt.toMSecsSinceEpoch() });
 }
 
 bool OfflineIndex::setRecord(qint64 trackId, const QByteArray &record)
@@ -175,7 +178,7 @@ bool OfflineIndex::setProgress(qint64 trackId, qint64 size, qint64 bytesDone)
 bool OfflineIndex::setState(qint64 trackId, OfflineCopy::State state, const QString &reason)
 {
     return change(QStringLiteral("UPDATE copies SET state = ?, reason = ? WHERE track_id = ?"),
-        { nameOf(state), text(reason), trackId });
+        { stateName(state), text(reason), trackId });
 }
 
 bool OfflineIndex::remove(qint64 trackId)
@@ -207,4 +210,74 @@ bool OfflineIndex::change(const QString &statement, const QVariantList &values)
     }
     query.finish();
     return m_database.commit();
+}
+
+bool OfflineIndex::addListen(qint64 trackId, int limit)
+{
+    if (!isOpen() || !m_database.transaction())
+        return false;
+    QSqlQuery query(m_database);
+    // The oldest go first once the limit is reached: the newest say most
+    // about what was listened to.
+    const bool done
+        = run(query, QStringLiteral("INSERT INTO pending_listens (track_id) VALUES (?)"), { trackId })
+        && run(query,
+            QStringLiteral("DELETE FROM pending_listens WHERE id NOT IN "
+                           "(SELECT id FROM pending_listens ORDER BY id DESC LIMIT ?)"),
+            { limit });
+    query.finish();
+    if (!done) {
+        qCWarning(lcOffline).noquote() << "A listen could not be kept:" << query.lastError().text();
+        m_database.rollback();
+        return false;
+    }
+    return m_database.commit();
+}
+
+QList<OfflineIndex::PendingListen> OfflineIndex::pendingListens() const
+{
+    QList<PendingListen> found;
+    for (const QVariantList &row :
+        rows(QStringLiteral("SELECT id, track_id FROM pending_listens ORDER BY id"), {}))
+        found.append({ row.at(0).toLongLong(), row.at(1).toLongLong() });
+    return found;
+}
+
+bool OfflineIndex::removeListen(qint64 id)
+{
+    return change(QStringLiteral("DELETE FROM pending_listens WHERE id = ?"), { id });
+}
+
+bool OfflineIndex::setPlaylistKept(qint64 playlistId, bool kept)
+{
+    return change(kept ? QStringLiteral("INSERT OR IGNORE INTO kept_playlists (playlist_id) VALUES (?)")
+                       : QStringLiteral("DELETE FROM kept_playlists WHERE playlist_id = ?"),
+        { playlistId });
+}
+
+bool OfflineIndex::isPlaylistKept(qint64 playlistId) const
+{
+    return !rows(
+        QStringLiteral("SELECT playlist_id FROM kept_playlists WHERE playlist_id = ?"), { playlistId })
+                .isEmpty();
+}
+
+QList<QVariantList> OfflineIndex::rows(const QString &statement, const QVariantList &values) const
+{
+    QList<QVariantList> found;
+    if (!isOpen())
+        return found;
+    QSqlQuery query(m_database);
+    query.setForwardOnly(true);
+    if (!run(query, statement, values)) {
+        qCWarning(lcOffline).noquote() << "The offline index could not be read:" << query.lastError().text();
+        return found;
+    }
+    while (query.next()) {
+        QVariantList row;
+        for (int column = 0; column < query.record().count(); ++column)
+            row.append(query.value(column));
+        found.append(row);
+    }
+    return found;
 }

@@ -42,10 +42,28 @@ public:
     bool remove(qint64 trackId);
     bool removeAll();
 
+    /// A listen the service has not heard of yet.
+    struct PendingListen
+    {
+        qint64 id = 0;
+        qint64 trackId = 0;
+    };
+    /// Keeps a listen of `trackId`, dropping the oldest beyond `limit`.
+    bool addListen(qint64 trackId, int limit);
+    /// The listens kept, the oldest first.
+    [[nodiscard]] QList<PendingListen> pendingListens() const;
+    bool removeListen(qint64 id);
+
+    /// Whether every track of a playlist, also those that join it later, is kept.
+    bool setPlaylistKept(qint64 playlistId, bool kept);
+    [[nodiscard]] bool isPlaylistKept(qint64 playlistId) const;
+
 private:
     /// Runs `statement` with `values` bound, in a transaction of its own.
     bool change(const QString &statement, const QVariantList &values);
     [[nodiscard]] QList<OfflineCopy> select(const QString &condition, const QVariantList &values) const;
+    /// The rows `statement` reads with `values` bound, each as its columns.
+    [[nodiscard]] QList<QVariantList> rows(const QString &statement, const QVariantList &values) const;
 
     QSqlDatabase m_database;
     QString m_connection;

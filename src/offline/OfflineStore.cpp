@@ -226,6 +226,33 @@ std::optional<QString> OfflineStore::fitsSpace(qint64 trackId, qint64 size) cons
         .arg(locale.formattedDataSize(others), locale.formattedDataSize(allowed));
 }
 
+QString OfflineStore::stateOf(qint64 trackId) const
+{
+    const auto found = m_copies.constFind(trackId);
+    return found == m_copies.cend() ? QString() : stateName(found->state);
+}
+
+double OfflineStore::progressOf(qint64 trackId) const
+{
+    const OfflineCopy found = m_copies.value(trackId);
+    if (found.state == State::Kept)
+        return 1.0;
+    return found.size > 0 ? std::clamp(double(found.bytesDone) / double(found.size), 0.0, 1.0) : 0.0;
+}
+
+QString OfflineStore::reasonOf(qint64 trackId) const
+{
+    return m_copies.value(trackId).reason;
+}
+
+void OfflineStore::setPlaylistKept(qint64 playlistId, bool kept)
+{
+    if (kept == isPlaylistKept(playlistId))
+        return;
+    if (m_index.setPlaylistKept(playlistId, kept))
+        Q_EMIT playlistKeptChanged(playlistId);
+}
+
 void OfflineStore::keep(Track track)
 {
     tasks::start(keepAsync(std::move(track)), "Keeping a track offline");

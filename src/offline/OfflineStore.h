@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ class Api;
 class OfflineStore : public QObject, public LocalCopies
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application keeps one store of offline copies.")
+    /// How many copies there are; views read it to know that copies came or went.
+    Q_PROPERTY(int count READ count NOTIFY copiesChanged)
 
 public:
     /// Ends once `length` has passed. Tests pass their own, so as not to wait.
@@ -46,6 +51,8 @@ public:
     /// resumed answer that does not continue the part, more bytes than
     /// announced) before the track is given up.
     static constexpr int startOverLimit = 3;
+    /// How many listens are kept for the service while it cannot be reached.
+    static constexpr int pendingListenLimit = 1000;
 
     OfflineStore(Api *api, QString folder, QObject *parent = nullptr);
     ~OfflineStore() override;
@@ -68,6 +75,7 @@ public:
 
     /// Every copy, the one added last first.
     [[nodiscard]] QList<OfflineCopy> copies() const;
+    [[nodiscard]] int count() const { return int(m_copies.size()); }
     [[nodiscard]] std::optional<OfflineCopy> copy(qint64 trackId) const;
     /// The track of a copy, decoded from its record.
     [[nodiscard]] static Track trackOf(const OfflineCopy &copy);
@@ -78,18 +86,42 @@ public:
     /// Why `track` cannot be kept, or nothing when it can.
     [[nodiscard]] std::optional<QString> refusal(const Track &track) const;
 
+    /// For the views, which bind them again on copyChanged() and
+    /// copiesChanged(): the state's name of the copy of `trackId`
+    /// (stateName()), "" without one; how much of it is here (0 to 1); why
+    /// it failed; why `track` cannot be kept ("" when it can).
+    Q_INVOKABLE QString stateOf(qint64 trackId) const;
+    Q_INVOKABLE double progressOf(qint64 trackId) const;
+    Q_INVOKABLE QString reasonOf(qint64 trackId) const;
+    Q_INVOKABLE QString refusalOf(const Track &track) const { return refusal(track).value_or(QString()); }
+
     /// Fetches the track's record (and a fresh audio address) and puts it in
     /// the queue of downloads; throws what the client throws when the record
     /// cannot be fetched. A track already kept or under way stays as it is;
     /// a failed one is tried again. One that cannot be kept is refused with
     /// keepRefused().
     QCoro::Task<> keepAsync(Track track);
-    void keep(Track track);
+    Q_INVOKABLE void keep(Track track);
     /// Stops its download and removes the copy, its file and its row.
-    void remove(qint64 trackId);
-    void removeAll();
+    Q_INVOKABLE void remove(qint64 trackId);
+    Q_INVOKABLE void removeAll();
     /// A failed copy is fetched again, from what its part holds.
-    void retry(qint64 trackId);
+    Q_INVOKABLE void retry(qint64 trackId);
+
+    /// A listen the service could not be told of, kept for when it can
+    /// (at most pendingListenLimit, the oldest dropped); nothing without
+    /// an open account.
+    void keepListen(qint64 trackId) { m_index.addListen(trackId, pendingListenLimit); }
+    [[nodiscard]] QList<OfflineIndex::PendingListen> pendingListens() const
+    {
+        return m_index.pendingListens();
+    }
+    void forgetListen(qint64 id) { m_index.removeListen(id); }
+
+    /// Whether a playlist is kept whole: its tracks, and those that join it
+    /// when it next loads.
+    Q_INVOKABLE bool isPlaylistKept(qint64 playlistId) const { return m_index.isPlaylistKept(playlistId); }
+    void setPlaylistKept(qint64 playlistId, bool kept);
 
     std::optional<QUrl> completeCopy(qint64 trackId) override;
     void markDamaged(qint64 trackId, const QString &reason) override;
@@ -100,6 +132,7 @@ Q_SIGNALS:
     /// Copies came or went, or another account's copies are shown.
     void copiesChanged();
     void keepRefused(qint64 trackId, const QString &reason);
+    void playlistKeptChanged(qint64 playlistId);
 
 private:
     /// What the current run of one track's download has been through.

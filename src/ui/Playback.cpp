@@ -4,6 +4,7 @@
 #include "api/Endpoints.h"
 #include "core/Lists.h"
 #include "core/Tasks.h"
+#include "offline/OfflineStore.h"
 #include "player/VorPlayer.h"
 #include "ui/ScreenContext.h"
 
@@ -11,19 +12,65 @@
 
 namespace {
 
-/// Tells the service that `trackId` was played; whether it heard is of no
-/// concern to the listener.
-QCoro::Task<> recordListenQuietly(QPointer<Api> api, qint64 trackId)
+/// Tells the service that `trackId` was played; true when it heard, false
+/// when it could not be reached. An answer that refuses the listen counts as
+/// heard: asking again would not change it.
+QCoro::Task<bool> tellListen(QPointer<Api> api, qint64 trackId)
 {
     if (!api)
-        co_return;
+        co_return false;
     try {
         auto recorded = endpoints::recordListen(api, trackId);
         co_await std::move(recorded);
+    } catch (const TransportError &) {
+        co_return false;
     } catch (const std::exception &) { }
+    co_return true;
 }
 
 } // namespace
+
+QCoro::Task<> Playback::recordListen(qint64 trackId)
+{
+    QPointer self(this);
+    QPointer<Api> client = m_context->api();
+    auto told = tellListen(client, trackId);
+    const bool heard = co_await std::move(told);
+    if (!self)
+        co_return;
+    // Without a connection the listen waits in the offline store, and goes
+    // with the others the next time the service hears one.
+    if (OfflineStore *store = m_context->offline(); !heard && store)
+        store->keepListen(trackId);
+    else if (heard)
+        co_await sendPendingListensAsync();
+}
+
+void Playback::sendPendingListens()
+{
+    tasks::start(sendPendingListensAsync(), "Sending the listens kept offline");
+}
+
+QCoro::Task<> Playback::sendPendingListensAsync()
+{
+    // One run at a time: two would send the same listens twice.
+    if (m_sendingListens)
+        co_return;
+    QPointer self(this);
+    QPointer<OfflineStore> store = m_context->offline();
+    QPointer<Api> client = m_context->api();
+    if (!store)
+        co_return;
+    m_sendingListens = true;
+    for (const OfflineIndex::PendingListen &listen : store->pendingListens()) {
+        auto told = tellListen(client, listen.trackId);
+        if (!co_await std::move(told) || !store)
+            break;
+        store->forgetListen(listen.id);
+    }
+    if (self)
+        m_sendingListens = false;
+}
 
 Playback::Playback(ScreenContext *context)
     : QObject(context)
@@ -114,8 +161,8 @@ QCoro::Task<> Playback::run(QList<Track> queue, qint64 trackId, Options options,
         co_return;
     }
     // Played is played: the listen counts even when the list has gone since.
-    if (options.recordListen) {
-        auto recorded = recordListenQuietly(client, track->id());
+    if (options.recordListen && self) {
+        auto recorded = recordListen(track->id());
         co_await std::move(recorded);
     }
 }

@@ -73,6 +73,11 @@ public:
     /// playAsync() for callers that do not wait.
     void play(QList<Track> queue, qint64 trackId, Options options);
 
+    /// Sends the listens the offline store kept while the service could not
+    /// be reached, the oldest first, until one cannot be sent again.
+    void sendPendingListens();
+    QCoro::Task<> sendPendingListensAsync();
+
     /// Puts `track` (a record a list or a page shows) right after the current
     /// one, and says so. A SoundCloud track cannot join the queue.
     Q_INVOKABLE void playNext(const Track &track);
@@ -85,6 +90,9 @@ private:
     QCoro::Task<> run(QList<Track> queue, qint64 trackId, Options options, StillWanted stillWanted);
     /// The player, when `track` may join its queue.
     [[nodiscard]] VorPlayer *queueFor(const Track &track) const;
+    /// Tells the service of a listen, or keeps it for later without a connection.
+    QCoro::Task<> recordListen(qint64 trackId);
 
     ScreenContext *m_context;
+    bool m_sendingListens = false;
 };

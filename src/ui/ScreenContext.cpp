@@ -99,6 +99,11 @@ void ScreenContext::setRemembered(RememberedState *remembered)
     set(m_remembered, remembered);
 }
 
+void ScreenContext::setOffline(OfflineStore *offline)
+{
+    set(m_offline, offline);
+}
+
 void ScreenContext::showMessage(const QString &text) const
 {
     if (m_messages)

@@ -3,6 +3,7 @@
 #include "api/Api.h"
 #include "config/RememberedState.h"
 #include "config/SoundCloudSettings.h"
+#include "offline/OfflineStore.h"
 #include "platform/Clipboard.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/Dialogs.h"
@@ -62,6 +63,9 @@ class ScreenContext : public QObject
     /// accessors are moc's (they need the whole type), and notify only on a
     /// change; C++ writes it with setProperty().
     Q_PROPERTY(UploadPageState *upload MEMBER m_upload NOTIFY changed)
+    /// The tracks kept on this computer for the signed-in account; null
+    /// where none are kept (tests that do not need them).
+    Q_PROPERTY(OfflineStore *offline READ offline WRITE setOffline NOTIFY changed)
     /// How every card, row, page and the media controls start a track.
     Q_PROPERTY(Playback *playback READ playback CONSTANT)
 
@@ -89,6 +93,7 @@ public:
     [[nodiscard]] DesktopNotifications *notices() const { return m_notices; }
     [[nodiscard]] SoundCloudSettings *soundCloud() const { return m_soundCloud; }
     [[nodiscard]] RememberedState *remembered() const { return m_remembered; }
+    [[nodiscard]] OfflineStore *offline() const { return m_offline; }
     /// The upload's state, for C++ that includes UploadPageState's header.
     [[nodiscard]] const QPointer<UploadPageState> &upload() const { return m_upload; }
     [[nodiscard]] Playback *playback() const { return m_playback; }
@@ -104,6 +109,7 @@ public:
     void setNotices(DesktopNotifications *notices);
     void setSoundCloud(SoundCloudSettings *soundCloud);
     void setRemembered(RememberedState *remembered);
+    void setOffline(OfflineStore *offline);
 
     /// A short message at the bottom of the window, for the standard time.
     Q_INVOKABLE void showMessage(const QString &text) const;
@@ -127,6 +133,7 @@ private:
     QPointer<DesktopNotifications> m_notices;
     QPointer<SoundCloudSettings> m_soundCloud;
     QPointer<RememberedState> m_remembered;
+    QPointer<OfflineStore> m_offline;
     QPointer<UploadPageState> m_upload;
     Playback *m_playback;
 };

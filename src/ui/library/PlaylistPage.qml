@@ -137,6 +137,7 @@ LoadablePushedPage {
 
             x: list.sideMargin
             width: list.width - 2 * list.sideMargin
+            trackId: recordId
             onClicked: playlistState.openTrack(index)
             onPlayRequested: playlistState.play(recordId)
             onMenuRequested: (x, y) => page.openMenu(index, this, x, y)

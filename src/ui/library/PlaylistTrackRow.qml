@@ -14,6 +14,8 @@ AbstractButton {
     // The track's artist (an artist value).
     required property var artist
     required property bool isSoundCloud
+    // The row's track's id, for its offline mark; -1 for none.
+    property double trackId: -1
     // This track is on its way out of the playlist.
     property bool removing: false
     // Another change of the playlist runs: removing waits for it.
@@ -92,6 +94,19 @@ AbstractButton {
                 elide: Text.ElideRight
             }
         }
+
+            // qmllint disable unqualified
+        // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+        // A kept track's state; made only for a track with a copy.
+        Loader {
+            active: ScreenContext.offline !== null && ScreenContext.offline.count > 0
+                && ScreenContext.offline.stateOf(row.trackId) !== ""
+            visible: active
+            sourceComponent: OfflineMark {
+                trackId: row.trackId
+            }
+        }
+        // qmllint enable unqualified
 
         IconButton {
             objectName: "rowPlayButton"

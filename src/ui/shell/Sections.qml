@@ -2,7 +2,7 @@ pragma Singleton
 
 import QtQuick
 
-// The nine sections of the shell in one table, the only list of them: the
+// The sections of the shell in one table, the only list of them: the
 // side panel, the menu bar and the content area all read it. A new section is
 // one row here and its own folder.
 //
@@ -36,7 +36,8 @@ QtObject {
         Messages = 5,
         Upload = 6,
         AccountSettings = 7,
-        Library = 8
+        Library = 8,
+        Offline = 9
     }
 
     readonly property var all: [
@@ -68,7 +69,10 @@ QtObject {
         { section: Sections.AccountSettings, title: qsTr("Account settings"), icon: "settings", place: "account",
           menus: [{ menu: "File", separatorAfter: true }, { menu: "Tools", glyph: "manage_accounts" }],
           view: "qrc:/Vorsai/ui/account/AccountSettingsPage.qml",
-          inputs: shell => ({ reloadHeader: shell.headerReload }) }
+          inputs: shell => ({ reloadHeader: shell.headerReload }) },
+        // Last, so that the sections before it keep their Ctrl+1 to Ctrl+9.
+        { section: Sections.Offline, title: qsTr("Offline"), icon: "download_for_offline", place: "nav",
+          menus: [], view: "qrc:/Vorsai/ui/offline/OfflinePage.qml", inputs: () => ({}) }
     ]
 
     // The row of `section`, or undefined for a number that is none.

@@ -12,6 +12,8 @@ Rectangle {
     // The track's artist (an artist value).
     required property var artist
     required property bool isSoundCloud
+    // The card's track's id, for its offline mark; -1 for none.
+    property double trackId: -1
     // The card's track is the player's current track, and it is playing.
     property bool current: false
     property bool playing: false
@@ -256,6 +258,20 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+    // qmllint enable unqualified
+
+    // qmllint disable unqualified
+    // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+    // A kept track's state on its artwork; made only for a track with a copy.
+    Loader {
+        x: artwork.width - width - Theme.spacingSmall
+        y: Theme.spacingSmall
+        active: ScreenContext.offline !== null && ScreenContext.offline.count > 0
+            && ScreenContext.offline.stateOf(card.trackId) !== ""
+        sourceComponent: OfflineMark {
+            trackId: card.trackId
         }
     }
     // qmllint enable unqualified

@@ -201,6 +201,7 @@ Item {
             required property double recordId
 
             objectName: "trackCard"
+            trackId: recordId
             width: grid.cellWidth
             height: grid.cellHeight
             current: recordId === grid.player.currentTrackId

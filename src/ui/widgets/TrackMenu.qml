@@ -4,8 +4,8 @@ import Vorsai
 
 // What can be done with one track wherever it shows (a card, a row, a page's
 // header, the player bar, the queue): play it, put it next or at the end of
-// the queue, open its page or its artist's, copy its link; a row of the queue
-// also leaves it. Opened with the right button, the Menu key or Shift+F10; it
+// the queue, open its page or its artist's, copy its link, keep it offline or
+// remove its copy; a row of the queue also leaves it. Opened with the right button, the Menu key or Shift+F10; it
 // is made when it opens and goes when it closes, and gives the keyboard back
 // to what had it.
 //
@@ -28,6 +28,13 @@ Menu {
     // Why a track cannot join the queue; "" when it can.
     readonly property string notQueueable: track.isSoundCloud
         ? qsTr("SoundCloud tracks play in SoundCloud's player, not in the queue.") : ""
+
+    // Where kept tracks are; null where none are.
+    readonly property OfflineStore offline: ScreenContext.offline
+    // The menu lives while it is open: what the store says when it opens holds.
+    readonly property bool kept: offline !== null && offline.stateOf(track.id) !== ""
+    // Why the track cannot be kept offline; "" when it can.
+    readonly property string notKeepable: offline !== null ? offline.refusalOf(track) : ""
 
     signal playChosen()
 
@@ -102,6 +109,27 @@ Menu {
         glyph: "link"
         text: qsTr("Copy link")
         onTriggered: ScreenContext.copyTrackLink(menu.track)
+    }
+    MenuEntry {
+        id: keepEntry
+
+        objectName: "trackMenuKeepOffline"
+        glyph: menu.kept ? "delete_outline" : "download_for_offline"
+        text: menu.kept ? qsTr("Remove offline copy") : qsTr("Keep offline")
+        visible: menu.offline !== null
+        height: visible ? implicitHeight : 0
+        enabled: menu.kept || menu.notKeepable === ""
+
+        PlainToolTip {
+            text: menu.notKeepable
+            visible: keepEntry.hovered && !keepEntry.enabled
+        }
+        onTriggered: {
+            if (menu.kept)
+                menu.offline.remove(menu.track.id)
+            else
+                menu.offline.keep(menu.track)
+        }
     }
     MenuEntry {
         objectName: "trackMenuRemove"
