@@ -123,6 +123,10 @@ ApplicationWindow {
 
         anchors.fill: parent
         initialItem: screen
+        onScreenUncovered: {
+            if (screen.shell)
+                screen.shell.focusFirst()
+        }
     }
 
     // The screen of the moment, created anew on every switch.
