@@ -49,6 +49,12 @@ void sendChange(QSpiAccessibleBridge &bridge, QAccessibleEvent &event, const cha
     bridge.dBusConnection().send(change);
 }
 
+bool hasValue(QAccessibleEvent &event)
+{
+    QAccessibleInterface *object = event.accessibleInterface();
+    return object && (object->valueInterface() || object->role() == QAccessible::ComboBox);
+}
+
 } // namespace
 
 void publish(QAccessibleEvent *event)
@@ -58,6 +64,10 @@ void publish(QAccessibleEvent *event)
     QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
     QPlatformAccessibility *bridge = platform ? platform->accessibility() : nullptr;
     if (!bridge)
+        return;
+    // A slider that says its place in its name has no number to send; the
+    // bridge would log each of its moves as an error.
+    if (event->type() == QAccessible::ValueChanged && !hasValue(*event))
         return;
     auto *busBridge = dynamic_cast<QSpiAccessibleBridge *>(bridge);
     if (const char *property = changedText(event->type()); property && busBridge)

@@ -8,8 +8,10 @@
 #include "player/VorPlayer.h"
 #include "ui/Navigator.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,17 @@ struct LiveWindow
         window->requestActivate();
         return QTest::qWaitForWindowActive(window)
             && QTest::qWaitFor([this] { return shown() == "loginPage"; }, 10000);
+    }
+
+    /// Opens the window with the style and the renderer that main sets, and
+    /// with the controls taking the roles they take while a screen reader
+    /// runs.
+    bool openAsAScreenReaderSees(const QString &serviceProgram)
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QAccessible::setActive(true);
+        return open(serviceProgram);
     }
 
     /// Signs in as the demo user on the sign-in screen and waits for the shell.

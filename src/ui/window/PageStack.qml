@@ -12,6 +12,9 @@ StackView {
     readonly property PushedPage currentPage: depth > 1 ? currentItem as PushedPage : null
 
     objectName: "pages"
+    // Only a frame around the screens to a screen reader, which would say
+    // "layered pane" before the first field of each.
+    Accessible.ignored: true
 
     // The last page closed and the screen under it shows again, and the place
     // the keyboard was on when the page opened is gone.
