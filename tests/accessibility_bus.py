@@ -28,6 +28,7 @@ for /usr/bin/python3 only, and a different python3 may come first on PATH.
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -73,6 +74,12 @@ BUTTON_ROLES = {
 }
 TEXT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY}
 RETURN_KEYSYM = 0xFF0D
+# The player bar's sliders say where they are in their names, in words.
+POSITION_NAME = re.compile(r"^Position, \d+:\d\d of \d+:\d\d$")
+VOLUME_NAME = re.compile(r"^Volume, \d+ %$")
+# The time beside the position slider ("0:17 / 60:00"), which turns every
+# second of playback.
+CLOCK_NAME = re.compile(r"^\d+:\d\d / \d+:\d\d$")
 
 # The first start of the service creates the demo content; a slow machine
 # gets this long for it.
@@ -84,6 +91,8 @@ APPLICATION_START_SECONDS = 60
 PRESS_REACTION_SECONDS = 10
 # From pressing "Sign in" to the shell.
 SIGN_IN_SECONDS = 60
+# From a screen's showing to the keyboard on its first field or page.
+FOCUS_SECONDS = 10
 # The shell's first page fills in after the shell shows: the buttons are
 # listed once two walks a moment apart find the same ones, or after this long.
 SETTLE_SECONDS = 20
@@ -356,6 +365,51 @@ def sign_in_screen(application):
     return None
 
 
+def focused(application):
+    """The showing nodes that say they have the keyboard focus. A screen
+    reader that looks for the focus, as one does when it starts or when the
+    window comes to the front, announces the first of them."""
+    found = []
+    for node, _ in walk(application):
+        try:
+            state = node.getState()
+            if state.contains(pyatspi.STATE_FOCUSED) and state.contains(pyatspi.STATE_SHOWING):
+                found.append(node)
+        except GLib.Error:
+            pass
+    return found
+
+
+def focus_problems(application, what, wanted):
+    """Waits for the focus to be on one node alone, one that `wanted` takes;
+    the problem when it does not come to be."""
+
+    def settled():
+        nodes = focused(application)
+        return nodes[0] if len(nodes) == 1 and wanted(nodes[0]) else None
+
+    try:
+        node = poll(f"the focus on {what}", FOCUS_SECONDS, settled)
+    except Failure:
+        found = ", ".join(f"{role_name(node)} {node.name!r}" for node in focused(application))
+        return [f"the focus is not on {what} alone; focused: {found or 'nothing'}"]
+    log(f"focused: {role_name(node)} {node.name!r} ({what})")
+    return []
+
+
+def activate_window(pid, display):
+    """Gives the application's window the X focus, as a desktop's window
+    manager does with a window that opens: Qt reports the keyboard focus of
+    an active window only."""
+    environment = dict(os.environ, DISPLAY=display)
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], env=environment,
+                           capture_output=True, text=True, timeout=30)
+    windows = found.stdout.split()
+    if not windows:
+        raise Failure(f"xdotool finds no window of process {pid}: {found.stderr.strip()}")
+    subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], env=environment, check=True, timeout=30)
+
+
 def focus_for_typing(field, what):
     """Gives `field` the keyboard focus, for keys typed through the bus.
     Without a window manager the X server sends keys to the window under the
@@ -432,26 +486,27 @@ def same_node(one, other):
         return False
 
 
-class TextChanges:
-    """The text-changed events the application sends, with the text each
-    carries, from the moment this listens: any client of the bus may listen
-    to them, a screen reader does."""
+class Heard:
+    """The events of one kind (text changes, name changes) the application
+    sends, with what each carries, from the moment this listens: any client
+    of the bus may listen to them, a screen reader does."""
 
-    def __init__(self):
+    def __init__(self, kind):
+        self.kind = kind
         self.heard = []
-        pyatspi.Registry.registerEventListener(self.hear, "object:text-changed")
+        pyatspi.Registry.registerEventListener(self.hear, kind)
 
     def hear(self, event):
         try:
-            self.heard.append((event.source, event.type, str(event.any_data or "")))
+            self.heard.append((event.source, event.type, event.any_data))
         except GLib.Error:
             pass
 
     def stop(self):
-        pyatspi.Registry.deregisterEventListener(self.hear, "object:text-changed")
+        pyatspi.Registry.deregisterEventListener(self.hear, self.kind)
 
-    def of(self, field):
-        return [(kind, data) for source, kind, data in self.heard if same_node(source, field)]
+    def of(self, node):
+        return [(kind, data) for source, kind, data in self.heard if same_node(source, node)]
 
 
 def password_problems(field, secret, what):
@@ -486,7 +541,7 @@ def password_problems(field, secret, what):
 def event_problems(field, secret, what, changes):
     """What the text-changed events of a password field gave away."""
     return [f"a {kind} event of the {what} field carries {data!r}"
-            for kind, data in changes.of(field) if revealed(data, secret)]
+            for kind, data in changes.of(field) if revealed(str(data or ""), secret)]
 
 
 def set_text_contents(field, text):
@@ -532,6 +587,69 @@ def prompt_problems(application, changes, alive):
     press(poll("the prompt's \"Cancel\" button", 10,
                lambda: next(iter(showing(application, BUTTON_ROLES, "Cancel")), (None,))[0], alive=alive))
     return problems + event_problems(field, PROMPT_SECRET, "password prompt", changes)
+
+
+def first_showing(application, roles, pattern):
+    """The first showing node of `roles` whose name `pattern` matches."""
+    return next((node for node, _ in showing(application, roles) if pattern.match(node.name)), None)
+
+
+def slider_problems(slider, pattern, what):
+    """What a slider gets wrong for a screen reader, which reads its name
+    and, where it offers one, its raw number."""
+    problems = []
+    if not pattern.match(slider.name):
+        problems.append(f"the {what} slider is named {slider.name!r}, without where it is in words")
+    try:
+        number = slider.queryValue().currentValue
+        problems.append(f"the {what} slider gives its number ({number}) too, which a reader says beside its name")
+    except NotImplementedError:
+        pass
+    return problems
+
+
+def player_problems(application, alive):
+    """Plays the first track of the page with its play button, and reads
+    the player bar's sliders as a screen reader does: each says in its name
+    where it is and gives no raw number; the position's name follows
+    playback, each change carrying the new name, but not while the slider
+    has the keyboard, where a reader would say it every second."""
+    names = Heard("object:property-change:accessible-name")
+    try:
+        play = poll("a track's play button", 10,
+                    lambda: first_showing(application, BUTTON_ROLES, re.compile("^Play ")), alive=alive)
+        log(f"pressing {play.name!r}")
+        press(play)
+        clock = poll("the player bar's time", SIGN_IN_SECONDS,
+                     lambda: first_showing(application, {pyatspi.ROLE_LABEL}, CLOCK_NAME), alive=alive)
+        position = poll("the position slider", 10,
+                        lambda: first_showing(application, {pyatspi.ROLE_SLIDER}, re.compile("^Position")),
+                        alive=alive)
+        volume = poll("the volume slider", 10,
+                      lambda: first_showing(application, {pyatspi.ROLE_SLIDER}, re.compile("^Volume")),
+                      alive=alive)
+        problems = slider_problems(position, POSITION_NAME, "position")
+        try:
+            poll("a change of the position slider's name", 20,
+                 lambda: True if names.of(position) else None, alive=alive)
+        except Failure:
+            # Without the time in its name, a reader learns nothing of it.
+            problems.append(f"the position slider's name {position.name!r} does not follow playback")
+        problems += slider_problems(volume, VOLUME_NAME, "volume")
+        problems += [f"a name change of the position slider carries {data!r}, not the new name"
+                     for _, data in names.of(position) if not isinstance(data, str)]
+        focus_for_typing(position, "position slider")
+        heard = len(names.of(position))
+        for _ in range(2):
+            shown = clock.name
+            poll("the next second of playback", 10, lambda: True if clock.name != shown else None, alive=alive)
+        if names.of(position)[heard:]:
+            problems.append(f"the position slider's name changed {len(names.of(position)) - heard} times in "
+                            "two seconds of playback while it had the keyboard")
+        log(f"player bar: {position.name!r}, {volume.name!r}; the time shows {clock.name!r}")
+        return problems
+    finally:
+        names.stop()
 
 
 def showing_labels(application):
@@ -634,13 +752,15 @@ def check(application_program, service_program, scratch, processes):
         log(f"application on the bus: {application.name!r} (process {app_process.pid})")
         # From the start, so that the application knows it is listened to
         # before any field changes.
-        changes = TextChanges()
+        changes = Heard("object:text-changed")
         if "vorsai" not in application.name.lower():
             raise Failure(f"the application calls itself {application.name!r} on the bus")
 
         identity, password, sign_in = poll(
             "the sign-in screen", APPLICATION_START_SECONDS,
             lambda: sign_in_screen(application), alive=alive)
+        activate_window(app_process.pid, environment["DISPLAY"])
+        problems.extend(focus_problems(application, "the username field", lambda node: same_node(node, identity)))
         if not password.name:
             log(f"note: the password field has no name of its own; found by its label {PASSWORD_FIELD!r}")
         enter_text(identity, USERNAME, "username")
@@ -672,6 +792,9 @@ def check(application_program, service_program, scratch, processes):
             raise
         log(f"signed in as {USERNAME}; the shell is up ({time.monotonic() - started:.1f} s)")
         buttons = settled_buttons(application, alive)
+        # A reader names the page by its title.
+        problems.extend(focus_problems(application, "the page shown",
+                                       lambda node: node.getRole() == pyatspi.ROLE_PANEL and node.name))
     except (Failure, OutOfTime):
         show_output(application_log, problems)
         raise
@@ -704,8 +827,9 @@ def check(application_program, service_program, scratch, processes):
         else:
             problems.append(f"no showing control named {title!r} (a menu bar title)")
 
-    # Last, since it leaves the shell's first page.
+    # Last, since they leave the shell's first page.
     try:
+        problems.extend(player_problems(application, alive))
         problems.extend(prompt_problems(application, changes, alive))
         problems.extend(event_problems(password, PASSWORD, "password", changes))
         changes.stop()
@@ -725,7 +849,7 @@ def main():
     for program in (application_program, service_program):
         if not os.access(program, os.X_OK):
             sys.exit(f"FAIL: {program} is not an executable")
-    for tool in ("Xvfb", "/usr/libexec/at-spi-bus-launcher"):
+    for tool in ("Xvfb", "xdotool", "/usr/libexec/at-spi-bus-launcher"):
         if not shutil.which(tool):
             sys.exit(f"FAIL: {tool} is missing (scripts/install-deps installs it)")
 

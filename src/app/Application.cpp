@@ -8,6 +8,7 @@
 #include "app/WindowTray.h"
 #include "config/Settings.h"
 #include "config/SoundCloudSettings.h"
+#include "platform/ControlAccessibility.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FreedMemory.h"
 #include "platform/ImageCache.h"
@@ -152,6 +153,7 @@ void prepareViews()
     // Before the first window: a screen reader then never holds a password
     // field's interface from Qt, which would give its text.
     passwordaccessibility::install();
+    controlaccessibility::install();
     QQuickStyle::setStyle(QStringLiteral("Material"));
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/Vorsai/assets/MaterialIcons-Regular.ttf")) < 0)
         qCWarning(lcApp) << "The icon font could not be loaded; icons show as their names.";

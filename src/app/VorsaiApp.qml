@@ -124,6 +124,10 @@ ApplicationWindow {
 
         anchors.fill: parent
         initialItem: screen
+        onScreenUncovered: {
+            if (screen.shell)
+                screen.shell.focusFirst()
+        }
     }
 
     // The screen of the moment, created anew on every switch.
@@ -148,10 +152,13 @@ ApplicationWindow {
         onLoaded: {
             // A page pushed in one session must not stay over the next screen.
             pageStack.pop(null)
-            // The shell opens on the section the last run ended on.
+            // The shell opens on the section the last run ended on, with the
+            // keyboard on its page.
             const remembered = window.app.remembered
             if (shell && remembered && Sections.entry(remembered.section) !== undefined)
                 shell.open(remembered.section)
+            else if (shell)
+                shell.focusFirst()
         }
     }
 

@@ -1,9 +1,8 @@
 #include "platform/PasswordAccessibility.h"
 
+#include "platform/AccessibilityBridge.h"
+
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
@@ -136,18 +135,14 @@ std::unique_ptr<QAccessibleEvent> masked(const QAccessibleEvent &event)
     return copy;
 }
 
-/// Hands every event to the platform's bridge as Qt does without a handler,
-/// a hidden text's with its mask.
+/// Hands every event to the platform's bridge, a hidden text's with its
+/// mask.
 void publishMasked(QAccessibleEvent *event)
 {
     if (!QAccessible::isActive())
         return;
-    QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
-    QPlatformAccessibility *bridge = platform ? platform->accessibility() : nullptr;
-    if (!bridge)
-        return;
     const std::unique_ptr<QAccessibleEvent> copy = masked(*event);
-    bridge->notifyAccessibilityUpdate(copy ? copy.get() : event);
+    accessibilitybridge::publish(copy ? copy.get() : event);
 }
 
 } // namespace

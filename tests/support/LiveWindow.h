@@ -9,8 +9,10 @@
 #include "ui/Navigator.h"
 #include "ui/ScreenState.h"
 
+#include <QAccessible>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -53,6 +55,17 @@ struct LiveWindow
         window->requestActivate();
         return QTest::qWaitForWindowActive(window)
             && QTest::qWaitFor([this] { return shown() == "loginPage"; }, 10000);
+    }
+
+    /// Opens the window with the style and the renderer that main sets, and
+    /// with the controls taking the roles they take while a screen reader
+    /// runs.
+    bool openAsAScreenReaderSees(const QString &serviceProgram)
+    {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QAccessible::setActive(true);
+        return open(serviceProgram);
     }
 
     /// Signs in as the demo user on the sign-in screen and waits for the shell

@@ -186,11 +186,12 @@ Rectangle {
             focusPolicy: Qt.TabFocus
             // Ten seconds a key, as Shift with the arrows moves.
             stepSize: 10000
-            Accessible.name: qsTr("Position")
-            Accessible.description: qsTr("%1 of %2").arg(bar.player.positionText).arg(bar.player.durationText)
+            // Read as the time; the slider's number (milliseconds) is left
+            // out, as valueText says (platform/ControlAccessibility).
+            Accessible.name: qsTr("Position, %1").arg(valueText)
             // Qt 6.4 leaves an assistive tool's steps unanswered.
-            Accessible.onIncreaseAction: bar.player.seekBy(positionSlider.stepSize)
-            Accessible.onDecreaseAction: bar.player.seekBy(-positionSlider.stepSize)
+            Accessible.onIncreaseAction: stepBy(stepSize)
+            Accessible.onDecreaseAction: stepBy(-stepSize)
             from: 0
             to: PlaybackTime.sliderMaximum(bar.player.duration)
             // Follows the player's reports only: a user's move seeks, and the
@@ -198,9 +199,30 @@ Rectangle {
             // control's own writes while dragging leave this binding in place.
             value: PlaybackTime.sliderValue(shownPosition.position, bar.player.duration,
                                             grooveWidth * Screen.devicePixelRatio)
-            onMoved: bar.player.seek(value)
+            onMoved: {
+                bar.player.seek(value)
+                tell(value)
+            }
 
             readonly property real grooveWidth: background ? background.width : availableWidth
+
+            // The time a screen reader says. While the slider has the
+            // keyboard it changes with the user's own moves only: playback
+            // moving it on would have the reader say the time every second.
+            property string valueText
+            Binding on valueText {
+                when: !positionSlider.activeFocus
+                value: qsTr("%1 of %2").arg(bar.player.positionText).arg(bar.player.durationText)
+                restoreMode: Binding.RestoreNone
+            }
+            function tell(milliseconds: real) {
+                valueText = qsTr("%1 of %2").arg(PlaybackTime.fmt(milliseconds)).arg(bar.player.durationText)
+            }
+            function stepBy(milliseconds: real) {
+                const target = Math.max(0, Math.min(bar.player.duration, bar.player.position + milliseconds))
+                bar.player.seekBy(milliseconds)
+                tell(target)
+            }
 
             // A thin mark at the start of each chapter of a mix, once its
             // length is known; the pointer on one shows the chapter's name.
@@ -331,8 +353,9 @@ Rectangle {
             Layout.preferredWidth: 96
             focusPolicy: Qt.TabFocus
             stepSize: 5
-            Accessible.name: qsTr("Volume")
-            Accessible.description: qsTr("%1 %").arg(Math.round(value))
+            // Read as a percentage, without the number beside it.
+            readonly property string valueText: qsTr("%1 %").arg(Math.round(value))
+            Accessible.name: qsTr("Volume, %1").arg(valueText)
             Accessible.onIncreaseAction: bar.player.volume = bar.player.volume + 5
             Accessible.onDecreaseAction: bar.player.volume = bar.player.volume - 5
             from: 0

@@ -57,6 +57,10 @@ Item {
     // Shows `section` and puts the keyboard on its page's first field.
     function open(section: int) {
         shellState.go(section)
+        focusFirst()
+    }
+
+    function focusFirst() {
         if (content.page)
             content.page.focusFirst()
     }
@@ -217,6 +221,12 @@ Item {
                     Layout.fillHeight: true
                     onSectionChanged: show()
                     Component.onCompleted: show()
+                    // A new page whose keyboard went with the screen or the
+                    // page before it (the sign-in, a refresh) takes it.
+                    onLoaded: {
+                        if (page && shell.visible && !ScreenFocus.holds(shell))
+                            page.focusFirst()
+                    }
 
                     // The page of a section with a header badge reports its
                     // unread count; the table names the badge it goes to.

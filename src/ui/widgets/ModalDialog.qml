@@ -15,6 +15,10 @@ Dialog {
     // The keyboard goes with the dialog: Escape closes it, Tab stays in it.
     focus: true
     font.capitalization: Font.MixedCase
+    // The dialog itself is no control a screen reader announces when it
+    // takes the keyboard: its first control does, with the dialog around
+    // it, unless a field of the dialog took the keyboard already.
+    onOpened: ScreenFocus.toFirstControl(contentItem.parent)
 
     // The dark theme's own scrim is light; a dark one keeps the window calm.
     Overlay.modal: Rectangle {

@@ -30,8 +30,14 @@ Item {
     // signals of what it has.
 
     // Puts the keyboard on the page's first field, when the section is
-    // opened from a key or a menu; a page without one keeps it where it is.
-    function focusFirst() {}
+    // opened from a key or a menu, or the page comes in place of one that
+    // had it. A page without one takes it itself: a screen reader names the
+    // page, and Tab goes on from its top.
+    function focusFirst() {
+        frame.forceActiveFocus()
+    }
+    Keys.onTabPressed: event => ScreenFocus.tabOn(frame, event)
+    Keys.onBacktabPressed: event => ScreenFocus.tabOn(frame, event)
     // The header found more unread items for the page's badge than before:
     // a page that lists them loads them again.
     function unreadRose() {}

@@ -26,6 +26,16 @@ Rectangle {
     // F5 or Ctrl+R while the page is on top: a page that can load again what
     // it shows overrides this.
     function refresh() {}
+    // Puts the keyboard on the page when it opens and nothing of it has
+    // taken it: a screen reader names the page, and Tab goes on from its top.
+    function focusFirst() {
+        page.forceActiveFocus()
+    }
+    Keys.onTabPressed: event => ScreenFocus.tabOn(page, event)
+    Keys.onBacktabPressed: event => ScreenFocus.tabOn(page, event)
+    // Where the keyboard was when the page opened, for it to go back to when
+    // the page closes; null once that item is gone.
+    property Item returnFocus: null
 
     color: Theme.background
     // A screen reader names the page by its title.
