@@ -89,6 +89,15 @@ TrackPage {
 }
 )";
 
+const QByteArray offlinePageQml = R"(
+import QtQuick
+import Vorsai
+
+OfflinePage {
+    anchors.fill: parent
+}
+)";
+
 } // namespace
 
 class OfflineViewsTest : public QObject
@@ -226,6 +235,27 @@ private Q_SLOTS:
 
         m_world->store()->remove(2);
         QTRY_VERIFY(marks().isEmpty());
+    }
+
+    // The Offline section lists what was kept before it opened, and what
+    // is kept while it shows.
+    void offlineSectionListsTheKeptTracks()
+    {
+        m_world->track(1);
+        m_world->track(2);
+        m_world->offline.keep(1);
+        m_qml = std::make_unique<QmlHarness>();
+        QVERIFY(m_qml->create(offlinePageQml, m_world->inputs(), { 1000, 700 }));
+        const auto titles = [this] {
+            QStringList shown;
+            for (QQuickItem *title :
+                itemsearch::allNamed<QQuickItem>(m_qml->root(), QStringLiteral("offlineRowTitle"), true))
+                shown << title->property("text").toString();
+            return shown;
+        };
+        QTRY_COMPARE(titles(), QStringList { QStringLiteral("Mix 1") });
+        m_world->offline.keep(2);
+        QTRY_COMPARE(titles().size(), 2);
     }
 
     // The track page's header keeps and removes the copy, and shows its state.
