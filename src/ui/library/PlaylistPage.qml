@@ -150,7 +150,7 @@ LoadablePushedPage {
                         objectName: "keepPlaylistOfflineButton"
                         visible: ScreenContext.offline !== null
                         text: page.keptOffline ? qsTr("Remove offline copy") : qsTr("Keep offline")
-                        iconName: page.keptOffline ? "offline_pin" : "download_for_offline"
+                        iconName: page.keptOffline ? "delete_outline" : "download_for_offline"
                         onClicked: {
                             if (page.keptOffline)
                                 playlistState.removeOfflineCopy()

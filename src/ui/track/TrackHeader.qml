@@ -62,6 +62,8 @@ RowLayout {
             PlainLabel {
                 objectName: "trackTitle"
                 Layout.fillWidth: true
+                // The mark follows the title's last word, not the page's edge.
+                Layout.maximumWidth: implicitWidth
                 text: header.track.title
                 font.pixelSize: Theme.fontDisplay
                 font.weight: Font.ExtraBold
@@ -80,6 +82,10 @@ RowLayout {
                 }
             }
             // qmllint enable unqualified
+
+            Item {
+                Layout.fillWidth: true
+            }
         }
 
         // The artist: one target that opens the profile.
