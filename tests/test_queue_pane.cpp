@@ -9,6 +9,7 @@
 #include "ScreenWorld.h"
 #include "TaskRunner.h"
 #include "TrackGridPage.h"
+#include "TrackMenus.h"
 #include "models/Decoding.h"
 #include "ui/RecordLists.h"
 
@@ -72,21 +73,9 @@ class QueuePaneTest : public QObject
     }
     [[nodiscard]] QQuickItem *menuEntry(const QString &name) const { return named(name); }
     /// Whether no track menu is left (a closed one goes once it has faded).
-    [[nodiscard]] bool noMenu() const
-    {
-        return itemsearch::allNamed<QObject>(m_qml->window()->contentItem(), QStringLiteral("trackMenu"))
-            .isEmpty();
-    }
+    [[nodiscard]] bool noMenu() const { return trackmenus::none(m_qml->window()); }
     /// The track menu that is open, or null.
-    [[nodiscard]] QObject *openMenu() const
-    {
-        for (QObject *menu :
-            itemsearch::allNamed<QObject>(m_qml->window()->contentItem(), QStringLiteral("trackMenu"))) {
-            if (menu->property("opened").toBool())
-                return menu;
-        }
-        return nullptr;
-    }
+    [[nodiscard]] QObject *openMenu() const { return trackmenus::open(m_qml->window()); }
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::keyClick(m_qml->window(), Qt::Key(key), modifiers);

@@ -188,10 +188,16 @@ bool OfflineIndex::remove(qint64 trackId)
 
 bool OfflineIndex::removeAll()
 {
-    return change(QStringLiteral("DELETE FROM copies"), {});
+    return change({ { QStringLiteral("DELETE FROM copies"), {} },
+        { QStringLiteral("DELETE FROM kept_playlists"), {} } });
 }
 
 bool OfflineIndex::change(const QString &statement, const QVariantList &values)
+{
+    return change({ { statement, values } });
+}
+
+bool OfflineIndex::change(const QList<Statement> &statements)
 {
     if (!isOpen())
         return false;
@@ -201,7 +207,9 @@ bool OfflineIndex::change(const QString &statement, const QVariantList &values)
         return false;
     }
     QSqlQuery query(m_database);
-    if (!run(query, statement, values)) {
+    const bool done = std::all_of(statements.begin(), statements.end(),
+        [&](const Statement &statement) { return run(query, statement.text, statement.values); });
+    if (!done) {
         qCWarning(lcOffline).noquote()
             << "The offline index could not be changed:" << query.lastError().text();
         query.finish();
@@ -260,6 +268,15 @@ bool OfflineIndex::isPlaylistKept(qint64 playlistId) const
     return !rows(
         QStringLiteral("SELECT playlist_id FROM kept_playlists WHERE playlist_id = ?"), { playlistId })
                 .isEmpty();
+}
+
+QList<qint64> OfflineIndex::keptPlaylists() const
+{
+    QList<qint64> found;
+    for (const QVariantList &row :
+        rows(QStringLiteral("SELECT playlist_id FROM kept_playlists ORDER BY playlist_id"), {}))
+        found.append(row.at(0).toLongLong());
+    return found;
 }
 
 QList<QVariantList> OfflineIndex::rows(const QString &statement, const QVariantList &values) const

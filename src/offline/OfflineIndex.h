@@ -40,6 +40,7 @@ public:
     bool setProgress(qint64 trackId, qint64 size, qint64 bytesDone);
     bool setState(qint64 trackId, OfflineCopy::State state, const QString &reason = {});
     bool remove(qint64 trackId);
+    /// Removes every row, and the playlists kept whole with them.
     bool removeAll();
 
     /// A listen the service has not heard of yet.
@@ -57,10 +58,19 @@ public:
     /// Whether every track of a playlist, also those that join it later, is kept.
     bool setPlaylistKept(qint64 playlistId, bool kept);
     [[nodiscard]] bool isPlaylistKept(qint64 playlistId) const;
+    [[nodiscard]] QList<qint64> keptPlaylists() const;
 
 private:
+    /// A statement and the values bound to it.
+    struct Statement
+    {
+        QString text;
+        QVariantList values;
+    };
     /// Runs `statement` with `values` bound, in a transaction of its own.
     bool change(const QString &statement, const QVariantList &values);
+    /// Runs `statements` in order, in one transaction: all of them or none.
+    bool change(const QList<Statement> &statements);
     [[nodiscard]] QList<OfflineCopy> select(const QString &condition, const QVariantList &values) const;
     /// The rows `statement` reads with `values` bound, each as its columns.
     [[nodiscard]] QList<QVariantList> rows(const QString &statement, const QVariantList &values) const;

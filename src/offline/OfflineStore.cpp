@@ -253,6 +253,33 @@ void OfflineStore::setPlaylistKept(qint64 playlistId, bool kept)
         Q_EMIT playlistKeptChanged(playlistId);
 }
 
+void OfflineStore::keepPlaylist(qint64 playlistId, const QList<Track> &tracks)
+{
+    setPlaylistKept(playlistId, true);
+    keepJoined(playlistId, tracks);
+}
+
+void OfflineStore::keepJoined(qint64 playlistId, const QList<Track> &tracks)
+{
+    if (isPlaylistKept(playlistId))
+        keepMissing(tracks);
+}
+
+void OfflineStore::removePlaylist(qint64 playlistId, const QList<Track> &tracks)
+{
+    setPlaylistKept(playlistId, false);
+    for (const Track &track : tracks)
+        remove(track.id());
+}
+
+void OfflineStore::keepMissing(const QList<Track> &tracks)
+{
+    for (const Track &track : tracks) {
+        if (!m_copies.contains(track.id()) && !refusal(track))
+            keep(track);
+    }
+}
+
 void OfflineStore::keep(Track track)
 {
     tasks::start(keepAsync(std::move(track)), "Keeping a track offline");
@@ -314,7 +341,8 @@ void OfflineStore::remove(qint64 trackId)
 
 void OfflineStore::removeAll()
 {
-    if (m_copies.isEmpty())
+    const QList<qint64> playlists = m_index.keptPlaylists();
+    if (m_copies.isEmpty() && playlists.isEmpty())
         return;
     for (const qint64 trackId : m_running.keys())
         stopDownload(trackId);
@@ -325,6 +353,8 @@ void OfflineStore::removeAll()
     m_attempts.clear();
     m_addresses.clear();
     Q_EMIT copiesChanged();
+    for (const qint64 playlistId : playlists)
+        Q_EMIT playlistKeptChanged(playlistId);
 }
 
 void OfflineStore::retry(qint64 trackId)

@@ -104,6 +104,7 @@ public:
     Q_INVOKABLE void keep(Track track);
     /// Stops its download and removes the copy, its file and its row.
     Q_INVOKABLE void remove(qint64 trackId);
+    /// Removes every copy, and keeps no playlist whole any more.
     Q_INVOKABLE void removeAll();
     /// A failed copy is fetched again, from what its part holds.
     Q_INVOKABLE void retry(qint64 trackId);
@@ -122,6 +123,14 @@ public:
     /// when it next loads.
     Q_INVOKABLE bool isPlaylistKept(qint64 playlistId) const { return m_index.isPlaylistKept(playlistId); }
     void setPlaylistKept(qint64 playlistId, bool kept);
+    /// Keeps the playlist whole: its `tracks` now (those that can be kept
+    /// and are not yet), and those that join it at keepJoined().
+    void keepPlaylist(qint64 playlistId, const QList<Track> &tracks);
+    /// For a playlist kept whole, as it loads with `tracks`: keeps those
+    /// that joined it since.
+    void keepJoined(qint64 playlistId, const QList<Track> &tracks);
+    /// Stops keeping the playlist whole and removes the copies of its `tracks`.
+    void removePlaylist(qint64 playlistId, const QList<Track> &tracks);
 
     std::optional<QUrl> completeCopy(qint64 trackId) override;
     void markDamaged(qint64 trackId, const QString &reason) override;
@@ -145,6 +154,9 @@ private:
     };
 
     void reconcile();
+    /// Keeps each of `tracks` that has no copy and can have one; the others
+    /// are left as they are, without a word.
+    void keepMissing(const QList<Track> &tracks);
     /// Starts waiting downloads while fewer than maxDownloads run.
     void pump();
     void begin(qint64 trackId);

@@ -31,6 +31,24 @@ LoadablePushedPage {
         Component.onCompleted: load()
     }
 
+    // Whether the playlist is kept offline whole, read again when the store
+    // says it changed.
+    property bool keptOffline: false
+
+    function refreshKeptOffline() {
+        keptOffline = ScreenContext.offline !== null && ScreenContext.offline.isPlaylistKept(playlistId)
+    }
+
+    Component.onCompleted: refreshKeptOffline()
+
+    Connections {
+        target: ScreenContext.offline
+        function onPlaylistKeptChanged(changed: double) {
+            if (changed === page.playlistId)
+                page.refreshKeptOffline()
+        }
+    }
+
     Component {
         id: rowMenu
 
@@ -126,6 +144,19 @@ LoadablePushedPage {
                         text: playlistState.summary
                         color: Theme.dimmedText
                         elide: Text.ElideRight
+                    }
+
+                    LabeledButton {
+                        objectName: "keepPlaylistOfflineButton"
+                        visible: ScreenContext.offline !== null
+                        text: page.keptOffline ? qsTr("Remove offline copy") : qsTr("Keep offline")
+                        iconName: page.keptOffline ? "delete_outline" : "download_for_offline"
+                        onClicked: {
+                            if (page.keptOffline)
+                                playlistState.removeOfflineCopy()
+                            else
+                                playlistState.keepOffline()
+                        }
                     }
                 }
             }

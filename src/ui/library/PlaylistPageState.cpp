@@ -3,7 +3,9 @@
 #include "api/Endpoints.h"
 #include "core/Assign.h"
 #include "core/Tasks.h"
+#include "offline/OfflineStore.h"
 #include "ui/Playback.h"
+#include "ui/ScreenContext.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ void PlaylistPageState::take(std::optional<VorPlaylist> playlist)
 {
     m_tracks->setRecords(playlist ? playlist->tracks() : QList<Track>());
     m_playlist = std::move(playlist);
+    if (OfflineStore *store = offline(); store && m_playlist)
+        store->keepJoined(m_playlistId, m_tracks->records());
+}
+
+OfflineStore *PlaylistPageState::offline() const
+{
+    return context() ? context()->offline() : nullptr;
+}
+
+void PlaylistPageState::keepOffline()
+{
+    if (OfflineStore *store = offline())
+        store->keepPlaylist(m_playlistId, m_tracks->records());
+}
+
+void PlaylistPageState::removeOfflineCopy()
+{
+    if (OfflineStore *store = offline())
+        store->removePlaylist(m_playlistId, m_tracks->records());
 }
 
 void PlaylistPageState::openTrack(int row)

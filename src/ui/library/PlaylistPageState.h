@@ -13,9 +13,11 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
+class OfflineStore;
+
 /// @brief The page of one of the user's playlists: its tracks as last loaded,
-/// playing one with the playlist as the queue, removing one, deleting the
-/// playlist.
+/// playing one with the playlist as the queue, removing one, keeping the
+/// playlist offline, deleting it.
 ///
 /// The page never edits the playlist it shows: every change is followed by a
 /// fresh load, then by the opener's change callback (the library reloads),
@@ -78,6 +80,12 @@ public:
     Q_INVOKABLE void remove(int row);
     QCoro::Task<> removeAsync(int row);
 
+    /// Keeps the playlist offline whole: every track of it now, and those
+    /// that join it each time the page loads it again.
+    Q_INVOKABLE void keepOffline();
+    /// Stops keeping the playlist offline and removes its tracks' copies.
+    Q_INVOKABLE void removeOfflineCopy();
+
     /// Asks, deletes the playlist, waits for the opener to reload, and closes
     /// the page.
     Q_INVOKABLE void deletePlaylist();
@@ -92,6 +100,8 @@ private:
     void setRemovingTrackId(qint64 trackId);
     void setDeleting(bool deleting);
     void take(std::optional<VorPlaylist> playlist);
+    /// Where kept tracks are; null where none are.
+    [[nodiscard]] OfflineStore *offline() const;
     /// Runs the opener's change callback and waits for it.
     QCoro::Task<> tellOpener();
 

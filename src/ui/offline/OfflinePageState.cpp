@@ -25,7 +25,7 @@ OfflinePageState::OfflinePageState(QObject *parent)
     : ScreenState(parent)
     , m_tracks(new TrackListModel(this))
 {
-    // The context comes with the engine that makes the page, or later from a test.
+    // A context handed over later (by a test) comes with changed().
     connect(this, &ScreenState::changed, this, &OfflinePageState::watch);
 }
 

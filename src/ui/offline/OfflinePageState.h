@@ -34,6 +34,10 @@ public:
 
     explicit OfflinePageState(QObject *parent = nullptr);
 
+    /// A state made by QML takes its context quietly as it is made: the
+    /// list is made from its store once the page is complete.
+    void componentComplete() override { watch(); }
+
     [[nodiscard]] TrackListModel *tracks() const { return m_tracks; }
     [[nodiscard]] QString filter() const { return m_filter; }
     [[nodiscard]] Order order() const { return m_order; }

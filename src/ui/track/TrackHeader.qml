@@ -14,6 +14,12 @@ RowLayout {
     // The player has this track: Play pauses and resumes it.
     readonly property bool isCurrent: ScreenContext.player.currentTrackId === track.id
     readonly property bool isPlaying: isCurrent && ScreenContext.player.playing
+    // Where kept tracks are; null where none are.
+    readonly property OfflineStore offline: ScreenContext.offline
+    // The track has a copy, in whatever state: read again as copies come and go.
+    readonly property bool kept: offline !== null && offline.count >= 0 && offline.stateOf(track.id) !== ""
+    // Why the track cannot be kept offline; "" when it can.
+    readonly property string notKeepable: offline !== null ? offline.refusalOf(track) : ""
 
     Component {
         id: trackMenu
@@ -49,13 +55,37 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         spacing: Theme.spacingSmall
 
-        PlainLabel {
-            objectName: "trackTitle"
+        RowLayout {
             Layout.fillWidth: true
-            text: header.track.title
-            font.pixelSize: Theme.fontDisplay
-            font.weight: Font.ExtraBold
-            wrapMode: Text.Wrap
+            spacing: Theme.spacingMedium
+
+            PlainLabel {
+                objectName: "trackTitle"
+                Layout.fillWidth: true
+                // The mark follows the title's last word, not the page's edge.
+                Layout.maximumWidth: implicitWidth
+                text: header.track.title
+                font.pixelSize: Theme.fontDisplay
+                font.weight: Font.ExtraBold
+                wrapMode: Text.Wrap
+            }
+
+            // qmllint disable unqualified
+            // (qmllint 6.4 cannot tell that a component declared here sees this file's ids.)
+            // The copy's state; made only for a track that has one.
+            Loader {
+                Layout.alignment: Qt.AlignVCenter
+                active: header.kept
+                visible: active
+                sourceComponent: OfflineMark {
+                    trackId: header.track.id
+                }
+            }
+            // qmllint enable unqualified
+
+            Item {
+                Layout.fillWidth: true
+            }
         }
 
         // The artist: one target that opens the profile.
@@ -157,6 +187,39 @@ RowLayout {
                 text: header.track.reposted ? qsTr("Reposted") : qsTr("Repost")
                 iconName: header.track.reposted ? "repeat_on" : "repeat"
                 onClicked: header.screenState.repost()
+            }
+
+            // A disabled button hears no pointer: the item around it tells why.
+            Item {
+                visible: header.offline !== null
+                implicitWidth: keepButton.implicitWidth
+                implicitHeight: keepButton.implicitHeight
+
+                HoverHandler {
+                    id: keepHover
+                }
+
+                LabeledButton {
+                    id: keepButton
+
+                    objectName: "keepOfflineButton"
+                    anchors.fill: parent
+                    enabled: header.kept || header.notKeepable === ""
+                    text: header.kept ? qsTr("Remove offline copy") : qsTr("Keep offline")
+                    iconName: header.kept ? "delete_outline" : "download_for_offline"
+                    Accessible.description: header.notKeepable
+                    onClicked: {
+                        if (header.kept)
+                            header.offline.remove(header.track.id)
+                        else
+                            header.offline.keep(header.track)
+                    }
+                }
+
+                PlainToolTip {
+                    text: header.notKeepable
+                    visible: keepHover.hovered && !keepButton.enabled
+                }
             }
 
             LabeledButton {
