@@ -220,21 +220,27 @@ private Q_SLOTS:
 
     // The whole way, through the window: offline at start, the kept track
     // from its file, then the service back, found by the periodic check or
-    // by "Try again", and what it says of the session then.
+    // by a "Try again" (the bar's, the page's), and what it says of the
+    // session then.
     void opensOfflineAndComesBack_data()
     {
-        QTest::addColumn<bool>("tryAgain");
+        // The "Try again" pressed once the service is back; none: the check finds it.
+        QTest::addColumn<QString>("tryAgain");
         QTest::addColumn<ScriptedAnswer>("meAfter");
         QTest::addColumn<ScriptedAnswer>("refreshAfter");
         QTest::addColumn<QString>("screenAfter");
-        QTest::newRow("found by the check") << false << accepted << renewed << QStringLiteral("shell");
-        QTest::newRow("found on Try again") << true << accepted << renewed << QStringLiteral("shell");
+        const QString shell = QStringLiteral("shell");
+        QTest::newRow("found by the check") << QString() << accepted << renewed << shell;
+        QTest::newRow("found on the bar's Try again")
+            << QStringLiteral("offlineRetry") << accepted << renewed << shell;
+        QTest::newRow("found on the page's Try again")
+            << QStringLiteral("retryButton") << accepted << renewed << shell;
         QTest::newRow("the session refused on return")
-            << false << refused << refused << QStringLiteral("loginPage");
+            << QString() << refused << refused << QStringLiteral("loginPage");
     }
     void opensOfflineAndComesBack()
     {
-        QFETCH(bool, tryAgain);
+        QFETCH(QString, tryAgain);
         QFETCH(ScriptedAnswer, meAfter);
         QFETCH(ScriptedAnswer, refreshAfter);
         QFETCH(QString, screenAfter);
@@ -247,7 +253,7 @@ private Q_SLOTS:
 
         Run run(service.fake.baseUrl(), folder);
         // Only "Try again" finds the service when the checks are far apart.
-        run.connection()->setCheckInterval(tryAgain ? std::chrono::milliseconds(1h) : 20ms);
+        run.connection()->setCheckInterval(tryAgain.isEmpty() ? std::chrono::milliseconds(20ms) : 1h);
         QVERIFY(run.showWindow());
         QTRY_COMPARE_WITH_TIMEOUT(run.shown(), QStringLiteral("shell"), 10000);
         QVERIFY(run.app.signedIn());
@@ -273,8 +279,8 @@ private Q_SLOTS:
         service.fake.onApi(QStringLiteral("me.php"), meAfter);
         service.fake.onApi(QStringLiteral("refresh.php"), refreshAfter);
         QVERIFY(service.fake.reopen());
-        if (tryAgain)
-            QMetaObject::invokeMethod(run.item(QStringLiteral("offlineRetry")), "clicked");
+        if (!tryAgain.isEmpty())
+            QMetaObject::invokeMethod(run.item(tryAgain), "clicked");
         QTRY_VERIFY_WITH_TIMEOUT(!run.connection()->offline(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(run.shown(), screenAfter, 10000);
         QVERIFY(!run.item(QStringLiteral("offlineBar")));
