@@ -26,6 +26,8 @@ AppState::AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, 
     m_screens->setMessages(new MessageQueue(m_screens));
     m_screens->setLauncher(new DesktopUrlLauncher(m_screens));
     m_screens->setClipboard(new SystemClipboard(m_screens));
+    connect(m_screens->connection(), &ServiceConnection::checkDue, this,
+        [this] { tasks::start(reconnect(), "Checking whether the service answers again"); });
 }
 
 void AppState::remember(RememberedState *state)
@@ -36,6 +38,7 @@ void AppState::remember(RememberedState *state)
     m_remembered->setParent(this);
     m_screens->setRemembered(m_remembered);
     m_playbackMemory = new PlaybackMemory(m_player, m_remembered, this);
+    m_playbackMemory->setKeptTracks([this](qint64 trackId) { return keptTrack(trackId); });
     m_preferences = new Preferences(m_remembered, this);
     m_sound = new Sound(m_preferences, m_player->engine(), this);
     connect(m_sound->outputDevices(), &OutputDevices::message, this, &AppState::showMessage);
@@ -83,19 +86,65 @@ QCoro::Task<> AppState::openAccount()
         const SignedInUser me = co_await endpoints::me(m_api);
         if (!self || !me.user || !m_signedIn)
             co_return;
+        if (m_remembered)
+            m_remembered->setLastUser(m_api->baseUrl(), me.user->id());
         if (m_offline) {
             m_offline->setAccount(me.user->id());
             m_screens->playback()->sendPendingListens();
         }
         if (!m_playbackMemory)
             co_return;
-        const QString account = QString::fromUtf8(m_api->baseUrl().toEncoded()) + QStringLiteral("#")
-            + QString::number(me.user->id());
-        co_await m_playbackMemory->restoreQueue(m_api, account);
+        co_await m_playbackMemory->restoreQueue(m_api, accountName(me.user->id()));
     } catch (const std::exception &error) {
         // The queue stays empty, as on a first run; the copies wait for the next sign-in.
         qCInfo(lcApp) << "The signed-in account could not be opened:" << error.what();
     }
+}
+
+QString AppState::accountName(qint64 userId) const
+{
+    return QString::fromUtf8(m_api->baseUrl().toEncoded()) + QStringLiteral("#") + QString::number(userId);
+}
+
+std::optional<qint64> AppState::lastUser() const
+{
+    return m_remembered ? m_remembered->lastUser(m_api->baseUrl()) : std::nullopt;
+}
+
+std::optional<Track> AppState::keptTrack(qint64 trackId) const
+{
+    if (!m_offline || !m_offline->completeCopy(trackId))
+        return std::nullopt;
+    return OfflineStore::trackOf(*m_offline->copy(trackId));
+}
+
+void AppState::openOffline(qint64 userId)
+{
+    if (m_offline)
+        m_offline->setAccount(userId);
+    if (m_playbackMemory)
+        tasks::start(m_playbackMemory->restoreQueue(m_api, accountName(userId), false),
+            "Bringing back the kept tracks of the queue");
+}
+
+QCoro::Task<> AppState::reconnect()
+{
+    if (m_reconnecting)
+        co_return;
+    m_reconnecting = true;
+    QPointer self(this);
+    const Session::Restored restored = co_await m_session->resumeStored();
+    if (!self)
+        co_return;
+    m_reconnecting = false;
+    ServiceConnection *connection = m_screens->connection();
+    if (restored == Session::Restored::Unreachable || !connection->offline())
+        co_return;
+    connection->setOffline(false);
+    if (restored == Session::Restored::Resumed)
+        tasks::start(openAccount(), "Opening the signed-in account");
+    else
+        setSignedIn(false);
 }
 
 void AppState::start()
@@ -127,6 +176,8 @@ void AppState::setSignedIn(bool signedIn)
     // Signing out closes the account's copies; they wait for its next sign-in.
     if (!signedIn && m_offline)
         m_offline->setAccount(std::nullopt);
+    if (!signedIn)
+        m_screens->connection()->setOffline(false);
     Q_EMIT changed();
     if (signedIn)
         tasks::start(openAccount(), "Opening the signed-in account");
@@ -135,14 +186,22 @@ void AppState::setSignedIn(bool signedIn)
 QCoro::Task<> AppState::boot()
 {
     QPointer self(this);
-    const bool resumed = co_await m_session->restore();
+    const Session::Restored restored = co_await m_session->resumeStored();
     if (!self)
         co_return;
-    m_signedIn = resumed;
+    const bool resumed = restored == Session::Restored::Resumed;
+    // Nobody has refused the session: its user goes on with what works here.
+    const std::optional<qint64> offlineUser
+        = restored == Session::Restored::Unreachable ? lastUser() : std::nullopt;
+    m_signedIn = resumed || offlineUser;
     m_booting = false;
+    if (offlineUser)
+        m_screens->connection()->setOffline(true);
     Q_EMIT changed();
     if (resumed)
         tasks::start(openAccount(), "Opening the signed-in account");
+    else if (offlineUser)
+        openOffline(*offlineUser);
 }
 
 QCoro::Task<> AppState::signOut()

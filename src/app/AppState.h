@@ -26,6 +26,12 @@
 /// The window shows a busy page while `booting`, then the shell when
 /// `signedIn`, else the sign-in screen, and creates either anew on each
 /// switch.
+///
+/// A stored session the service cannot be asked about (no connection) opens
+/// the shell offline for the user last signed in here, with that account's
+/// offline copies and the kept tracks of its queue; the screens' connection
+/// then checks the service until it answers, when the restore runs as at
+/// start: the shell carries on signed in, or the sign-in screen shows.
 class AppState : public QObject
 {
     Q_OBJECT
@@ -108,6 +114,18 @@ private:
     /// the queue it left comes back (after emptying a player that still
     /// holds another account's).
     QCoro::Task<> openAccount();
+    /// What works without the service for `userId`, last signed in here: its
+    /// offline copies, and the kept tracks of the queue it left.
+    void openOffline(qint64 userId);
+    /// The restore once more, while the shell is offline; does nothing while
+    /// one runs.
+    QCoro::Task<> reconnect();
+    /// The user the service last said was signed in here, if remembered.
+    [[nodiscard]] std::optional<qint64> lastUser() const;
+    /// The name the queue of `userId` is remembered under.
+    [[nodiscard]] QString accountName(qint64 userId) const;
+    /// The record of a complete copy of `trackId`, for a queue restored offline.
+    [[nodiscard]] std::optional<Track> keptTrack(qint64 trackId) const;
     void setSignedIn(bool signedIn);
 
     Api *m_api;
@@ -124,4 +142,5 @@ private:
     bool m_booting = true;
     bool m_signedIn = false;
     bool m_started = false;
+    bool m_reconnecting = false;
 };

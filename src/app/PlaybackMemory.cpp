@@ -20,7 +20,7 @@ constexpr std::pair<VorPlayer::Repeat, RememberedState::Repeat> repeats[] = {
 
 /// Track `id` when it still loads and plays here (SoundCloud tracks play on
 /// their page); nothing when it is gone or cannot be reached now.
-QCoro::Task<std::optional<Track>> playableTrack(Api *api, qint64 id)
+QCoro::Task<std::optional<Track>> trackOfService(Api *api, qint64 id)
 {
     try {
         TrackAnswer answer = co_await endpoints::track(api, id);
@@ -33,6 +33,13 @@ QCoro::Task<std::optional<Track>> playableTrack(Api *api, qint64 id)
 }
 
 } // namespace
+
+QCoro::Task<std::optional<Track>> PlaybackMemory::playableTrack(Api *api, qint64 id, bool reachable) const
+{
+    if (!reachable)
+        co_return m_keptTracks ? m_keptTracks(id) : std::nullopt;
+    co_return co_await trackOfService(api, id);
+}
 
 PlaybackMemory::PlaybackMemory(VorPlayer *player, RememberedState *state, QObject *parent)
     : QObject(parent)
@@ -109,7 +116,7 @@ void PlaybackMemory::saveQueue()
     m_state->setQueue(std::move(queue));
 }
 
-QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
+QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account, bool reachable)
 {
     QPointer self(this);
     if (!m_account.isEmpty() && account != m_account) {
@@ -123,7 +130,7 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
     const auto saved = m_state->queue();
     if (!saved || saved->account != account || m_player->currentTrack())
         co_return;
-    const std::optional<Track> current = co_await playableTrack(api, saved->currentId);
+    const std::optional<Track> current = co_await playableTrack(api, saved->currentId, reachable);
     if (!self || m_player->currentTrack())
         co_return; // the listener has started something meanwhile
     if (current) {
@@ -131,7 +138,7 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
         // A file may claim any place; one past the length is none in the track.
         bringBack(*saved, { *current }, 0, std::min(saved->position, saved->length), saved->length);
     }
-    const auto tracks = co_await fetchQueue(api, *saved, current);
+    const auto tracks = co_await fetchQueue(api, *saved, current, reachable);
     if (!self)
         co_return;
     m_restoring.reset();
@@ -147,7 +154,7 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account)
 }
 
 QCoro::Task<std::optional<QList<Track>>> PlaybackMemory::fetchQueue(
-    Api *api, RememberedState::Queue saved, std::optional<Track> current)
+    Api *api, RememberedState::Queue saved, std::optional<Track> current, bool reachable)
 {
     QPointer self(this);
     QList<Track> tracks;
@@ -156,7 +163,7 @@ QCoro::Task<std::optional<QList<Track>>> PlaybackMemory::fetchQueue(
             tracks << *current;
             continue;
         }
-        const std::optional<Track> track = co_await playableTrack(api, id);
+        const std::optional<Track> track = co_await playableTrack(api, id, reachable);
         if (!self || overtaken())
             co_return std::nullopt;
         if (track)

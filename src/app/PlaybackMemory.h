@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 /// @brief Keeps the player's state between runs: the volume and mute, the
@@ -40,7 +41,14 @@ public:
     /// once, at its place (never past the length the file gives, and at the
     /// start when that is not known); the rest of the queue follows, and is
     /// given up as soon as the listener starts something else.
-    QCoro::Task<> restoreQueue(Api *api, QString account);
+    ///
+    /// Without the service (`reachable` false), only the tracks kept on this
+    /// computer come back, from their records here (see setKeptTracks()).
+    QCoro::Task<> restoreQueue(Api *api, QString account, bool reachable = true);
+    /// Where the records of the tracks kept on this computer are: the track
+    /// of a complete copy, nothing for any other id.
+    using KeptTracks = std::function<std::optional<Track>(qint64 trackId)>;
+    void setKeptTracks(KeptTracks kept) { m_keptTracks = std::move(kept); }
     /// Writes down where the player is now (a quit, a pause).
     void saveNow();
 
@@ -52,7 +60,10 @@ private:
     /// `current` (fetched already) among them; nothing once the listener
     /// has started something else.
     QCoro::Task<std::optional<QList<Track>>> fetchQueue(
-        Api *api, RememberedState::Queue saved, std::optional<Track> current);
+        Api *api, RememberedState::Queue saved, std::optional<Track> current, bool reachable);
+    /// Track `id` when it plays here: from the service when it can be
+    /// reached, else when a copy of it is kept.
+    QCoro::Task<std::optional<Track>> playableTrack(Api *api, qint64 id, bool reachable) const;
     /// Shows `tracks`, the one at `index` current at `position` of `length`,
     /// with the shuffle and repeat that `saved` was left with.
     void bringBack(const RememberedState::Queue &saved, QList<Track> tracks, int index,
@@ -64,6 +75,7 @@ private:
     VorPlayer *m_player;
     RememberedState *m_state;
     QTimer m_saving;
+    KeptTracks m_keptTracks;
     /// Whose queue the player holds; "" until an account has signed in.
     QString m_account;
     /// The track the player shows alone while the rest of its remembered

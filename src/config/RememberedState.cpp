@@ -28,6 +28,7 @@ const QString muted = QStringLiteral("player/muted");
 const QString queue = QStringLiteral("player/queue");
 const QString resume = QStringLiteral("player/resume");
 const QString folders = QStringLiteral("folders/");
+const QString lastUser = QStringLiteral("session/lastUser");
 } // namespace key
 
 /// The members of the queue's JSON object.
@@ -191,6 +192,32 @@ std::optional<RememberedState::Queue> RememberedState::queue() const
     if (queue.account.isEmpty() || !queue.trackIds.contains(queue.currentId))
         return std::nullopt;
     return queue;
+}
+
+namespace {
+
+/// How the last user is written: the service's address, then its user id.
+QString userEntry(const QUrl &service)
+{
+    return QString::fromUtf8(service.toEncoded()) + QLatin1Char('#');
+}
+
+} // namespace
+
+std::optional<qint64> RememberedState::lastUser(const QUrl &service) const
+{
+    const QString entry = m_settings.value(key::lastUser).toString();
+    const QString prefix = userEntry(service);
+    if (!entry.startsWith(prefix))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = entry.mid(prefix.size()).toLongLong(&ok);
+    return ok ? std::optional(id) : std::nullopt;
+}
+
+void RememberedState::setLastUser(const QUrl &service, qint64 userId)
+{
+    m_settings.setValue(key::lastUser, userEntry(service) + QString::number(userId));
 }
 
 void RememberedState::setWindowGeometry(const QRect &geometry)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <chrono>
 #include <optional>
@@ -85,6 +86,11 @@ public:
     /// Remembers where `trackId` was left, as the most recent of the places kept.
     void rememberPosition(qint64 trackId, Milliseconds position);
     void forgetPosition(qint64 trackId);
+
+    /// The user id the service at `service` last said was signed in, for
+    /// what works before it can be asked again (the offline copies).
+    [[nodiscard]] std::optional<qint64> lastUser(const QUrl &service) const;
+    void setLastUser(const QUrl &service, qint64 userId);
 
     /// The folder a file of `kind` (a name of the caller's, such as "audio")
     /// was last chosen from: an absolute path, or "" when none is known.

@@ -23,45 +23,66 @@ void Session::setClientTokens(const SessionTokens &tokens)
 
 QCoro::Task<bool> Session::restore()
 {
+    co_return co_await resumeStored() == Restored::Resumed;
+}
+
+QCoro::Task<Session::Restored> Session::resumeStored()
+{
     QPointer self(this);
     try {
         const SessionTokens stored = co_await m_store->load();
         if (!self)
-            co_return false;
+            co_return Restored::Refused;
         setClientTokens(stored);
         // Without an access token there is no session to check; a refresh
         // token alone is not used.
         if (stored.accessToken.isEmpty())
-            co_return false;
+            co_return Restored::Refused;
         co_return co_await resume();
     } catch (const std::exception &error) {
         qCWarning(lcSession).noquote() << "The session could not be restored:" << errorText(error);
     }
-    co_return false;
+    co_return Restored::Refused;
 }
 
-QCoro::Task<bool> Session::resume()
+namespace {
+
+/// Whether `error` is the network's, not an answer of the service.
+bool unanswered(const std::exception &error)
+{
+    return dynamic_cast<const TransportError *>(&error) != nullptr;
+}
+
+} // namespace
+
+QCoro::Task<Session::Restored> Session::resume()
 {
     QPointer self(this);
+    bool checkAnswered = true;
     try {
         co_await endpoints::me(m_api);
-        co_return true;
+        co_return Restored::Resumed;
     } catch (const std::exception &error) {
         // Refused, unreadable or unreachable: the refresh below decides.
         qCInfo(lcSession).noquote() << "The stored session was not accepted:" << errorText(error);
+        checkAnswered = !unanswered(error);
     }
-    if (!self || m_api->refreshToken().isEmpty())
-        co_return false;
+    // Nobody has said no to a session the service could not be asked about.
+    const Restored refused = checkAnswered ? Restored::Refused : Restored::Unreachable;
+    if (!self)
+        co_return Restored::Refused;
+    if (m_api->refreshToken().isEmpty())
+        co_return refused;
     SessionTokens renewed;
     try {
         renewed = co_await endpoints::refresh(m_api);
     } catch (const std::exception &error) {
         // The stored tokens stay on disk: the next start tries them again.
         qCInfo(lcSession).noquote() << "The session could not be renewed:" << errorText(error);
-        co_return false;
+        co_return unanswered(error) ? refused : Restored::Refused;
     }
     if (!self)
-        co_return false;
+        co_return Restored::Refused;
     setClientTokens(renewed);
     try {
         co_await m_store->save(renewed.accessToken, renewed.refreshToken);
@@ -70,9 +91,9 @@ QCoro::Task<bool> Session::resume()
         // will most likely be refused next time: worth a warning, as a full
         // disk or a locked credential store is for the user to mend.
         qCWarning(lcSession).noquote() << errorText(error);
-        co_return false;
+        co_return Restored::Refused;
     }
-    co_return true;
+    co_return Restored::Resumed;
 }
 
 QCoro::Task<> Session::adopt(SessionTokens tokens, RefreshToken refreshToken)

@@ -30,6 +30,18 @@ public:
     /// refresh token (the session then lasts as long as its access token).
     enum class RefreshToken { Required, Optional };
 
+    /// How a restore of the stored session ended.
+    enum class Restored {
+        /// The service accepts the session.
+        Resumed,
+        /// There is none, or the service refused it.
+        Refused,
+        /// A stored session the service gave no answer about: its check got
+        /// no answer at all (no connection, no name, no reply in time), nor
+        /// did the renewal that followed.
+        Unreachable,
+    };
+
     /// Writes the tokens of `api` and keeps them in `store`; owns neither.
     Session(Api *api, SessionStore *store, QObject *parent = nullptr);
 
@@ -40,6 +52,9 @@ public:
     /// token is refused. True when the service accepts the session. Never
     /// throws: a session that cannot be restored is no session.
     QCoro::Task<bool> restore();
+    /// restore(), telling a session the service refused from one it could
+    /// not be asked about.
+    QCoro::Task<Restored> resumeStored();
 
     /// Takes the tokens of a sign-in: into the client, then into the store.
     /// Throws "The server did not return a valid session." for an answer
@@ -61,7 +76,7 @@ Q_SIGNALS:
 private:
     void setSigningOut(bool signingOut);
     /// Whether the service accepts the client's tokens, renewing them once.
-    QCoro::Task<bool> resume();
+    QCoro::Task<Restored> resume();
     void setClientTokens(const SessionTokens &tokens);
 
     QPointer<Api> m_api;

@@ -16,6 +16,7 @@ constexpr char providedContext[] = "vorsaiScreenContext";
 ScreenContext::ScreenContext(QObject *parent)
     : QObject(parent)
     , m_playback(new Playback(this))
+    , m_connection(new ServiceConnection(this))
 { }
 
 void ScreenContext::provide(QQmlEngine &engine, ScreenContext *context)

@@ -12,6 +12,7 @@
 #include "player/VorPlayer.h"
 #include "session/Session.h"
 #include "ui/Navigator.h"
+#include "ui/ServiceConnection.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,6 +69,8 @@ class ScreenContext : public QObject
     Q_PROPERTY(OfflineStore *offline READ offline WRITE setOffline NOTIFY changed)
     /// How every card, row, page and the media controls start a track.
     Q_PROPERTY(Playback *playback READ playback CONSTANT)
+    /// Whether the service can be reached, and the checks while it cannot.
+    Q_PROPERTY(ServiceConnection *connection READ connection CONSTANT)
 
 public:
     explicit ScreenContext(QObject *parent = nullptr);
@@ -97,6 +100,7 @@ public:
     /// The upload's state, for C++ that includes UploadPageState's header.
     [[nodiscard]] const QPointer<UploadPageState> &upload() const { return m_upload; }
     [[nodiscard]] Playback *playback() const { return m_playback; }
+    [[nodiscard]] ServiceConnection *connection() const { return m_connection; }
 
     void setApi(Api *api);
     void setPlayer(VorPlayer *player);
@@ -136,4 +140,5 @@ private:
     QPointer<OfflineStore> m_offline;
     QPointer<UploadPageState> m_upload;
     Playback *m_playback;
+    ServiceConnection *m_connection;
 };

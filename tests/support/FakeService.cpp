@@ -215,16 +215,12 @@ FakeService::FakeService(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &FakeService::accept);
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         qFatal("FakeService could not listen on 127.0.0.1: %s", qPrintable(m_server.errorString()));
+    m_port = m_server.serverPort();
 }
 
 FakeService::~FakeService()
 {
     close();
-}
-
-quint16 FakeService::port() const
-{
-    return m_server.serverPort();
 }
 
 QUrl FakeService::baseUrl() const
@@ -283,6 +279,11 @@ void FakeService::close()
         delete connection;
     }
     m_connections.clear();
+}
+
+bool FakeService::reopen()
+{
+    return m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
 void FakeService::accept()

@@ -128,7 +128,7 @@ public:
     explicit FakeService(QObject *parent = nullptr);
     ~FakeService() override;
 
-    [[nodiscard]] quint16 port() const;
+    [[nodiscard]] quint16 port() const { return m_port; }
     /// "http://127.0.0.1:<port>": what the client takes as its base address.
     [[nodiscard]] QUrl baseUrl() const;
     /// baseUrl + "/api/v1/" + endpoint.
@@ -165,6 +165,9 @@ public:
     bool waitForRequests(int n, int timeoutMs = 5000);
     /// Stops listening and closes every open connection.
     void close();
+    /// Listens again on the port it had, with the answers it had: a service
+    /// that comes back after close().
+    [[nodiscard]] bool reopen();
 
 Q_SIGNALS:
     void requestReceived(const RecordedRequest &request);
@@ -184,6 +187,8 @@ private:
     [[nodiscard]] Handler handlerFor(const RecordedRequest &request) const;
 
     QTcpServer m_server;
+    /// The port it was given first, kept across close() and reopen().
+    quint16 m_port = 0;
     QHash<QString, Handler> m_handlers; ///< key: "METHOD path" or " path" for any method
     QList<RecordedRequest> m_requests;
     QList<Connection *> m_connections;

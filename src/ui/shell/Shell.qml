@@ -50,6 +50,7 @@ Item {
     onWindowActiveChanged: shellState.setWindowActive(windowActive)
 
     Component.onCompleted: {
+        followConnection()
         shellState.setWindowActive(windowActive)
         shellState.start()
     }
@@ -143,6 +144,35 @@ Item {
         queuePane.open()
     }
 
+    // The bar across the top while offline, made only then: a window online
+    // has nothing of it. Back online, the header loads what it could not.
+    property Item offlineBar: null
+
+    function followConnection() {
+        const offline = ScreenContext.connection.offline
+        if (offline && !offlineBar)
+            offlineBar = offlineBarComponent.createObject(shell)
+        else if (!offline && offlineBar) {
+            offlineBar.destroy()
+            offlineBar = null
+            shellState.loadHeader()
+        }
+    }
+
+    Component {
+        id: offlineBarComponent
+
+        OfflineBar {}
+    }
+
+    Connections {
+        target: ScreenContext.connection
+
+        function onOfflineChanged() {
+            shell.followConnection()
+        }
+    }
+
     Connections {
         target: ScreenContext.navigator
 
@@ -153,6 +183,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
+        anchors.topMargin: shell.offlineBar ? shell.offlineBar.height : 0
         spacing: 0
 
         // Everything above the player bar. While a track plays the bar

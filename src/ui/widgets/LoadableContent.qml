@@ -23,6 +23,17 @@ Loader {
     signal retry()
 
     objectName: "pageContent"
+
+    // A page that could not load while offline loads again once the service
+    // answers.
+    Connections {
+        target: ScreenContext.connection
+
+        function onOfflineChanged() {
+            if (!ScreenContext.connection.offline && content.screenState.error !== "")
+                content.retry()
+        }
+    }
     sourceComponent: screenState.loading ? busy
                      : screenState.error !== "" ? failure
                      : empty ? nothing
@@ -44,8 +55,13 @@ Loader {
 
         ErrorBox {
             height: content.faceHeight
-            message: content.screenState.error
-            onRetry: content.retry()
+            // Offline, what failed is the connection: the page says what works.
+            message: ScreenContext.connection.offline ? ScreenContext.connection.offlineText
+                                                      : content.screenState.error
+            onRetry: {
+                ScreenContext.connection.tryAgain()
+                content.retry()
+            }
         }
     }
 
