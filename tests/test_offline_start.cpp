@@ -271,6 +271,12 @@ private Q_SLOTS:
         QCOMPARE(player->queue().size(), 1);
         player->toggle();
         QTRY_VERIFY(player->playing());
+        // What was left out for want of the service stays remembered.
+        run.app.saveState();
+        const auto remembered = RememberedState(folder.filePath(QStringLiteral("state.conf"))).queue();
+        QVERIFY(remembered);
+        QCOMPARE(remembered->trackIds, (QList<qint64> { keptId, streamedId }));
+        QCOMPARE(remembered->currentId, keptId);
         const QStringList opened = run.engine->calls.filter(QStringLiteral("open "));
         QCOMPARE(opened.size(), 1);
         QVERIFY2(opened.first().startsWith(QStringLiteral("open file:")), qPrintable(opened.first()));

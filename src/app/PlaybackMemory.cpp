@@ -108,6 +108,10 @@ void PlaybackMemory::saveQueue()
         queue.trackIds << queued.id();
     if (!queue.trackIds.contains(track->id()))
         queue.trackIds = { track->id() };
+    if (m_partRestored && queue.trackIds == m_partRestored->partIds)
+        queue.trackIds = m_partRestored->trackIds;
+    else
+        m_partRestored.reset(); // the listener has made the queue their own
     queue.currentId = track->id();
     queue.position = m_player->position();
     queue.length = m_player->duration();
@@ -148,6 +152,12 @@ QCoro::Task<> PlaybackMemory::restoreQueue(Api *api, QString account, bool reach
         // Another track is current now, from its beginning.
         bringBack(*saved, *tracks, 0, milliseconds(0), milliseconds(0));
         co_return;
+    }
+    if (!reachable && tracks->size() < saved->trackIds.size()) {
+        QList<qint64> partIds;
+        for (const Track &track : *tracks)
+            partIds << track.id();
+        m_partRestored = PartOfAQueue { saved->trackIds, partIds };
     }
     m_player->restoreAround(*tracks, lists::indexWhere(*tracks, lists::idIs(current->id())));
     saveQueue();

@@ -81,4 +81,14 @@ private:
     /// The track the player shows alone while the rest of its remembered
     /// queue is fetched; the file keeps the whole queue meanwhile.
     std::optional<qint64> m_restoring;
+    /// A queue brought back without the service holds only the kept tracks:
+    /// while the player still has just those, the file keeps the whole
+    /// remembered queue (`trackIds`), so the rest comes back at a start
+    /// with the service.
+    struct PartOfAQueue
+    {
+        QList<qint64> trackIds;
+        QList<qint64> partIds;
+    };
+    std::optional<PartOfAQueue> m_partRestored;
 };
