@@ -1,0 +1,189 @@
+// The languages of the texts: the catalogue chosen for a locale (a language
+// of its own, else one of the same language, else English), each shipped
+// catalogue embedded, the English plural forms, and a change of language
+// reaching texts already shown.
+#include "ui/Languages.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+/// The catalogues of this test: "Preferences" and "%n track(s)" in each language.
+const QString testCatalogues = QStringLiteral(":/test-i18n");
+
+QString probeText(const char *text, int count = -1)
+{
+    return QCoreApplication::translate("LanguageProbe", text, nullptr, count);
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void catalogueForLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("preferences");
+        QTest::newRow("German") << "de_DE"
+                                << "de"
+                                << "Einstellungen";
+        QTest::newRow("French") << "fr_FR"
+                                << "fr"
+                                << "Préférences";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt_BR"
+                                              << "Preferências";
+        QTest::newRow("Dutch") << "nl_NL"
+                               << "nl"
+                               << "Voorkeuren";
+        QTest::newRow("Spanish") << "es_ES"
+                                 << "es"
+                                 << "Preferencias";
+        QTest::newRow("German of Austria: German") << "de_AT"
+                                                   << "de"
+                                                   << "Einstellungen";
+        QTest::newRow("Portuguese of Portugal: Brazil's") << "pt_PT"
+                                                          << "pt_BR"
+                                                          << "Preferências";
+        QTest::newRow("Japanese: English") << "ja_JP"
+                                           << "en"
+                                           << "Preferences";
+        QTest::newRow("British English: English") << "en_GB"
+                                                  << "en"
+                                                  << "Preferences";
+    }
+    void catalogueForLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, preferences);
+        QCOMPARE(Languages::codeFor(QLocale(locale)), code);
+        Languages languages(testCatalogues);
+        QCOMPARE(languages.use(locale), code);
+        QCOMPARE(languages.current(), code);
+        QCOMPARE(probeText("Preferences"), preferences);
+    }
+
+    void everyShippedCatalogueIsEmbedded()
+    {
+        QStringList expected;
+        for (const Languages::Language &language : Languages::shipped())
+            expected << QStringLiteral("vorsai_%1.qm").arg(language.code);
+        expected.sort();
+        QCOMPARE(QDir(Languages::embedded).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString &name : expected) {
+            QTranslator catalogue;
+            QVERIFY2(catalogue.load(Languages::embedded + u'/' + name), qPrintable(name));
+        }
+    }
+
+    // English reads "1 track", "2 tracks" from its catalogue of plural forms
+    // (every test starts with it installed, as the application does in English).
+    void englishPluralForms_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        const QString card = QStringLiteral("PlaylistCard");
+        const QString cardText = QStringLiteral("%n track(s) • %1");
+        QTest::newRow("none") << card << cardText << 0 << "0 tracks • %1";
+        QTest::newRow("one") << card << cardText << 1 << "1 track • %1";
+        QTest::newRow("two") << card << cardText << 2 << "2 tracks • %1";
+        QTest::newRow("five") << card << cardText << 5 << "5 tracks • %1";
+        QTest::newRow("twenty-one") << card << cardText << 21 << "21 tracks • %1";
+        QTest::newRow("a plain integer, no grouping")
+            << "AccountSettingsPageState"
+            << "%n active session(s)" << 1234567 << "1234567 active sessions";
+        QTest::newRow("a singular without the number") << "unreadnotices"
+                                                       << "%n new message(s)" << 1 << "New message";
+        QTest::newRow("its plural with it") << "unreadnotices"
+                                            << "%n new message(s)" << 3 << "3 new messages";
+        QTest::newRow("notifications, one") << "unreadnotices"
+                                            << "%n new notification(s)" << 1 << "1 new notification";
+        QTest::newRow("notifications, 21") << "unreadnotices"
+                                           << "%n new notification(s)" << 21 << "21 new notifications";
+    }
+    void englishPluralForms()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source), nullptr, count), text);
+    }
+
+    void pluralFormsOfEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("French 0 is singular") << "fr" << 0 << "0 titre";
+        QTest::newRow("French 1") << "fr" << 1 << "1 titre";
+        QTest::newRow("French 2") << "fr" << 2 << "2 titres";
+        QTest::newRow("Brazilian 0 is singular") << "pt_BR" << 0 << "0 faixa";
+        QTest::newRow("Brazilian 21") << "pt_BR" << 21 << "21 faixas";
+        QTest::newRow("Dutch 0") << "nl" << 0 << "0 nummers";
+        QTest::newRow("Dutch 1") << "nl" << 1 << "1 nummer";
+        QTest::newRow("Spanish 5") << "es" << 5 << "5 pistas";
+        QTest::newRow("English 21") << "en" << 21 << "21 tracks";
+    }
+    void pluralFormsOfEachLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        Languages languages(testCatalogues);
+        languages.use(code);
+        QCOMPARE(probeText("%n track(s)", count), text);
+    }
+
+    // The open window's texts follow a change at once: the views' through
+    // the engine, and the choices' own name of the system's language, which
+    // is read again when the languages say they changed.
+    void changeOfLanguageReachesShownTexts()
+    {
+        Languages languages(testCatalogues);
+        QQmlEngine engine;
+        connect(&languages, &Languages::changed, &engine, &QQmlEngine::retranslate);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nItem { property string shown: qsTr(\"Preferences\") }",
+            QUrl(QStringLiteral("qrc:/probe/LanguageProbe.qml")));
+        std::unique_ptr<QObject> item(component.create());
+        QVERIFY2(item, qPrintable(component.errorString()));
+        QCOMPARE(item->property("shown").toString(), QStringLiteral("Preferences"));
+
+        QSignalSpy changes(&languages, &Languages::changed);
+        languages.use(QStringLiteral("de"));
+        QCOMPARE(item->property("shown").toString(), QStringLiteral("Einstellungen"));
+        QCOMPARE(languages.choices().constFirst().toMap().value(QStringLiteral("name")).toString(),
+            QStringLiteral("Systemsprache"));
+        languages.use(QStringLiteral("fr"));
+        QCOMPARE(item->property("shown").toString(), QStringLiteral("Préférences"));
+        languages.use(QStringLiteral("fr_CA")); // the same catalogue: nothing to say
+        QCOMPARE(changes.count(), 2);
+    }
+
+    // The choice lists the system's language first, then each shipped one by its own name.
+    void choicesByTheirOwnNames()
+    {
+        QStringList names;
+        for (const QVariant &choice : Languages(testCatalogues).choices())
+            names << choice.toMap().value(QStringLiteral("name")).toString();
+        QCOMPARE(names,
+            QStringList({ "System language", "Deutsch", "Français", "Español", "Português (Brasil)",
+                "Nederlands", "English" }));
+    }
+};
+
+QTEST_GUILESS_MAIN(LanguagesTest)
+#include "test_languages.moc"
