@@ -585,6 +585,29 @@
     </message>
 </context>
 <context>
+    <name>FileTokenBackend</name>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FreedesktopNotifications</name>
     <message>
         <source>Open</source>
@@ -1584,6 +1607,17 @@
     </message>
 </context>
 <context>
+    <name>SessionStore</name>
+    <message>
+        <source>Could not save your session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove your saved session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>VIEW UPDATE</source>
@@ -2458,6 +2492,26 @@
     </message>
     <message>
         <source>Qt WebEngine is not installed: its library could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web view has been closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web view has no place in a window to show in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt WebEngine could not be started: its QML module (QtWebEngine) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web view has not been started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web view does not let its pop-up windows be turned off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,6 +56,7 @@ void AppState::setTray(SystemTray *tray)
 {
     m_tray = tray;
     m_tray->setParent(this);
+    connect(m_languages, &Languages::changed, m_tray, &SystemTray::retranslate);
     emit changed();
 }
 
