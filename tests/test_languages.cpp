@@ -5,6 +5,7 @@
 #include "ui/Languages.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -71,6 +72,63 @@ private Q_SLOTS:
         QCOMPARE(languages.use(locale), code);
         QCOMPARE(languages.current(), code);
         QCOMPARE(probeText("Preferences"), preferences);
+    }
+
+    // The system's locale is read once per process, from its environment:
+    // each case runs this test again in a process of its own, which checks
+    // the language its environment chose (the expected code is given to it).
+    void systemLanguageFromTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("language"); // LANGUAGE
+        QTest::addColumn<QString>("messages"); // LC_MESSAGES
+        QTest::addColumn<QString>("lang"); // LANG
+        QTest::addColumn<QString>("code");
+        QTest::newRow("LANG") << ""
+                              << ""
+                              << "de_DE.UTF-8"
+                              << "de";
+        QTest::newRow("LC_MESSAGES over LANG") << ""
+                                               << "fr_FR.UTF-8"
+                                               << "en_US.UTF-8"
+                                               << "fr";
+        QTest::newRow("LANGUAGE's first shipped language") << "ja:pt_BR:de"
+                                                           << ""
+                                                           << "ja_JP.UTF-8"
+                                                           << "pt_BR";
+        QTest::newRow("none shipped: English") << ""
+                                               << ""
+                                               << "ja_JP.UTF-8"
+                                               << "en";
+    }
+    void systemLanguageFromTheEnvironment()
+    {
+        if (const QString expected = qEnvironmentVariable("VORSAI_TEST_EXPECTED_LANGUAGE");
+            !expected.isEmpty()) {
+            QCOMPARE(Languages::codeFor(QLocale::system()), expected);
+            return;
+        }
+        QFETCH(QString, language);
+        QFETCH(QString, messages);
+        QFETCH(QString, lang);
+        QFETCH(QString, code);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : { "LC_ALL", "LANGUAGE", "LC_MESSAGES", "LANG" })
+            environment.remove(QString::fromLatin1(name));
+        const std::pair<const char *, QString> given[]
+            = { { "LANGUAGE", language }, { "LC_MESSAGES", messages }, { "LANG", lang } };
+        for (const auto &[name, value] : given) {
+            if (!value.isEmpty())
+                environment.insert(QString::fromLatin1(name), value);
+        }
+        environment.insert(QStringLiteral("VORSAI_TEST_EXPECTED_LANGUAGE"), code);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("systemLanguageFromTheEnvironment:%1")
+                    .arg(QString::fromLatin1(QTest::currentDataTag())) });
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
     }
 
     void everyShippedCatalogueIsEmbedded()
