@@ -1536,10 +1536,6 @@
 <context>
     <name>SearchPage</name>
     <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Search tracks and artists</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1549,6 +1545,16 @@
     </message>
     <message>
         <source>Tracks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>the page&apos;s title: where tracks and artists are searched for</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <comment>the button: start searching</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
