@@ -1,12 +1,14 @@
 // The languages of the texts: the catalogue chosen for a locale (a language
 // of its own, else one of the same language, else English), each shipped
 // catalogue embedded, the English plural forms, and a change of language
-// reaching texts already shown.
+// reaching texts already shown, in the views and in what states give them.
 #include "ui/Languages.h"
+#include "ui/ScreenState.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +23,17 @@ QString probeText(const char *text, int count = -1)
 {
     return QCoreApplication::translate("LanguageProbe", text, nullptr, count);
 }
+
+/// A screen's state with a text the view reads, translated when read.
+class ProbeState : public ScreenState
+{
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+
+public:
+    ProbeState() = default;
+    [[nodiscard]] QString text() const { return probeText("Preferences"); }
+};
 
 } // namespace
 
@@ -214,15 +227,24 @@ private Q_SLOTS:
         QQmlEngine engine;
         connect(&languages, &Languages::changed, &engine, &QQmlEngine::retranslate);
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nItem { property string shown: qsTr(\"Preferences\") }",
+        ProbeState state;
+        engine.rootContext()->setContextProperty(QStringLiteral("screenState"), &state);
+        component.setData("import QtQuick\nItem {\n"
+                          "    property string shown: qsTr(\"Preferences\")\n"
+                          "    property string fromState: screenState.text\n"
+                          "}",
             QUrl(QStringLiteral("qrc:/probe/LanguageProbe.qml")));
         std::unique_ptr<QObject> item(component.create());
         QVERIFY2(item, qPrintable(component.errorString()));
         QCOMPARE(item->property("shown").toString(), QStringLiteral("Preferences"));
+        QCOMPARE(item->property("fromState").toString(), QStringLiteral("Preferences"));
 
         QSignalSpy changes(&languages, &Languages::changed);
         languages.use(QStringLiteral("de"));
         QCOMPARE(item->property("shown").toString(), QStringLiteral("Einstellungen"));
+        // The engine reads again only what the views translate themselves;
+        // the states say their texts changed.
+        QCOMPARE(item->property("fromState").toString(), QStringLiteral("Einstellungen"));
         QCOMPARE(languages.choices().constFirst().toMap().value(QStringLiteral("name")).toString(),
             QStringLiteral("Systemsprache"));
         languages.use(QStringLiteral("fr"));

@@ -2,10 +2,32 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QMetaProperty>
 #include <QVariantMap>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcLanguages, "vorsai.languages")
+
+LanguageChanges &LanguageChanges::instance()
+{
+    static LanguageChanges changes;
+    return changes;
+}
+
+void LanguageChanges::announceTexts(QObject *object)
+{
+    const QMetaObject *type = object->metaObject();
+    QList<int> announced;
+    for (int i = 0; i < type->propertyCount(); ++i) {
+        const QMetaProperty property = type->property(i);
+        const QMetaMethod notify = property.notifySignal();
+        if (property.metaType() != QMetaType::fromType<QString>() || !notify.isValid()
+            || notify.parameterCount() > 0 || announced.contains(notify.methodIndex()))
+            continue;
+        announced << notify.methodIndex();
+        notify.invoke(object, Qt::DirectConnection);
+    }
+}
 
 Languages::Languages(const QString &folder, QObject *parent)
     : QObject(parent)
@@ -65,6 +87,7 @@ QString Languages::use(const QString &code)
     QCoreApplication::installTranslator(&m_translator);
     m_current = chosen;
     Q_EMIT changed();
+    Q_EMIT LanguageChanges::instance().changed();
     return m_current;
 }
 

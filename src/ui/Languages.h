@@ -14,6 +14,28 @@
 /// The texts are written in English; each other language is a catalogue
 /// vorsai_<code>.qm, embedded under :/i18n. English has one too, for its
 /// plural forms ("%n track(s)" → "1 track", "2 tracks").
+/// @brief Says that the texts' language changed, whichever Languages made
+/// the change: what holds texts the views read (the screens' states) listens
+/// here, since a retranslated view reads again only the texts it translates
+/// itself, not those a C++ property gives it.
+class LanguageChanges : public QObject
+{
+    Q_OBJECT
+
+public:
+    [[nodiscard]] static LanguageChanges &instance();
+
+    /// Has the views read the texts of `object` again: emits the change
+    /// signal of each of its text properties (those that take no argument).
+    static void announceTexts(QObject *object);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    using QObject::QObject;
+};
+
 class Languages : public QObject
 {
     Q_OBJECT
