@@ -115,6 +115,10 @@ private Q_SLOTS:
                                    << QByteArray("keepPlayingInTray") << QVariant(false);
         QTest::newRow("notices: a word") << "notices/desktop" << QVariant(QStringLiteral("nope"))
                                          << QByteArray("desktopNotices") << QVariant(true);
+        QTest::newRow("language: a name") << "window/language" << QVariant(QStringLiteral("German"))
+                                          << QByteArray("language") << QVariant(QString());
+        QTest::newRow("language: a number")
+            << "window/language" << QVariant(42) << QByteArray("language") << QVariant(QString());
     }
     void damagedValueGivesTheDefaultWithOneLine()
     {
@@ -148,6 +152,7 @@ private Q_SLOTS:
         QTest::newRow("preset") << QByteArray("equalizerPreset") << QVariant(QStringLiteral("club"));
         QTest::newRow("tray") << QByteArray("keepPlayingInTray") << QVariant(true);
         QTest::newRow("notices") << QByteArray("desktopNotices") << QVariant(false);
+        QTest::newRow("language") << QByteArray("language") << QVariant(QStringLiteral("pt_BR"));
     }
     void choiceComesBackAfterARestart()
     {

@@ -1,8 +1,8 @@
 // File › Preferences as the listener meets it: made only when first opened,
 // opened by its key on any screen, each page's controls changing the choice
 // they show at once, the device list led by the system's default, the
-// equaliser's bands set when their slider is let go, and the tray choice
-// refused where the desktop has no tray.
+// equaliser's bands set when their slider is let go, the tray choice
+// refused where the desktop has no tray, and a language chosen showing at once.
 #include "ClientFixture.h"
 #include "FakeAudioEngine.h"
 #include "ItemSearch.h"
@@ -42,6 +42,8 @@ struct Window
         app.remember(new RememberedState(folder.filePath(QStringLiteral("state.conf"))));
         app.setTray(new SystemTray(nullptr, [trayHost] { return trayHost; }));
         qml.addImportPath(QStringLiteral("qrc:/"));
+        // As the application does: a change of language reaches the open window.
+        QObject::connect(app.languages(), &Languages::changed, &qml, &QQmlEngine::retranslate);
         ScreenContext::provide(qml, app.screens());
         qml.setInitialProperties({ { QStringLiteral("app"), QVariant::fromValue(&app) } });
         qml.load(QUrl(QStringLiteral("qrc:/Vorsai/app/VorsaiApp.qml")));
@@ -242,6 +244,34 @@ private Q_SLOTS:
         QCOMPARE(window.preferences().equalizerGains()[3], set);
         QCOMPARE(window.preferences().equalizerPreset(), equalizer::Preset::Own);
         QCOMPARE(window.engine->shapingsSet.size(), shapings + 1);
+    }
+
+    // The Language page lists the system's language first, then each by its
+    // own name; a choice is kept and shows at once in the open window (the
+    // test's catalogue gives the German, under the shipped one).
+    void languageChoiceRetranslatesTheWindow()
+    {
+        Window window;
+        QVERIFY(window.openOn(QStringLiteral("language")));
+        auto *choice = window.find(QStringLiteral("languageChoice"));
+        QVERIFY(choice);
+        QCOMPARE(choice->property("currentIndex").toInt(), 0);
+        QString shown;
+        QVERIFY(QMetaObject::invokeMethod(choice, "textAt", Q_RETURN_ARG(QString, shown), Q_ARG(int, 1)));
+        QCOMPARE(shown, QStringLiteral("Deutsch"));
+        auto *title = window.find<QObject>(QStringLiteral("dialogTitle"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Preferences"));
+
+        Languages germanTexts(QStringLiteral(":/test-i18n"));
+        germanTexts.use(QStringLiteral("de"));
+        QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 1)));
+        QCOMPARE(window.preferences().language(), QStringLiteral("de"));
+        QCOMPARE(window.app.languages()->current(), QStringLiteral("de"));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Einstellungen"));
+        QCOMPARE(choice->property("currentIndex").toInt(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(choice, "activated", Q_ARG(int, 0)));
+        QCOMPARE(window.preferences().language(), QString());
     }
 
     void trayChoiceNeedsATray()

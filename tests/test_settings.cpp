@@ -128,6 +128,24 @@ private Q_SLOTS:
         QVERIFY(
             std::holds_alternative<QString>(settings::baseUrlFrom({ "vorsai", "--base-url" }, environment)));
     }
+
+    // The language given at the start: the option, else the environment,
+    // else none, and the preferences' choice holds.
+    void languageOptionBeatsEnvironment()
+    {
+        using Given = std::optional<QString>;
+        QProcessEnvironment environment;
+        environment.insert("VORSAI_LANGUAGE", "fr");
+        QCOMPARE(std::get<Given>(settings::languageFrom({ "vorsai", "--language", "de" }, environment)),
+            Given(QStringLiteral("de")));
+        QCOMPARE(std::get<Given>(settings::languageFrom({ "vorsai", "--language=nl" }, environment)),
+            Given(QStringLiteral("nl")));
+        QCOMPARE(
+            std::get<Given>(settings::languageFrom({ "vorsai" }, environment)), Given(QStringLiteral("fr")));
+        QCOMPARE(std::get<Given>(settings::languageFrom({ "vorsai" }, QProcessEnvironment())), Given());
+        QVERIFY(
+            std::holds_alternative<QString>(settings::languageFrom({ "vorsai", "--language" }, environment)));
+    }
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,7 +1,8 @@
 // The tray icon as a desktop's tray host sees it, over a session bus of the
 // test's own with a stand-in host: the item registers with the watcher, its
-// menu has the player's entries, Show and Quit; activating it shows the
-// window; and while the icon is on, closing the window only hides it.
+// menu has the player's entries, Show and Quit, named again in another
+// language; activating it shows the window; and while the icon is on,
+// closing the window only hides it.
 #include "ClientFixture.h"
 #include "FakeAudioEngine.h"
 #include "PrivateSessionBus.h"
@@ -141,6 +142,18 @@ private Q_SLOTS:
         QCOMPARE(labels,
             (QStringList { QStringLiteral("Play"), QStringLiteral("Next"), QStringLiteral("Previous"),
                 QStringLiteral("Show Vorsai"), QStringLiteral("Quit") }));
+
+        // Another language names the entries again (the test's catalogue
+        // gives the German; the shipped one, installed over it, may be empty).
+        Languages germanEntries(QStringLiteral(":/test-i18n"));
+        germanEntries.use(QStringLiteral("de"));
+        app.languages()->use(QStringLiteral("de"));
+        const QStringList german { QStringLiteral("Abspielen"), QStringLiteral("Nächster"),
+            QStringLiteral("Vorheriger"), QStringLiteral("Vorsai zeigen"), QStringLiteral("Beenden") };
+        QVERIFY(QTest::qWaitFor([&] { return (labels = menuLabels()) == german; }, 10000));
+        germanEntries.use(QStringLiteral("en"));
+        app.languages()->use(QStringLiteral("en"));
+        QVERIFY(QTest::qWaitFor([&] { return menuLabels().constFirst() == u"Play"; }, 10000));
 
         // Closed, the window only hides: the application goes on.
         QVERIFY(!QGuiApplication::quitOnLastWindowClosed());

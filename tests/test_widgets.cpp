@@ -1,6 +1,6 @@
 // The picture widgets: the address rule, the rounded picture, and
-// SafeNetworkImage / Cover / Avatar loaded offscreen against the FakeService;
-// and the count texts' rule every view uses.
+// SafeNetworkImage / Cover / Avatar loaded offscreen against the FakeService.
+// (The count texts' plural forms are the languages' test's.)
 #include "FakeService.h"
 #include "QmlHarness.h"
 #include "SamplePictures.h"
@@ -114,43 +114,6 @@ private Q_SLOTS:
         if (url)
             QCOMPARE(url->toString(), valid);
         QCOMPARE(ImageUrl::valid(address), valid.isNull() ? QString() : valid); // what QML calls
-    }
-
-    void countTexts_data()
-    {
-        QTest::addColumn<qint64>("count");
-        QTest::addColumn<QString>("one");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none") << qint64(0) << "%n track"
-                              << "0 tracks";
-        QTest::newRow("one") << qint64(1) << "%n track"
-                             << "1 track";
-        QTest::newRow("two") << qint64(2) << "%n track"
-                             << "2 tracks";
-        QTest::newRow("a plain integer, no grouping") << qint64(1234567) << "%n track"
-                                                      << "1234567 tracks";
-        QTest::newRow("a singular without the number") << qint64(1) << "A track"
-                                                       << "A track";
-        QTest::newRow("its plural with it") << qint64(3) << "A track"
-                                            << "3 tracks";
-    }
-
-    void countTexts()
-    {
-        QFETCH(qint64, count);
-        QFETCH(QString, one);
-        QFETCH(QString, text);
-        QmlHarness harness;
-        QVERIFY(harness.create(R"(
-            import QtQuick
-            import Vorsai
-            Text {
-                required property double count
-                required property string one
-                text: Plural.of(count, one, qsTr("%n tracks"))
-            })",
-            { { QStringLiteral("count"), double(count) }, { QStringLiteral("one"), one } }));
-        QCOMPARE(harness.root()->property("text").toString(), text);
     }
 
     void absentAddressesAreNotValid()

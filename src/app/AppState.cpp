@@ -15,6 +15,7 @@ AppState::AppState(const QUrl &baseUrl, SessionStore *store, VorPlayer *player, 
     , m_session(new Session(m_api, store, this))
     , m_screens(new ScreenContext(this))
     , m_player(player)
+    , m_languages(new Languages(Languages::embedded, this))
 {
     m_store->setParent(this);
     m_player->setParent(this);
@@ -42,6 +43,8 @@ void AppState::remember(RememberedState *state)
     m_preferences = new Preferences(m_remembered, this);
     m_sound = new Sound(m_preferences, m_player->engine(), this);
     connect(m_sound->outputDevices(), &OutputDevices::message, this, &AppState::showMessage);
+    connect(m_preferences, &Preferences::languageChanged, m_languages,
+        [this] { m_languages->use(m_preferences->language()); });
     if (DesktopNotifications *notices = m_screens->notices()) {
         notices->setEnabled(m_preferences->desktopNotices());
         connect(notices, &DesktopNotifications::enabledChanged, m_preferences,
@@ -56,6 +59,7 @@ void AppState::setTray(SystemTray *tray)
 {
     m_tray = tray;
     m_tray->setParent(this);
+    connect(m_languages, &Languages::changed, m_tray, &SystemTray::retranslate);
     emit changed();
 }
 

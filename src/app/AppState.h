@@ -10,6 +10,7 @@
 #include "player/VorPlayer.h"
 #include "session/Session.h"
 #include "session/SessionStore.h"
+#include "ui/Languages.h"
 #include "ui/ScreenContext.h"
 
 #include <QCoroTask>
@@ -54,6 +55,8 @@ class AppState : public QObject
     Q_PROPERTY(Sound *sound READ sound NOTIFY changed)
     /// The icon in the desktop's tray; null where the application has none (tests).
     Q_PROPERTY(SystemTray *tray READ tray NOTIFY changed)
+    /// The languages the texts can be shown in, and the one they are.
+    Q_PROPERTY(Languages *languages READ languages CONSTANT)
 
 public:
     /// Creates the API client for `baseUrl` and the screens' context with the
@@ -72,12 +75,14 @@ public:
     [[nodiscard]] Preferences *preferences() const { return m_preferences; }
     [[nodiscard]] Sound *sound() const { return m_sound; }
     [[nodiscard]] SystemTray *tray() const { return m_tray; }
+    [[nodiscard]] Languages *languages() const { return m_languages; }
 
     /// Keeps the player's state and the window's in `state` between runs
     /// from now on, and gives the player what the last run left; reads the
     /// preferences from it, which give the player's engine its sound and
     /// the desktop notices whether they are wanted (set the screens'
-    /// notices first); takes ownership. Call once, before start().
+    /// notices first), and the texts their language once another is chosen
+    /// there; takes ownership. Call once, before start().
     void remember(RememberedState *state);
     /// The icon the window keeps in the tray; takes ownership. Call once,
     /// before the window loads.
@@ -138,6 +143,7 @@ private:
     Preferences *m_preferences = nullptr;
     Sound *m_sound = nullptr;
     SystemTray *m_tray = nullptr;
+    Languages *m_languages;
     OfflineStore *m_offline = nullptr;
     bool m_booting = true;
     bool m_signedIn = false;

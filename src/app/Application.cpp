@@ -104,6 +104,8 @@ struct StartSettings
 {
     QUrl baseUrl;
     settings::SoundCloud soundCloud;
+    /// Nothing unless one was given: the preferences' choice holds then.
+    std::optional<QString> language;
 };
 
 /// The setting `choice` holds, or nothing once the reason it was refused is
@@ -129,7 +131,10 @@ std::optional<StartSettings> readSettings()
         = accepted(settings::soundCloudFrom(arguments, environment));
     if (!soundCloud)
         return std::nullopt;
-    return StartSettings { std::move(*baseUrl), std::move(*soundCloud) };
+    std::optional<std::optional<QString>> language = accepted(settings::languageFrom(arguments, environment));
+    if (!language)
+        return std::nullopt;
+    return StartSettings { std::move(*baseUrl), std::move(*soundCloud), std::move(*language) };
 }
 
 /// One window per user: whether this start handed its arguments to a running
@@ -175,6 +180,15 @@ void provideServices(AppState &app, SoundCloudSettings &soundCloudPlaces)
     app.screens()->setNotices(DesktopNotifications::forSystem(&app));
     app.remember(new RememberedState(RememberedState::defaultPath()));
     app.setTray(new SystemTray);
+}
+
+/// The texts in the language `given` at the start, else in the preferences'
+/// (the system's unless another was chosen); the window follows a change at
+/// once, its views and the texts the states hand them.
+void speakTheListenersLanguage(AppState &app, const std::optional<QString> &given, QQmlEngine &qml)
+{
+    app.languages()->use(given.value_or(app.preferences()->language()));
+    QObject::connect(app.languages(), &Languages::changed, &qml, &QQmlEngine::retranslate);
 }
 
 /// Loads the root view over `app`; its root object, or null when it failed.
@@ -265,6 +279,7 @@ int run(int argc, char *argv[], const LoadedHook &onLoaded)
 
     ImageCacheFactory pictures;
     QQmlApplicationEngine qml;
+    speakTheListenersLanguage(app, settings->language, qml);
     QObject *root = loadRootView(qml, pictures, app);
     if (!root)
         return 1;

@@ -201,7 +201,8 @@ ApplicationWindow {
             preferences: window.app.preferences,
             outputDevices: window.app.sound?.outputDevices ?? null,
             player: window.app.player,
-            tray: window.app.tray
+            tray: window.app.tray,
+            languages: window.app.languages
         })
     }
 

@@ -4,6 +4,7 @@
 #include "config/StateText.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSettings>
 #include <cmath>
 #include <optional>
@@ -21,6 +22,7 @@ const QString ownEqualizerGains = QStringLiteral("sound/equalizerOwnGains");
 const QString keepPlayingInTray = QStringLiteral("window/keepPlayingInTray");
 // Kept under this name since before there were preferences.
 const QString desktopNotices = QStringLiteral("notices/desktop");
+const QString language = QStringLiteral("window/language");
 } // namespace key
 
 /// The value under `key`: `fallback` when there is none, and also, said in
@@ -52,6 +54,16 @@ std::optional<bool> flagIn(const QVariant &value)
 std::optional<QString> nameIn(const QVariant &value)
 {
     if (value.typeId() != QMetaType::QString || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+/// A language's code as the catalogues are named: "de", "pt_BR". Which of
+/// them ship is the views' business; one that does not falls back to English.
+std::optional<QString> languageIn(const QVariant &value)
+{
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (value.typeId() != QMetaType::QString || !code.match(value.toString()).hasMatch())
         return std::nullopt;
     return value.toString();
 }
@@ -98,6 +110,7 @@ Preferences::Preferences(RememberedState *state, QObject *parent)
     , m_ownGains(read(m_file, key::ownEqualizerGains, equalizer::Gains {}, gainsIn))
     , m_keepPlayingInTray(read(m_file, key::keepPlayingInTray, false, flagIn))
     , m_desktopNotices(read(m_file, key::desktopNotices, true, flagIn))
+    , m_language(read(m_file, key::language, QString(), languageIn))
 { }
 
 equalizer::Gains Preferences::equalizerGains() const
@@ -201,4 +214,17 @@ QStringList Preferences::qmlPresets()
 QList<int> Preferences::qmlBands()
 {
     return QList<int>(equalizer::bandFrequencies.begin(), equalizer::bandFrequencies.end());
+}
+
+void Preferences::setLanguage(const QString &code)
+{
+    if (code == m_language || (!code.isEmpty() && !languageIn(code)))
+        return;
+    m_language = code;
+    // The system's language is the choice of a file without one.
+    if (code.isEmpty())
+        m_file.remove(key::language);
+    else
+        m_file.setValue(key::language, code);
+    Q_EMIT languageChanged();
 }

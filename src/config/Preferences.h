@@ -47,6 +47,9 @@ class Preferences : public QObject
             keepPlayingInTrayChanged)
     /// New messages and notifications show on the desktop.
     Q_PROPERTY(bool desktopNotices READ desktopNotices WRITE setDesktopNotices NOTIFY desktopNoticesChanged)
+    /// The language of the texts by its code ("de", "pt_BR"); empty for the
+    /// system's.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
 
 public:
     /// The engine's name for the output device the system chooses.
@@ -68,6 +71,7 @@ public:
     [[nodiscard]] equalizer::Gains ownEqualizerGains() const { return m_ownGains; }
     [[nodiscard]] bool keepPlayingInTray() const { return m_keepPlayingInTray; }
     [[nodiscard]] bool desktopNotices() const { return m_desktopNotices; }
+    [[nodiscard]] QString language() const { return m_language; }
     [[nodiscard]] static double equalizerMaxGain() { return equalizer::maxGain; }
 
     /// An empty name is the system's default.
@@ -80,6 +84,7 @@ public:
     Q_INVOKABLE void setEqualizerGain(int band, double decibels);
     void setKeepPlayingInTray(bool on);
     void setDesktopNotices(bool on);
+    void setLanguage(const QString &code);
 
 Q_SIGNALS:
     void outputDeviceChanged();
@@ -88,6 +93,7 @@ Q_SIGNALS:
     void equalizerChanged();
     void keepPlayingInTrayChanged();
     void desktopNoticesChanged();
+    void languageChanged();
 
 private:
     [[nodiscard]] QString qmlPreset() const;
@@ -107,4 +113,5 @@ private:
     equalizer::Gains m_ownGains;
     bool m_keepPlayingInTray;
     bool m_desktopNotices;
+    QString m_language;
 };

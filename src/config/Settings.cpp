@@ -88,6 +88,13 @@ std::variant<QUrl, QString> baseUrlFrom(const QStringList &arguments, const QPro
     return parseBaseUrl(std::get<0>(given).value_or(QString::fromLatin1(defaultBaseUrl)));
 }
 
+std::variant<std::optional<QString>, QString> languageFrom(
+    const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    return givenSetting(
+        arguments, environment, QStringLiteral("--language"), QStringLiteral("VORSAI_LANGUAGE"));
+}
+
 std::variant<SoundCloud, QString> soundCloudFrom(
     const QStringList &arguments, const QProcessEnvironment &environment)
 {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <optional>
 #include <variant>
 
 namespace settings {
@@ -39,6 +40,13 @@ struct SoundCloud
     /// A scheme and a host, without a trailing slash.
     QUrl playerUrl;
 };
+
+/// The language of the texts from `--language` ("--language de" or
+/// "--language=de"), else VORSAI_LANGUAGE: its code, nothing when neither
+/// gives one (the preferences' choice holds then), or the refusal of an
+/// option without a value.
+[[nodiscard]] std::variant<std::optional<QString>, QString> languageFrom(
+    const QStringList &arguments, const QProcessEnvironment &environment);
 
 /// SoundCloud's places from `--soundcloud-domain` and `--soundcloud-player-url`
 /// (each as "--option X" or "--option=X"), else VORSAI_SOUNDCLOUD_DOMAIN and

@@ -72,7 +72,7 @@ QString EmbeddedWebView::unavailableReason() const
 QCoro::Task<> EmbeddedWebView::initialise()
 {
     if (m_disposed)
-        throw failure("The web view has been closed.");
+        throw failure(QT_TRANSLATE_NOOP("webview", "The web view has been closed."));
     if (active())
         co_return;
     // Never tried where the engine cannot run: as root with its sandbox on,
@@ -100,7 +100,7 @@ void EmbeddedWebView::createSurface()
 {
     QQmlEngine *engine = m_host ? qmlEngine(m_host) : nullptr;
     if (!engine)
-        throw failure("The web view has no place in a window to show in.");
+        throw failure(QT_TRANSLATE_NOOP("webview", "The web view has no place in a window to show in."));
 
     QQmlComponent component(engine);
     component.setData(
@@ -110,7 +110,8 @@ void EmbeddedWebView::createSurface()
         qmlContext(m_host)));
     if (!view) {
         qCWarning(lcPlatform) << "The web view could not be created:" << component.errorString();
-        throw failure("Qt WebEngine could not be started: its QML module (QtWebEngine) is not installed.");
+        throw failure(QT_TRANSLATE_NOOP(
+            "webview", "Qt WebEngine could not be started: its QML module (QtWebEngine) is not installed."));
     }
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     view->setParentItem(m_host);
@@ -121,7 +122,7 @@ void EmbeddedWebView::createSurface()
 QQuickItem *EmbeddedWebView::surfaceOrThrow() const
 {
     if (!m_view)
-        throw failure("The web view has not been started.");
+        throw failure(QT_TRANSLATE_NOOP("webview", "The web view has not been started."));
     return m_view;
 }
 
@@ -135,7 +136,8 @@ QCoro::Task<> EmbeddedWebView::denyPopups()
     // Scripts get no window at all (window.open() answers null); a link that
     // asks for a new window reaches windowRefused() and opens nothing.
     if (!settings || !settings->setProperty("javascriptCanOpenWindows", false))
-        throw failure("The web view does not let its pop-up windows be turned off.");
+        throw failure(
+            QT_TRANSLATE_NOOP("webview", "The web view does not let its pop-up windows be turned off."));
     co_return;
 }
 

@@ -63,17 +63,29 @@ void SystemTray::setPlaying(bool playing)
         m_playPause->setText(playPauseText());
 }
 
+void SystemTray::retranslate()
+{
+    if (!m_menu)
+        return;
+    m_playPause->setText(playPauseText());
+    m_next->setText(tr("Next"));
+    m_previous->setText(tr("Previous"));
+    m_showWindow->setText(tr("Show Vorsai"));
+    m_quit->setText(tr("Quit"));
+}
+
 void SystemTray::make()
 {
     if (m_icon || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return;
     m_menu = std::make_unique<QMenu>();
-    m_playPause = m_menu->addAction(playPauseText(), this, &SystemTray::playPauseRequested);
-    m_menu->addAction(tr("Next"), this, &SystemTray::nextRequested);
-    m_menu->addAction(tr("Previous"), this, &SystemTray::previousRequested);
+    m_playPause = m_menu->addAction(QString(), this, &SystemTray::playPauseRequested);
+    m_next = m_menu->addAction(QString(), this, &SystemTray::nextRequested);
+    m_previous = m_menu->addAction(QString(), this, &SystemTray::previousRequested);
     m_menu->addSeparator();
-    m_menu->addAction(tr("Show Vorsai"), this, &SystemTray::showRequested);
-    m_menu->addAction(tr("Quit"), this, &SystemTray::quitRequested);
+    m_showWindow = m_menu->addAction(QString(), this, &SystemTray::showRequested);
+    m_quit = m_menu->addAction(QString(), this, &SystemTray::quitRequested);
+    retranslate();
 
     m_icon = new QSystemTrayIcon(QGuiApplication::windowIcon(), this);
     m_icon->setToolTip(m_toolTip);

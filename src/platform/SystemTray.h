@@ -47,6 +47,9 @@ public:
     void setToolTip(const QString &text);
     /// The first entry of the menu says Pause while this is true, else Play.
     void setPlaying(bool playing);
+    /// Names the menu's entries again, in the language now in use: the menu
+    /// is a widget, which a retranslated window does not reach.
+    void retranslate();
 
 Q_SIGNALS:
     void availableChanged();
@@ -72,5 +75,9 @@ private:
     QString m_toolTip;
     std::unique_ptr<QMenu> m_menu;
     QAction *m_playPause = nullptr;
+    QAction *m_next = nullptr;
+    QAction *m_previous = nullptr;
+    QAction *m_showWindow = nullptr;
+    QAction *m_quit = nullptr;
     QSystemTrayIcon *m_icon = nullptr;
 };

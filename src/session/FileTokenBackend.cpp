@@ -2,6 +2,7 @@
 
 #include "session/SessionLog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +16,19 @@ constexpr QFileDevice::Permissions ownerOnlyFile = QFileDevice::ReadOwner | QFil
 constexpr QFileDevice::Permissions ownerOnlyFolder
     = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-[[noreturn]] void fail(const QString &what, const QString &path, const QString &reason)
+QString tr(const char *text)
 {
-    throw std::runtime_error(
-        QStringLiteral("%1 %2: %3").arg(what, QDir::toNativeSeparators(path), reason).toStdString());
+    return QCoreApplication::translate("FileTokenBackend", text);
+}
+
+// What went wrong with the file, its name and the reason in the sentence.
+const char *const couldNotRead = QT_TRANSLATE_NOOP("FileTokenBackend", "Could not read %1: %2");
+const char *const couldNotWrite = QT_TRANSLATE_NOOP("FileTokenBackend", "Could not write %1: %2");
+const char *const couldNotRemove = QT_TRANSLATE_NOOP("FileTokenBackend", "Could not remove %1: %2");
+
+[[noreturn]] void fail(const char *sentence, const QString &path, const QString &reason)
+{
+    throw std::runtime_error(tr(sentence).arg(QDir::toNativeSeparators(path), reason).toStdString());
 }
 
 constexpr QFileDevice::Permissions everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -56,9 +66,8 @@ void makeFolderFor(const QString &path)
 {
     const QDir folder = QFileInfo(path).dir();
     if (!folder.exists() && !QDir().mkpath(folder.path()))
-        throw std::runtime_error(QStringLiteral("Could not create the folder %1.")
-                                     .arg(QDir::toNativeSeparators(folder.path()))
-                                     .toStdString());
+        throw std::runtime_error(
+            tr("Could not create the folder %1.").arg(QDir::toNativeSeparators(folder.path())).toStdString());
 }
 
 } // namespace
@@ -85,10 +94,10 @@ QCoro::Task<SessionTokens> FileTokenBackend::read()
         co_return SessionTokens {};
     keepPrivateWithFolder(m_path);
     if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Could not read"), m_path, file.errorString());
+        fail(couldNotRead, m_path, file.errorString());
     const Json stored = json::parse(file.readAll());
     if (!stored.is_object())
-        fail(QStringLiteral("Could not read"), m_path, QStringLiteral("the file is damaged"));
+        fail(couldNotRead, m_path, tr("the file is damaged"));
     co_return SessionTokens::fromAnswer(stored);
 }
 
@@ -103,7 +112,7 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     // the last session as an empty file when the disk was full.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !file.setPermissions(ownerOnlyFile))
-        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+        fail(couldNotWrite, m_path, file.errorString());
     Json stored = Json::object();
     stored[SessionTokens::accessTokenKey] = tokens.accessToken.toStdString();
     stored[SessionTokens::refreshTokenKey] = tokens.refreshToken.toStdString();
@@ -111,11 +120,11 @@ QCoro::Task<> FileTokenBackend::write(SessionTokens tokens)
     const qint64 written = file.write(text);
     // Leaving without a commit keeps the old file as it was.
     if (written < 0)
-        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+        fail(couldNotWrite, m_path, file.errorString());
     if (written != text.size())
-        fail(QStringLiteral("Could not write"), m_path, QStringLiteral("the disk is full"));
+        fail(couldNotWrite, m_path, tr("the disk is full"));
     if (!file.commit())
-        fail(QStringLiteral("Could not write"), m_path, file.errorString());
+        fail(couldNotWrite, m_path, file.errorString());
     keepPrivateWithFolder(m_path);
     co_return;
 }
@@ -124,6 +133,6 @@ QCoro::Task<> FileTokenBackend::erase()
 {
     QFile file(m_path);
     if (file.exists() && !file.remove())
-        fail(QStringLiteral("Could not remove"), m_path, file.errorString());
+        fail(couldNotRemove, m_path, file.errorString());
     co_return;
 }

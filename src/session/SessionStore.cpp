@@ -84,8 +84,7 @@ QCoro::Task<> SessionStore::save(QString accessToken, QString refreshToken)
         // A vault that took tokens earlier in this run is there: its refusal is
         // a real failure, and the session is not moved to a weaker place.
         if (m_place == Place::Vault)
-            throw SessionStoreError(
-                QStringLiteral("Could not save your session: %1").arg(refusal).toStdString());
+            throw SessionStoreError(tr("Could not save your session: %1").arg(refusal).toStdString());
         m_place = Place::File;
         vaultRefused = true;
         announce(Place::File, refusal);
@@ -94,8 +93,7 @@ QCoro::Task<> SessionStore::save(QString accessToken, QString refreshToken)
         co_await m_file->write(tokens);
     } catch (const std::exception &error) {
         // Nothing has been removed: the last saved session stays where it is.
-        throw SessionStoreError(
-            QStringLiteral("Could not save your session: %1").arg(reasonOf(error)).toStdString());
+        throw SessionStoreError(tr("Could not save your session: %1").arg(reasonOf(error)).toStdString());
     }
     m_place = Place::File;
     announce(Place::File);
@@ -130,8 +128,7 @@ QCoro::Task<> SessionStore::clear()
         failure = reasonOf(error);
     }
     if (!failure.isEmpty())
-        throw SessionStoreError(
-            QStringLiteral("Could not remove your saved session: %1").arg(failure).toStdString());
+        throw SessionStoreError(tr("Could not remove your saved session: %1").arg(failure).toStdString());
 }
 
 void SessionStore::announce(Place place, const QString &reason)

@@ -1,11 +1,16 @@
 #include "ui/ScreenState.h"
 
+#include "ui/Languages.h"
 #include "ui/UiLog.h"
 
 ScreenState::ScreenState(QObject *parent, bool loading)
     : QObject(parent)
     , m_loading(loading)
-{ }
+{
+    // The texts the state gives the view are read again in the new language.
+    connect(&LanguageChanges::instance(), &LanguageChanges::changed, this,
+        [this] { LanguageChanges::announceTexts(this); });
+}
 
 void ScreenState::setContext(ScreenContext *context)
 {

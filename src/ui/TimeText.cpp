@@ -8,9 +8,9 @@ namespace timetext {
 
 namespace {
 
-QString tr(const char *text, int count = -1)
+QString tr(const char *text, const char *disambiguation = nullptr, int count = -1)
 {
-    return QCoreApplication::translate("timetext", text, nullptr, count);
+    return QCoreApplication::translate("timetext", text, disambiguation, count);
 }
 
 /// How long ago `at` was, while that says more than the exact time: "" after that.
@@ -22,7 +22,7 @@ QString recently(const QDateTime &at, const QDateTime &now, const QLocale &local
     if (seconds < 60)
         return tr("Just now");
     if (seconds < 60 * 60)
-        return tr("%n min ago", int(seconds / 60));
+        return tr("%n min ago", nullptr, int(seconds / 60));
     const QString time = locale.toString(at.time(), QLocale::ShortFormat);
     const qint64 days = at.date().daysTo(now.date());
     if (days == 0)

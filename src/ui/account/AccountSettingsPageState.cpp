@@ -3,7 +3,6 @@
 #include "api/Endpoints.h"
 #include "core/Tasks.h"
 #include "platform/Dialogs.h"
-#include "ui/Plural.h"
 #include "ui/account/AccountDialogs.h"
 
 #include <QPointer>
@@ -71,7 +70,7 @@ bool AccountSettingsPageState::verificationPending() const
 
 QString AccountSettingsPageState::sessionCountText() const
 {
-    return plural(m_sessions.size(), tr("%n active session"), tr("%n active sessions"));
+    return tr("%n active session(s)", "", int(m_sessions.size()));
 }
 
 bool AccountSettingsPageState::hasOtherSessions() const

@@ -73,7 +73,7 @@ AbstractButton {
             objectName: "playlistCount"
             width: parent.width
             // The service's count, which may differ from the tracks it lists.
-            text: Plural.of(card.trackCount, qsTr("%n track • %1"), qsTr("%n tracks • %1")).arg(card.visibility)
+            text: qsTr("%n track(s) • %1", "", card.trackCount).arg(card.visibility)
             color: Theme.dimmedText
             font.pixelSize: Theme.fontSmall
             elide: Text.ElideRight

@@ -14,6 +14,7 @@ ModalDialog {
     required property VorPlayer player
     // The application's tray icon; null where it has none.
     required property SystemTray tray
+    required property Languages languages
 
     // The pages, in the order the side lists them: each its name (the
     // page's objectName and its button's prefix), title, icon and view.
@@ -21,7 +22,8 @@ ModalDialog {
         { name: "playback", title: qsTr("Playback"), glyph: "play_circle", view: playbackPage },
         { name: "sound", title: qsTr("Sound"), glyph: "volume_up", view: soundPage },
         { name: "notifications", title: qsTr("Notifications"), glyph: "notifications", view: notificationsPage },
-        { name: "window", title: qsTr("Window"), glyph: "web_asset", view: windowPage }
+        { name: "window", title: qsTr("Window"), glyph: "web_asset", view: windowPage },
+        { name: "language", title: qsTr("Language"), glyph: "translate", view: languagePage }
     ]
     property int currentPage: 0
 
@@ -172,6 +174,16 @@ ModalDialog {
             objectName: "windowPage"
             preferences: dialog.preferences
             tray: dialog.tray
+        }
+    }
+
+    Component {
+        id: languagePage
+
+        LanguagePreferences {
+            objectName: "languagePage"
+            preferences: dialog.preferences
+            languages: dialog.languages
         }
     }
     // qmllint enable unqualified

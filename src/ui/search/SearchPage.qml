@@ -9,7 +9,7 @@ PageFrame {
     id: page
 
     objectName: "searchPage"
-    title: qsTr("Search")
+    title: qsTr("Search", "the page's title: where tracks and artists are searched for")
 
     // Puts the keyboard in the search field (Ctrl+F).
     function focusFirst() {
@@ -74,7 +74,7 @@ PageFrame {
                 anchors.rightMargin: Theme.spacingTiny
                 anchors.verticalCenter: parent.verticalCenter
                 name: "arrow_forward"
-                label: qsTr("Search")
+                label: qsTr("Search", "the button: start searching")
                 onClicked: search.go(field.text)
             }
         }

@@ -1,7 +1,5 @@
 #include "ui/shell/UnreadNotices.h"
 
-#include "ui/Plural.h"
-
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -11,9 +9,9 @@ namespace unreadnotices {
 
 namespace {
 
-QString tr(const char *text)
+QString tr(const char *text, const char *disambiguation = nullptr, qint64 count = -1)
 {
-    return QCoreApplication::translate("UnreadNotices", text);
+    return QCoreApplication::translate("unreadnotices", text, disambiguation, int(count));
 }
 
 bool aboutAMessage(const VorNotification &notification)
@@ -50,12 +48,11 @@ std::optional<Notice> forMessages(qint64 before, qint64 now, const QList<VorConv
             if (unread(conversation))
                 senders << conversation.user().name();
         }
-        return Notice { plural(added, tr("New message"), tr("%n new messages")),
+        return Notice { tr("%n new message(s)", nullptr, added),
             tr("From %1").arg(QLocale().createSeparatedList(senders)), std::nullopt };
     }
     const QString sender = newest->user().name();
-    const QString summary
-        = plural(added, tr("New message from %1"), tr("%n new messages from %1")).arg(sender);
+    const QString summary = tr("%n new message(s) from %1", nullptr, added).arg(sender);
     QString body = firstLine(newest->lastMessage());
     if (body.isEmpty())
         body = tr("Open the conversation to read it.");
@@ -79,8 +76,7 @@ std::optional<Notice> forNotifications(qint64 before, qint64 now, const QList<Vo
     const auto newest = std::find_if(unreadListed.cbegin(), unreadListed.cend(), says);
     if (newest == unreadListed.cend())
         return std::nullopt;
-    return Notice { plural(added, tr("%n new notification"), tr("%n new notifications")),
-        newest->message().trimmed(), std::nullopt };
+    return Notice { tr("%n new notification(s)", nullptr, added), newest->message().trimmed(), std::nullopt };
 }
 
 } // namespace unreadnotices
