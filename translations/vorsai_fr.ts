@@ -1021,6 +1021,13 @@
     </message>
 </context>
 <context>
+    <name>OfflineBar</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OfflineMark</name>
     <message>
         <source>Kept offline</source>
@@ -1236,10 +1243,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1264,11 +1267,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Volume</source>
+        <source>%1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 %</source>
+        <source>Position, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1313,6 +1320,14 @@
     </message>
     <message>
         <source>This playlist is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove offline copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1602,6 +1617,13 @@
     </message>
     <message>
         <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ServiceConnection</name>
+    <message>
+        <source>You&apos;re offline. Your offline tracks play; the rest comes back when the connection does.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2022,6 +2044,14 @@
     </message>
     <message>
         <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove offline copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
