@@ -118,6 +118,22 @@ private Q_SLOTS:
         m_watcher.waitForFinished();
     }
 
+    void asksForTheHostOnlyWhenNeeded()
+    {
+        int asked = 0;
+        SystemTray tray(nullptr, [&asked] {
+            ++asked;
+            return false;
+        });
+        QCOMPARE(asked, 0); // made while the window starts, it waits to be asked
+        QVERIFY(!tray.available());
+        QVERIFY(!tray.available());
+        QCOMPARE(asked, 1);
+        tray.show(); // a host may have started since
+        QCOMPARE(asked, 2);
+        QVERIFY(!tray.shown());
+    }
+
     void keepsPlayingInTheTray()
     {
         FakeService service;

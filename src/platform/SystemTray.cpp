@@ -22,15 +22,21 @@ bool toolkitSeesTray()
 SystemTray::SystemTray(QObject *parent, HostCheck hostPresent)
     : QObject(parent)
     , m_hostPresent(hostPresent ? std::move(hostPresent) : HostCheck(&toolkitSeesTray))
-    , m_available(m_hostPresent())
 { }
 
 SystemTray::~SystemTray() = default;
 
+bool SystemTray::available() const
+{
+    if (!m_available)
+        m_available = m_hostPresent();
+    return *m_available;
+}
+
 void SystemTray::show()
 {
     checkHost();
-    if (!m_available || m_shown)
+    if (!*m_available || m_shown)
         return;
     make();
     if (m_icon)
@@ -101,10 +107,11 @@ void SystemTray::make()
 void SystemTray::checkHost()
 {
     const bool available = m_hostPresent();
-    if (available == m_available)
-        return;
+    // Nobody has seen the answer before the first one: no change to tell.
+    const bool changed = m_available && *m_available != available;
     m_available = available;
-    emit availableChanged();
+    if (changed)
+        emit availableChanged();
 }
 
 QString SystemTray::playPauseText() const

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -24,8 +25,9 @@ class SystemTray : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application has one tray icon.")
-    /// Whether the desktop has a tray to show the icon in; checked again on
-    /// each show() (a tray host may have started since).
+    /// Whether the desktop has a tray to show the icon in; checked when first
+    /// asked (not while the window starts: it is a round trip on the bus),
+    /// and again on each show() (a tray host may have started since).
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
@@ -37,7 +39,7 @@ public:
     explicit SystemTray(QObject *parent = nullptr, HostCheck hostPresent = {});
     ~SystemTray() override;
 
-    [[nodiscard]] bool available() const { return m_available; }
+    [[nodiscard]] bool available() const;
     [[nodiscard]] bool shown() const { return m_shown; }
 
     /// Shows the icon, where a tray is available.
@@ -69,7 +71,8 @@ private:
     [[nodiscard]] QString playPauseText() const;
 
     HostCheck m_hostPresent;
-    bool m_available = false;
+    /// Unknown until first asked.
+    mutable std::optional<bool> m_available;
     bool m_shown = false;
     bool m_playing = false;
     QString m_toolTip;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Vorsai
 
 // Shows the dialogs that states ask for through `dialogs`. Each request gets
@@ -9,6 +8,9 @@ Item {
     id: host
 
     readonly property Dialogs dialogs: bridge
+    // Made from its file when first asked for, so that the toolkit's dialogs
+    // module is not loaded while the window starts.
+    readonly property url fileDialog: Qt.resolvedUrl("FileRequestDialog.qml")
 
     QmlDialogs {
         id: bridge
@@ -18,11 +20,11 @@ Item {
         }
         onPromptRequested: (request, title, label, hidden) => host.show(promptDialog, { request, title, label, hidden })
         onOpenFileRequested: (request, title, nameFilters, folder) => {
-            host.show(fileDialog, { request, title, nameFilters, startFolder: folder })
+            host.showView(host.fileDialog, { request, title, nameFilters, startFolder: folder })
         }
         onSaveFileRequested: (request, title, nameFilters, file) => {
-            host.show(fileDialog, { request, title, nameFilters, startFolder: host.folderOf(file),
-                                    suggestedFile: file, fileMode: FileDialog.SaveFile })
+            host.showView(host.fileDialog, { request, title, nameFilters, startFolder: host.folderOf(file),
+                                             suggestedFile: file, saving: true })
         }
         onDialogRequested: (request, view, inputs) => host.showView(view, Object.assign({ request }, inputs))
     }
@@ -149,38 +151,6 @@ Item {
                     flat: true
                     onClicked: dialog.submit()
                 }
-            }
-        }
-    }
-
-    Component {
-        id: fileDialog
-
-        FileDialog {
-            required property QmlDialogs bridge
-            required property int request
-            // Where the dialog opens; empty leaves the choice to it.
-            required property url startFolder
-            // The file a save dialog offers, in the folder it opens on.
-            property url suggestedFile
-
-            objectName: "fileDialog"
-            fileMode: FileDialog.OpenFile
-            // Qt Quick's own dialog says "Open" whatever its mode.
-            acceptLabel: fileMode === FileDialog.SaveFile ? qsTr("Save") : ""
-            Component.onCompleted: {
-                if (String(startFolder) !== "")
-                    currentFolder = startFolder
-                if (String(suggestedFile) !== "")
-                    selectedFile = suggestedFile
-            }
-            onAccepted: {
-                bridge.answer(request, selectedFile)
-                destroy()
-            }
-            onRejected: {
-                bridge.answer(request, undefined)
-                destroy()
             }
         }
     }
