@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Sign out other sessions</source>
-        <translation>Sair das outras sessões</translation>
+        <translation>Encerrar as outras sessões</translation>
     </message>
     <message>
         <source>No active sessions found.</source>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sair</translation>
+        <translation>Sair da conta</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation>Encerrar</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>View</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Encerrar</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Sections</source>
@@ -1813,11 +1813,11 @@
     </message>
     <message>
         <source>Signing out…</source>
-        <translation>Saindo…</translation>
+        <translation>Saindo da conta…</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Sair</translation>
+        <translation>Sair da conta</translation>
     </message>
 </context>
 <context>
@@ -1947,7 +1947,7 @@
     </message>
     <message>
         <source>Quit</source>
-        <translation>Encerrar</translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2262,7 +2262,7 @@
     </message>
     <message>
         <source>The upload goes on while you visit other sections. Signing out or quitting cancels it.</source>
-        <translation>O envio continua enquanto você visita outras seções. Sair da conta ou encerrar o aplicativo o cancela.</translation>
+        <translation>O envio continua enquanto você visita outras seções. Sair da conta ou fechar o aplicativo cancela o envio.</translation>
     </message>
 </context>
 <context>
@@ -2421,7 +2421,7 @@
     </message>
     <message>
         <source>The music goes on and an icon in the tray brings the window back. Quit from its menu or with %1.</source>
-        <translation>A música continua e um ícone na bandeja traz a janela de volta. Encerre pelo menu dele ou com %1.</translation>
+        <translation>A música continua e um ícone na bandeja traz a janela de volta. Saia pelo menu dele ou com %1.</translation>
     </message>
     <message>
         <source>This desktop has no tray to show the icon in.</source>
