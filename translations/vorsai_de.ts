@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Tools</source>
-        <translation>Werkzeuge</translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Help</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Follow artists in Discover to build your personal feed.</source>
-        <translation>Folge Artists unter „Entdecken“, um deinen persönlichen Feed aufzubauen.</translation>
+        <translation>Folge Künstlern unter „Entdecken“, um deinen persönlichen Feed aufzubauen.</translation>
     </message>
     <message>
         <source>Discover</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Enter adds a line · Ctrl+Enter sends</source>
-        <translation>Eingabe fügt eine Zeile hinzu · Strg+Eingabe sendet</translation>
+        <translation>Enter fügt eine Zeile hinzu · Strg+Enter sendet</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Open an artist profile and choose Message.</source>
-        <translation>Öffne das Profil eines Artists und wähle „Nachricht“.</translation>
+        <translation>Öffne das Profil eines Künstlers und wähle „Nachricht“.</translation>
     </message>
 </context>
 <context>
@@ -1066,7 +1066,7 @@
     </message>
     <message>
         <source>By artist</source>
-        <translation>Nach Artist</translation>
+        <translation>Nach Künstler</translation>
     </message>
     <message>
         <source>Largest first</source>
@@ -1074,7 +1074,7 @@
     </message>
     <message>
         <source>Order</source>
-        <translation>Reihenfolge</translation>
+        <translation>Sortierung</translation>
     </message>
     <message>
         <source>Remove all</source>
@@ -1124,7 +1124,7 @@
     <name>OfflineStore</name>
     <message>
         <source>Waiting for the connection.</source>
-        <translation>Warte auf die Verbindung.</translation>
+        <translation>Warten auf die Verbindung.</translation>
     </message>
     <message>
         <source>A SoundCloud track cannot be kept offline: it plays in SoundCloud&apos;s own player.</source>
@@ -1260,11 +1260,11 @@
     </message>
     <message>
         <source>Unmute</source>
-        <translation>Ton an</translation>
+        <translation>Ton einschalten</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation>Stumm</translation>
+        <translation>Stummschalten</translation>
     </message>
     <message>
         <source>%1 %</source>
@@ -1423,7 +1423,7 @@
     <name>ProfilePage</name>
     <message>
         <source>Artist unavailable</source>
-        <translation>Artist nicht verfügbar</translation>
+        <translation>Künstler nicht verfügbar</translation>
     </message>
     <message>
         <source>Tracks</source>
@@ -1442,7 +1442,7 @@
     <name>ProfilePageState</name>
     <message>
         <source>Artist</source>
-        <translation>Artist</translation>
+        <translation>Künstler</translation>
     </message>
     <message>
         <source>No reposts yet.</source>
@@ -1552,11 +1552,11 @@
     <name>SearchPage</name>
     <message>
         <source>Search tracks and artists</source>
-        <translation>Tracks und Artists suchen</translation>
+        <translation>Tracks und Künstler suchen</translation>
     </message>
     <message>
         <source>Artists</source>
-        <translation>Artists</translation>
+        <translation>Künstler</translation>
     </message>
     <message>
         <source>Tracks</source>
@@ -1735,7 +1735,7 @@
     </message>
     <message>
         <source>Mute / Unmute</source>
-        <translation>Stumm / Ton an</translation>
+        <translation>Stummschalten / Ton einschalten</translation>
     </message>
     <message>
         <source>Shuffle on / off</source>
@@ -2024,7 +2024,7 @@
     </message>
     <message>
         <source>Liked</source>
-        <translation>Geliked</translation>
+        <translation>Gelikt</translation>
     </message>
     <message>
         <source>Like</source>
@@ -2079,7 +2079,7 @@
     </message>
     <message>
         <source>Open artist</source>
-        <translation>Artist öffnen</translation>
+        <translation>Künstler öffnen</translation>
     </message>
     <message>
         <source>Copy link</source>
@@ -2548,7 +2548,7 @@
     </message>
     <message>
         <source>The web view does not let its pop-up windows be turned off.</source>
-        <translation>Die Webansicht lässt sich ihre Pop-up-Fenster nicht abschalten.</translation>
+        <translation>Bei der Webansicht lassen sich die Pop-up-Fenster nicht abschalten.</translation>
     </message>
 </context>
 </TS>
