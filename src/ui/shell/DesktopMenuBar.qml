@@ -161,7 +161,18 @@ MenuBar {
             }
         }
 
-        implicitWidth: 248
+        // As wide as its widest entry, and never narrower than the bar's
+        // usual width: a longer text (another language) must not run into
+        // its key.
+        implicitWidth: {
+            let widest = 248
+            for (let index = 0; index < count; ++index) {
+                const entry = itemAt(index)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth + leftPadding + rightPadding)
+            }
+            return widest
+        }
         topPadding: Theme.spacingSmall
         bottomPadding: Theme.spacingSmall
         onAboutToShow: {
