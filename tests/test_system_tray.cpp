@@ -159,15 +159,13 @@ private Q_SLOTS:
             (QStringList { QStringLiteral("Play"), QStringLiteral("Next"), QStringLiteral("Previous"),
                 QStringLiteral("Show Vorsai"), QStringLiteral("Quit") }));
 
-        // Another language names the entries again (the test's catalogue
-        // gives the German; the shipped one, installed over it, may be empty).
-        Languages germanEntries(QStringLiteral(":/test-i18n"));
-        germanEntries.use(QStringLiteral("de"));
+        // Another language names the entries again, as its catalogue says.
         app.languages()->use(QStringLiteral("de"));
-        const QStringList german { QStringLiteral("Abspielen"), QStringLiteral("Nächster"),
-            QStringLiteral("Vorheriger"), QStringLiteral("Vorsai zeigen"), QStringLiteral("Beenden") };
+        QStringList german;
+        for (const char *entry : { "Play", "Next", "Previous", "Show Vorsai", "Quit" })
+            german << QCoreApplication::translate("SystemTray", entry);
+        QVERIFY2(german != labels, qPrintable(german.join(u", ")));
         QVERIFY(QTest::qWaitFor([&] { return (labels = menuLabels()) == german; }, 10000));
-        germanEntries.use(QStringLiteral("en"));
         app.languages()->use(QStringLiteral("en"));
         QVERIFY(QTest::qWaitFor([&] { return menuLabels().constFirst() == u"Play"; }, 10000));
 
