@@ -543,7 +543,7 @@
     <name>EqualizerBands</name>
     <message>
         <source>%1k</source>
-        <translation>%1 mil</translation>
+        <translation>%1k</translation>
     </message>
     <message>
         <source>%1 dB</source>
@@ -1480,7 +1480,7 @@
     </message>
     <message>
         <source>Nothing is queued. Play a track, or add one with its menu.</source>
-        <translation>No hay nada en la cola. Reproduce una pista o añádela desde su menú.</translation>
+        <translation>No hay nada en la cola. Reproduce una pista o añade una desde su menú.</translation>
     </message>
     <message>
         <source>Now playing: %1, by %2</source>
