@@ -974,7 +974,7 @@
     </message>
     <message>
         <source>%1h ago</source>
-        <translation>%1 u geleden</translation>
+        <translation>%1 uur geleden</translation>
     </message>
     <message>
         <source>%1d ago</source>
@@ -2443,15 +2443,15 @@
     </message>
     <message>
         <source>%1m</source>
-        <translation>%1 m</translation>
+        <translation>%1m</translation>
     </message>
     <message>
         <source>%1h</source>
-        <translation>%1 u</translation>
+        <translation>%1u</translation>
     </message>
     <message>
         <source>%1d</source>
-        <translation>%1 d</translation>
+        <translation>%1d</translation>
     </message>
 </context>
 <context>
