@@ -209,11 +209,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("popup"); // QML of a pop-up over the page, if any
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QRect>("left"); // what stays of the page at (100, 100) 400×200
-        const QByteArray menu = "Menu { x: 300; y: 0; width: 300; height: 300; MenuItem { text: \"Play\" } }";
+        const QByteArray menu = "Menu { objectName: \"popup\"; x: 300; y: 0; width: 300; height: 300; "
+                                "MenuItem { text: \"Play\" } }";
         QTest::newRow("nothing") << QByteArray() << false << QRect(0, 0, 400, 200);
         QTest::newRow("a menu over its right") << menu << true << QRect(0, 0, 200, 200);
         QTest::newRow("a modal dialog's shade")
-            << QByteArray("Dialog { modal: true; width: 100; height: 100 }") << true << QRect();
+            << QByteArray("Dialog { objectName: \"popup\"; modal: true; width: 100; height: 100 }") << true
+            << QRect();
         QTest::newRow("a closed menu") << menu << false << QRect(0, 0, 400, 200);
     }
     void popUpsAreCutOutOfThePage()
@@ -225,7 +227,7 @@ private Q_SLOTS:
         QVERIFY(qml.create("import QtQuick\nimport QtQuick.Controls\nItem {\n" + popup + "\n}\n"));
         const QRect shown(100, 100, 400, 200);
         if (opened) {
-            QObject *shownPopup = qml.root()->findChild<QObject *>();
+            QObject *shownPopup = qml.root()->findChild<QObject *>(QStringLiteral("popup"));
             QVERIFY(shownPopup);
             QMetaObject::invokeMethod(shownPopup, "open");
         }
